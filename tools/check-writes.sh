@@ -12,7 +12,8 @@
 # is neither const nor static.
 #
 # Settings have one home too: the settings file and the other key-value stores are written only by
-# the typed tables of src/model (Preferences, WidgetSettings), by src/app, src/platform and the ground, src/base.
+# the typed tables of src/model (Preferences, WidgetSettings) and the ground, src/base (the app group's
+# small shared file).
 # Everywhere else the script refuses
 #   - a call of setValue() or remove() on a receiver named after settings (settings,
 #     m_defaults, group.settings()…);
@@ -76,7 +77,7 @@ mutator_pattern() {
 }
 
 # Folders that may write a key-value store, and the mains that may own one.
-store_writers='^(app|model|platform|base)/'
+store_writers='^(model|base)/'
 store_owners='^(main\.cpp|[a-z]+/main\.cpp)$'
 
 check_stores() {
@@ -257,7 +258,6 @@ EOF
     cat > "$tree/model/Preferences.cpp" <<'EOF'
 void write(base::KeyValueStore &store, const QString &key) { store.setValue(key, 1); m_store.remove(key); }
 EOF
-    echo 'void forget(KeyValueStore &settings) { settings.remove(QStringLiteral("agent")); }' > "$tree/app/Lang.cpp"
     echo 'void AppGroup::setAccent() const { settings().setValue(accentKey, m_accent); }' > "$tree/base/Group.cpp"
     cat > "$tree/share/main.cpp" <<'EOF'
 int main()
@@ -299,6 +299,8 @@ EOF
     # Planted settings writes, one a line.
     echo 'void choose(base::KeyValueStore &store, const QString &code) { store.setValue(key, code); }' \
         > "$tree/judging/Lang.cpp"
+    echo 'void Updates::skip() { m_settings.setValue(QStringLiteral("updateSkippedVersion"), m_version); }' \
+        > "$tree/app/Updates.cpp"
     cat > "$tree/ui/settings/Stores.cpp" <<'EOF'
 void Stores::plant()
 {
@@ -326,6 +328,7 @@ ui/topic/Writes.cpp:8: holds a writable SearchEngine
 ui/topic/Writes.cpp:9: reaches the writable side (DataWriters)
 ui/topic/Writes.cpp:10: calls flush() on the data
 ui/topic/Writes.cpp:11: holds a writable TopicFileSync
+app/Updates.cpp:1: calls setValue() on a settings store
 judging/Lang.cpp:1: holds a writable key-value store
 ui/settings/Stores.cpp:3: calls setValue() on a settings store
 ui/settings/Stores.cpp:4: calls remove() on a settings store

@@ -52,7 +52,7 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_p
     m_defaults = std::make_unique<base::IniKeyValueStore>();
     m_store = std::make_unique<TopicList>(clock);
     m_storeFile = std::make_unique<TopicFileSync>(*m_store, clock, nullptr, std::move(storeStart));
-    m_accent = std::make_unique<AccentState>(AccentState::storedAccent(*m_defaults));
+    m_accent = std::make_unique<AccentState>(Preferences::storedAccent(*m_defaults));
     m_preferences = std::make_unique<Preferences>(*m_defaults, *m_accent);
     m_agentProcesses = std::make_shared<AgentProcesses>();
     AgentEngineOptions agentOptions;
@@ -75,7 +75,7 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_p
     updateOptions.builtInFeed = AppVersion::updateFeed();
     updateOptions.openPage = [](const QUrl &page) { return QDesktopServices::openUrl(page); };
     m_updates = std::make_unique<base::Updater>(
-        std::make_unique<FeedUpdateFramework>(m_network.get(), *m_defaults, std::move(updateOptions)),
+        std::make_unique<FeedUpdateFramework>(m_network.get(), *m_preferences, std::move(updateOptions)),
         AppVersion::version());
     m_group = std::make_unique<base::AppGroup>();
     m_appearance = std::make_unique<platform::Appearance>();

@@ -211,8 +211,8 @@ void Commands::retryBrief(const QUuid &id)
 
 void Commands::chooseAccent(AccentTheme accent)
 {
+    // The application hands the new accent on to the other programs when the setting changes.
     context().preferences.setAccent(accent);
-    context().group.setAccent(toText(accent));
 }
 
 std::optional<AppSection> Commands::takeStoredSection()

@@ -1,6 +1,6 @@
 #include "app/FeedUpdateFramework.h"
 
-#include "base/KeyValueStore.h"
+#include "model/Preferences.h"
 #include "model/WebLink.h"
 #include "reading/WebFetch.h"
 
@@ -32,9 +32,9 @@ std::optional<QVersionNumber> dottedVersion(const QString &text)
 
 } // namespace
 
-FeedUpdateFramework::FeedUpdateFramework(QNetworkAccessManager *network, base::KeyValueStore &settings, Options options,
+FeedUpdateFramework::FeedUpdateFramework(QNetworkAccessManager *network, Preferences &preferences, Options options,
                                          QObject *parent)
-    : QObject(parent), m_network(network), m_settings(settings), m_options(std::move(options))
+    : QObject(parent), m_network(network), m_preferences(preferences), m_options(std::move(options))
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -91,12 +91,12 @@ bool FeedUpdateFramework::hasFeed() const
 
 bool FeedUpdateFramework::automaticallyDownloads() const
 {
-    return m_settings.boolean(QLatin1String(automaticKey)).value_or(false);
+    return m_preferences.updateAutomatically();
 }
 
 void FeedUpdateFramework::setAutomaticallyDownloads(bool on)
 {
-    m_settings.setValue(QLatin1String(automaticKey), on);
+    m_preferences.setUpdateAutomatically(on);
 }
 
 void FeedUpdateFramework::checkForUpdates()
@@ -151,7 +151,7 @@ QCoro::Task<void> FeedUpdateFramework::check(bool userInitiated)
             const Release release = std::get<Release>(decoded);
             const std::optional<QVersionNumber> running = dottedVersion(m_options.runningVersion);
             const bool newer = running && release.version > *running;
-            const bool skipped = m_settings.string(QLatin1String(skippedKey)) == release.displayVersion;
+            const bool skipped = m_preferences.skippedUpdate() == release.displayVersion;
             if (!running) {
                 // Without a version of its own, nothing can be called newer.
                 fail(Strings::tr("la version de ce pelko est inconnue"));
@@ -185,7 +185,7 @@ void FeedUpdateFramework::answer(const Release &release, UpdateChoice choice)
             return;
         }
         break;
-    case UpdateChoice::skip: m_settings.setValue(QLatin1String(skippedKey), release.displayVersion); break;
+    case UpdateChoice::skip: m_preferences.setSkippedUpdate(release.displayVersion); break;
     case UpdateChoice::dismiss: break;
     }
     endCycle();

@@ -16,8 +16,8 @@
 
 class QNetworkAccessManager;
 
-namespace pelko::base {
-class KeyValueStore;
+namespace pelko {
+class Preferences;
 }
 
 namespace pelko::app {
@@ -56,7 +56,7 @@ public:
         QString notesHtml;
     };
 
-    FeedUpdateFramework(QNetworkAccessManager *network, base::KeyValueStore &settings, Options options,
+    FeedUpdateFramework(QNetworkAccessManager *network, Preferences &preferences, Options options,
                         QObject *parent = nullptr);
     ~FeedUpdateFramework() override;
 
@@ -66,9 +66,6 @@ public:
     // A check nobody asked for (the timer's; tests call it).
     void checkInBackground();
     bool isChecking() const { return m_checking; }
-
-    static constexpr char skippedKey[] = "updateSkippedVersion";
-    static constexpr char automaticKey[] = "updateAutomatically";
 
     // UpdateFramework
     void setDriver(base::UpdateUserDriver &driver) override { m_driver = &driver; }
@@ -92,7 +89,7 @@ private:
     void endCycle();
 
     QPointer<QNetworkAccessManager> m_network;
-    base::KeyValueStore &m_settings;
+    Preferences &m_preferences;
     Options m_options;
     base::UpdateUserDriver *m_driver = nullptr;
     QTimer m_timer;

@@ -1,7 +1,5 @@
 #include "model/AccentTheme.h"
 
-#include "base/KeyValueStore.h"
-
 #include <QCoreApplication>
 
 namespace pelko {
@@ -18,14 +16,6 @@ QString accentLabel(AccentTheme theme)
 }
 
 AccentState::AccentState(AccentTheme initial, QObject *parent) : QObject(parent), m_value(initial) {}
-
-AccentTheme AccentState::storedAccent(const base::KeyValueStore &store)
-{
-    const auto text = store.string(QStringLiteral("accent"));
-    if (!text)
-        return AccentTheme::braise;
-    return fromText<AccentTheme>(*text).value_or(AccentTheme::braise);
-}
 
 void AccentState::setValue(AccentTheme value)
 {

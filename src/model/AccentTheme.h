@@ -6,10 +6,6 @@
 
 namespace pelko {
 
-namespace base {
-class KeyValueStore;
-}
-
 // The four accent palettes the person can choose from, stored by their text ("Braise"…).
 enum class AccentTheme { braise, framboise, lagune, indigo };
 
@@ -27,17 +23,14 @@ struct EnumTable<AccentTheme> {
 QString accentLabel(AccentTheme theme);
 
 // The accent of the running process, which every themed view follows. One shared instance,
-// created on first use from the "accent" setting; the settings object sets it after each
-// assignment of the accent. Tests build their own.
+// created from the accent setting (Preferences::storedAccent); the settings object sets it after
+// each assignment of the accent. Tests build their own.
 class AccentState final : public QObject {
     Q_OBJECT
     Q_PROPERTY(pelko::AccentTheme value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
     explicit AccentState(AccentTheme initial = AccentTheme::braise, QObject *parent = nullptr);
-
-    // What "accent" holds in a store: braise when absent or when the text names no accent.
-    static AccentTheme storedAccent(const base::KeyValueStore &store);
 
     AccentTheme value() const { return m_value; }
     // Tells the followers only when the accent changes.

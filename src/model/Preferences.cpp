@@ -344,6 +344,9 @@ struct Preferences::Settings {
                                     &P::requestedSectionChanged},
             Setting<Date>{"lastSearch", &P::m_lastSearch, std::nullopt, &P::lastSearchChanged},
             Setting<Optional<Bytes>>{"lastReport", &P::m_lastReport, std::nullopt, &P::lastReportChanged},
+            Setting<Boolean>{"updateAutomatically", &P::m_updateAutomatically, false, &P::updateAutomaticallyChanged},
+            Setting<Optional<Text>>{"updateSkippedVersion", &P::m_skippedUpdate, std::nullopt,
+                                    &P::skippedUpdateChanged},
         };
         return table;
     }
@@ -460,6 +463,16 @@ std::optional<QString> Preferences::storedLanguage(const base::KeyValueStore &st
         }
     });
     return code;
+}
+
+AccentTheme Preferences::storedAccent(const base::KeyValueStore &store)
+{
+    AccentTheme accent{};
+    Settings::forEach([&](const auto &setting) {
+        if constexpr (std::is_same_v<typename std::decay_t<decltype(setting)>::Value, AccentTheme>)
+            accent = setting.stored(store);
+    });
+    return accent;
 }
 
 void Preferences::read()
@@ -676,6 +689,14 @@ void Preferences::setLastSearch(const std::optional<QDateTime> &date)
 void Preferences::setLastReport(const std::optional<QByteArray> &report)
 {
     assign(&Preferences::m_lastReport, report);
+}
+void Preferences::setUpdateAutomatically(bool on)
+{
+    assign(&Preferences::m_updateAutomatically, on);
+}
+void Preferences::setSkippedUpdate(const std::optional<QString> &version)
+{
+    assign(&Preferences::m_skippedUpdate, version);
 }
 
 void Preferences::setCalibrationStart(const std::optional<QDateTime> &start)

@@ -201,9 +201,20 @@ public:
     const std::optional<QByteArray> &lastReport() const { return m_lastReport; }
     void setLastReport(const std::optional<QByteArray> &report);
 
+    // Whether a newer release found in the update feed is fetched without asking.
+    bool updateAutomatically() const { return m_updateAutomatically; }
+    void setUpdateAutomatically(bool on);
+
+    // The release the person chose to skip ("1.5.0"): not offered again unless asked for.
+    const std::optional<QString> &skippedUpdate() const { return m_skippedUpdate; }
+    void setSkippedUpdate(const std::optional<QString> &version);
+
     // The text read back at start-up, before the settings object exists (the interface language
     // is installed first): what chosenLanguage() will give.
     static std::optional<QString> storedLanguage(const base::KeyValueStore &store);
+    // The accent stored in `store` as accent() would read it, for the programs that draw with the
+    // accent without keeping the settings object (the share sheet).
+    static AccentTheme storedAccent(const base::KeyValueStore &store);
 
     // ---- Derived ---------------------------------------------------------------------------
 
@@ -247,6 +258,8 @@ signals:
     void requestedSectionChanged();
     void lastSearchChanged();
     void lastReportChanged();
+    void updateAutomaticallyChanged();
+    void skippedUpdateChanged();
 
 private:
     // The table of every setting (Preferences.cpp): stored key, field, default, change signal.
@@ -302,6 +315,8 @@ private:
     std::optional<QString> m_requestedSection;
     std::optional<QDateTime> m_lastSearch;
     std::optional<QByteArray> m_lastReport;
+    bool m_updateAutomatically{};
+    std::optional<QString> m_skippedUpdate;
 };
 
 template <>

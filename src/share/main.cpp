@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     }
 
     design::Fonts::ensureLoaded();
-    AccentState accent(AccentState::storedAccent(settings));
+    AccentState accent(Preferences::storedAccent(settings));
     platform::Motion motion;
     motion.watchDesktop();
     design::AnimationCache animations;

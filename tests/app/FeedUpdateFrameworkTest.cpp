@@ -2,6 +2,8 @@
 
 #include "base/KeyValueStore.h"
 #include "base/Updater.h"
+#include "model/AccentTheme.h"
+#include "model/Preferences.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
@@ -28,6 +30,8 @@ struct FeedWorld {
     test::LoopbackHttpServer server;
     pelko::test::LoopbackNetwork network;
     MemoryKeyValueStore settings;
+    AccentState accent;
+    Preferences preferences{settings, accent};
     QList<QUrl> opened;
     bool browserOpens = true;
     FeedUpdateFramework *framework = nullptr;
@@ -46,7 +50,7 @@ struct FeedWorld {
         };
         options.firstCheck = std::chrono::hours(1); // the test checks by itself
         options.timeoutMs = 5000;
-        auto owned = std::make_unique<FeedUpdateFramework>(&network, settings, options);
+        auto owned = std::make_unique<FeedUpdateFramework>(&network, preferences, options);
         framework = owned.get();
         updater = std::make_unique<Updater>(std::move(owned), QStringLiteral("1.4.2"));
     }
@@ -159,7 +163,7 @@ TEST(FeedUpdateFramework, SkippedVersionIsNotOfferedAgainInBackgroundButIsWhenAs
     world.check(false);
     ASSERT_EQ(world.updater->phase(), UpdatePhase::available());
     world.updater->skip();
-    EXPECT_EQ(world.settings.string(QLatin1String(FeedUpdateFramework::skippedKey)), QStringLiteral("1.5.0"));
+    EXPECT_EQ(world.settings.string(QStringLiteral("updateSkippedVersion")), QStringLiteral("1.5.0"));
     world.check(false);
     EXPECT_EQ(world.updater->phase(), UpdatePhase::none());
     world.check(true);

@@ -5,6 +5,7 @@
 #include "design/ScoreHeat.h"
 #include "design/Theme.h"
 #include "model/AccentTheme.h"
+#include "model/Preferences.h"
 #include "platform/Motion.h"
 #include "support/DesignEnvironment.h"
 
@@ -140,13 +141,13 @@ TEST(AccentPalette, EveryThemeAndTheFallback)
         base::MemoryKeyValueStore store;
         if (*stored)
             store.setValue(QStringLiteral("accent"), QString::fromLatin1(stored));
-        EXPECT_EQ(AccentPalette::of(AccentState::storedAccent(store)).accent,
+        EXPECT_EQ(AccentPalette::of(Preferences::storedAccent(store)).accent,
                   AccentPalette::of(AccentTheme::braise).accent)
             << stored;
     }
     base::MemoryKeyValueStore store;
     store.setValue(QStringLiteral("accent"), QStringLiteral("Indigo"));
-    EXPECT_EQ(AccentPalette::of(AccentState::storedAccent(store)).accent.light(), QColor(0x52, 0x57, 0xE5));
+    EXPECT_EQ(AccentPalette::of(Preferences::storedAccent(store)).accent.light(), QColor(0x52, 0x57, 0xE5));
 }
 
 TEST(GalleryColors, FamiliesByProvenance)

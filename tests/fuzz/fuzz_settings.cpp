@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     {
         base::IniKeyValueStore store(path);
-        AccentState accent(AccentState::storedAccent(store));
+        AccentState accent(Preferences::storedAccent(store));
         Preferences preferences(store, accent);
         (void)preferences.exclusions();
         (void)preferences.prioritySites();

@@ -441,7 +441,7 @@ TEST(AccentState, StartsFromTheStoredTextAndTellsOnlyChanges)
     for (const auto &c : cases) {
         MemoryKeyValueStore store;
         store.setValue("accent", c.stored);
-        EXPECT_EQ(AccentState::storedAccent(store), c.expected) << c.stored.toString().toStdString();
+        EXPECT_EQ(Preferences::storedAccent(store), c.expected) << c.stored.toString().toStdString();
     }
     AccentState state(AccentTheme::braise);
     QSignalSpy spy(&state, &AccentState::valueChanged);

@@ -150,7 +150,8 @@ TEST(SettingsPanel, PanesCrossFade)
     }
 }
 
-TEST(AppearancePane, ASwatchStoresTheAccentAndTheGroupsCopyEvenWhenAlreadyChosen)
+// The copy the other programs read is the application's to write (AppShellTest).
+TEST(AppearancePane, ASwatchStoresTheAccentEvenWhenAlreadyChosen)
 {
     test::TestContext ctx;
     Shown shown(ctx);
@@ -162,7 +163,6 @@ TEST(AppearancePane, ASwatchStoresTheAccentAndTheGroupsCopyEvenWhenAlreadyChosen
     QTest::mouseClick(pane->swatches().at(2), Qt::LeftButton);
     EXPECT_EQ(ctx.preferences.accent(), AccentTheme::lagune);
     EXPECT_EQ(ctx.defaults.value(QStringLiteral("accent")).toString(), QStringLiteral("Lagune"));
-    EXPECT_EQ(ctx.group.accent(), std::optional<QString>(QStringLiteral("Lagune")));
     EXPECT_EQ(ctx.accent.value(), AccentTheme::lagune);
     EXPECT_TRUE(pane->swatches().at(2)->isSelected());
     EXPECT_FALSE(pane->swatches().at(0)->isSelected());
