@@ -24,8 +24,8 @@ QString sourcesLine(const Topic &topic)
 QStringList opening(const Topic &topic)
 {
     return {Strings::tr("Sujet de veille repéré par pelko : %1.").arg(topic.title),
-            Strings::tr("Pourquoi ça me concerne : %1").arg(topic.why()),
-            Strings::tr("Premier pas proposé : %1").arg(topic.firstStep())};
+            Strings::tr("Pourquoi ça me concerne : %1").arg(topic.decodeTexts().why),
+            Strings::tr("Premier pas proposé : %1").arg(topic.decodeTexts().firstStep)};
 }
 
 } // namespace

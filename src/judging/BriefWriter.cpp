@@ -245,7 +245,7 @@ QCoro::Task<Brief> BriefWriter::write(Topic topic, const Preferences &prefs)
     }
 
     QString content;
-    if (const std::optional<QString> seenText = topic.seenText(); seenText && !seenText->isEmpty()) {
+    if (const std::optional<QString> seenText = topic.decodeTexts().seenText; seenText && !seenText->isEmpty()) {
         content = *seenText;
     } else if (!topic.sources.isEmpty() && gate.mayFetch(topic.sources.first().url)) {
         const PageReader::Page page = co_await PageReader::fetch(m_network, topic.sources.first().url, topic.title,
@@ -311,8 +311,9 @@ QString BriefWriter::topicBlock(const Topic &topic)
     QStringList lines{QStringLiteral("Title: ") + topic.title};
     if (topic.project)
         lines.append(QStringLiteral("Project: ") + *topic.project);
-    lines.append(QStringLiteral("What the judging step said: ") + topic.summary());
-    lines.append(QStringLiteral("Why it matters to them: ") + topic.why());
+    const TopicTexts texts = topic.decodeTexts();
+    lines.append(QStringLiteral("What the judging step said: ") + texts.summary);
+    lines.append(QStringLiteral("Why it matters to them: ") + texts.why);
     if (!topic.sources.isEmpty())
         lines.append(QStringLiteral("Main source: ") + topic.sources.first().url.toString(QUrl::FullyEncoded));
     return lines.join(QLatin1Char('\n'));

@@ -8,9 +8,19 @@
 #include <QJsonDocument>
 
 #include <array>
+#include <atomic>
 #include <map>
 
 namespace pelko {
+
+namespace {
+// Every decoding of a topic's texts or brief, on any thread.
+std::atomic<quint64> decodes{0};
+void countDecode()
+{
+    decodes.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
 
 // The one held copy of a short text many topics hold alike (a project's, an interest's or a
 // kind's name, a date, a version), shared by the topics a thread decodes rather than held once
@@ -168,6 +178,7 @@ Brief KeptBrief::value() const
 {
     if (!has_value())
         return {};
+    countDecode();
     // Made by Brief::toJson: it decodes (a brief that did not would never have been kept).
     auto decoded = Brief::fromJson(QJsonDocument::fromJson(json()).object());
     return decoded ? std::move(decoded).value() : Brief{};
@@ -203,7 +214,8 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     texts.firstStep = in.required<QString>("firstStep");
     texts.changes = in.optional<QStringList>("changes");
     texts.risks = in.optional<QString>("risks");
-    texts.tldr = in.optional<QString>("tldr");
+    if (std::optional<QString> tldr = in.optional<QString>("tldr"))
+        t.tldr = KeptText(*tldr);
     t.readLevel = in.optional<ReadLevel>("readLevel");
     t.urgency = in.optional<Judgment::Urgency>("urgency");
     t.criteria = sharedCriteria(in.optional<Judgment::Criteria>("criteria"));
@@ -232,7 +244,7 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
 
 QJsonObject Topic::toJson() const
 {
-    const TopicTexts texts = this->texts();
+    const TopicTexts texts = decodeTexts();
     QJsonObject object = JsonWriter()
                              .add("id", id)
                              .add("title", title.toString())
@@ -247,7 +259,7 @@ QJsonObject Topic::toJson() const
                              .add("firstStep", texts.firstStep)
                              .add("changes", texts.changes)
                              .add("risks", texts.risks)
-                             .add("tldr", texts.tldr)
+                             .add("tldr", tldr ? std::optional<QString>(tldr->toString()) : std::nullopt)
                              .add("readLevel", readLevel)
                              .add("urgency", std::optional<Judgment::Urgency>(urgency))
                              .add("criteria", std::optional<Judgment::Criteria>(criteria))
@@ -274,10 +286,16 @@ QJsonObject Topic::toJson() const
     return object;
 }
 
-TopicTexts Topic::texts() const
+quint64 Topic::decodeCount()
+{
+    return decodes.load(std::memory_order_relaxed);
+}
+
+TopicTexts Topic::decodeTexts() const
 {
     if (m_texts.isEmpty())
         return {};
+    countDecode();
     const QJsonObject object =
         QJsonDocument::fromJson(m_texts.view().startsWith('{') ? m_texts.raw()
                                                                : unpackText(m_texts.view()).value_or(QByteArray()))
@@ -285,7 +303,6 @@ TopicTexts Topic::texts() const
     // Written by setTexts: it reads back (the JSON reader's errors cannot occur).
     JsonReader in(object);
     TopicTexts texts;
-    texts.tldr = in.optional<QString>("tldr");
     texts.summary = in.optional<QString>("summary").value_or(QString());
     texts.why = in.optional<QString>("why").value_or(QString());
     texts.firstStep = in.optional<QString>("firstStep").value_or(QString());
@@ -303,7 +320,6 @@ void Topic::setTexts(const TopicTexts &texts)
     }
     // Empty required texts are left out: they read back as empty.
     JsonWriter out;
-    out.add("tldr", texts.tldr);
     if (!texts.summary.isEmpty())
         out.add("summary", texts.summary);
     if (!texts.why.isEmpty())
@@ -320,14 +336,9 @@ void Topic::setTexts(const TopicTexts &texts)
 template <typename Value>
 void Topic::setText(Value TopicTexts::*field, const Value &value)
 {
-    TopicTexts t = texts();
+    TopicTexts t = decodeTexts();
     t.*field = value;
     setTexts(t);
-}
-
-void Topic::setTldr(const std::optional<QString> &tldr)
-{
-    setText(&TopicTexts::tldr, tldr);
 }
 
 void Topic::setSummary(const QString &summary)

@@ -263,11 +263,9 @@ private:
     PackedBytes m_kept;
 };
 
-// The long texts of a topic: read when it is shown, searched or briefed, not when it is sorted,
-// counted or filtered (the short summary is also read by the rows that show it, a screenful at a
-// time).
+// The long texts of a topic: read when it is shown, searched or briefed, never when it is sorted,
+// counted, filtered or drawn as a row.
 struct TopicTexts {
-    std::optional<QString> tldr; // the summary in one line
     QString summary;
     QString why;
     QString firstStep;
@@ -280,15 +278,17 @@ struct TopicTexts {
 
 // One thing found for the person, the judge's verdict on it, and what the person did with it.
 // A plain value: the topic store keeps the one list; everyone else copies and hands back.
-// Identified by `id`; equal when all 34 fields are equal.
+// Identified by `id`; equal when all 35 fields are equal.
 //
-// What lists, sorts, tiers, counts and the search's filters read is held as it is; the long
-// texts (TopicTexts) are held as one compact block (their JSON text, compressed when that pays)
-// and decoded when read: the store holds every topic at once, most of them never shown.
+// What lists, rows, sorts, tiers, counts and the search's filters read (the one-line summary
+// included) is held as it is; the long texts (TopicTexts) are held as one compact block (their
+// JSON text, compressed when that pays) and decoded by the one call that names the cost: the store
+// holds every topic at once, most of them never shown.
 struct Topic {
     QUuid id = QUuid::createUuid();
-    KeptText title;   // UTF-8: read as a QString where it is shown
-    qint64 score = 0; // 0 to 10 as the judge gave it; never clamped
+    KeptText title;               // UTF-8: read as a QString where it is shown
+    std::optional<KeptText> tldr; // the summary in one line, which the rows show
+    qint64 score = 0;             // 0 to 10 as the judge gave it; never clamped
     qint64 minutes = 0;
     qint64 postponedCount = 0;
     // The small values side by side, in the room of one number.
@@ -320,24 +320,20 @@ struct Topic {
     KeptBrief brief;
 
     // ---- The texts, kept encoded until read ----
-    // Each read decodes them anew: texts() reads them all at once. A change encodes them again,
-    // so a topic changed in memory keeps its new texts until it is written.
-    TopicTexts texts() const;
+    // decodeTexts() inflates and parses the whole block at each call (several microseconds): a
+    // screen reads it once for the topic it shows, never per row or per paint. A change encodes the
+    // block again, so a topic changed in memory keeps its new texts until it is written.
+    TopicTexts decodeTexts() const;
     void setTexts(const TopicTexts &texts);
-    std::optional<QString> tldr() const { return texts().tldr; }
-    QString summary() const { return texts().summary; }
-    QString why() const { return texts().why; }
-    QString firstStep() const { return texts().firstStep; }
-    std::optional<QStringList> changes() const { return texts().changes; }
-    std::optional<QString> risks() const { return texts().risks; }
-    std::optional<QString> seenText() const { return texts().seenText; }
-    void setTldr(const std::optional<QString> &tldr);
     void setSummary(const QString &summary);
     void setWhy(const QString &why);
     void setFirstStep(const QString &firstStep);
     void setChanges(const std::optional<QStringList> &changes);
     void setRisks(const std::optional<QString> &risks);
     void setSeenText(const std::optional<QString> &seenText);
+    // How many times any topic's texts or brief were decoded in this process, for the tests that
+    // check a path decodes none.
+    static quint64 decodeCount();
     // The bytes the texts are kept as.
     qsizetype keptTextsSize() const { return m_texts.size(); }
 

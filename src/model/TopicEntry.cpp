@@ -33,7 +33,8 @@ enum Has : quint32 {
     hasWorth = 1u << 14,
     hasCapturedUrl = 1u << 15,
     hasNote = 1u << 16,
-    hasEverything = (1u << 17) - 1,
+    hasTldr = 1u << 17,
+    hasEverything = (1u << 18) - 1,
 };
 
 // A date as the topic file writes it: the UTC second it falls in (an invalid date is written as
@@ -168,6 +169,7 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
     mark(t.worth.has_value(), hasWorth);
     mark(t.capturedURL.has_value(), hasCapturedUrl);
     mark(t.note.has_value(), hasNote);
+    mark(t.tldr.has_value(), hasTldr);
 
     Writer out(bytes);
     out.u32(has);
@@ -237,6 +239,8 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
             out.text(source.title);
         out.bytes(source.url.m_text.view());
     }
+    if (t.tldr)
+        out.text(t.tldr->toString());
     out.bytes(t.brief.m_kept.view());
     out.bytes(t.m_texts.view());
 }
@@ -337,6 +341,8 @@ std::optional<Topic> TopicEntry::read(QByteArrayView entry)
         }
     }
     t.sources = links.take();
+    if (has & hasTldr)
+        t.tldr = KeptText::fromUtf8(in.bytes());
     t.brief.m_kept = PackedBytes(in.bytes());
     t.m_texts = PackedBytes(in.bytes());
     if (!in.ok() || !in.atEnd())

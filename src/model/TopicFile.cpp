@@ -329,7 +329,7 @@ Topic sampleWithEveryField()
     t.setFirstStep(QStringLiteral("premier pas"));
     t.setChanges(QStringList{QStringLiteral("un"), QStringLiteral("deux")});
     t.setRisks(QStringLiteral("risques"));
-    t.setTldr(QStringLiteral("en bref"));
+    t.tldr = QStringLiteral("en bref");
     t.readLevel = ReadLevel::full;
     t.urgency =
         Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-02-01"), QStringLiteral("raison")};
@@ -373,7 +373,7 @@ QByteArray formatMark()
 
 bool cleanSummary(Topic &topic)
 {
-    QString summary = topic.summary();
+    QString summary = topic.decodeTexts().summary;
     if (!cleanSummary(summary))
         return false;
     topic.setSummary(summary);

@@ -123,7 +123,7 @@ QString fold(QStringView text)
 QString haystack(const Topic &topic)
 {
     const QChar space(u' ');
-    const TopicTexts texts = topic.texts();
+    const TopicTexts texts = topic.decodeTexts();
     const QString title = topic.title;
     QString text;
     text.reserve(title.size() + texts.summary.size() + texts.why.size() + 64);
@@ -143,7 +143,7 @@ QString haystack(const Topic &topic)
 
 QByteArray foldedHaystack(const Topic &topic)
 {
-    const TopicTexts texts = topic.texts();
+    const TopicTexts texts = topic.decodeTexts();
     thread_local std::string out;
     out.clear();
     appendFolded(out, topic.title.toString());

@@ -685,7 +685,7 @@ QList<Topic> SearchEngine::storeTopics(Run &run)
                 followed == run.followedByKey.constEnd() ? std::nullopt : std::optional<QString>(*followed);
         }
         if (source.replaces) {
-            topic.setSeenText(source.replaces->seenText());
+            topic.setSeenText(source.replaces->decodeTexts().seenText);
             m_store.resolvePending(*source.replaces, topic);
         } else {
             fresh.append(topic);

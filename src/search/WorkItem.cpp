@@ -32,7 +32,7 @@ PageRequest pageRequest(const WorkItem &item)
     request.note = item.note;
     request.origin = item.origin;
     if (item.replaces)
-        request.seen = item.replaces->seenText();
+        request.seen = item.replaces->decodeTexts().seenText;
     return request;
 }
 

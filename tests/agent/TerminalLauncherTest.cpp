@@ -195,7 +195,7 @@ TEST(TerminalLauncher, PromptsLineByLine)
         ClaudeLauncher::terminalPrompt(topic),
         "Sujet de veille repéré par pelko : Vite 6 sort l’API « Environment ».\n"
         "Pourquoi ça me concerne : " +
-            topic.why() +
+            topic.decodeTexts().why +
             "\n"
             "Premier pas proposé : Lire le guide de migration\n"
             "Sources : https://vite.dev/blog/announcing-vite6 https://vite.dev/guide/migration?x=1&y=2\n"

@@ -84,7 +84,7 @@ TEST_F(ShareImportTest, ADroppedItemBecomesAPendingTopicAndItsFileGoesOnlyOnceSa
     EXPECT_EQ(topic.status, TopicStatus::pending);
     EXPECT_EQ(topic.gallery, Gallery::list);
     EXPECT_EQ(topic.minutes, 30);
-    EXPECT_EQ(topic.why(), "à lire");
+    EXPECT_EQ(topic.decodeTexts().why, "à lire");
     EXPECT_EQ(topic.note, std::optional<QString>("à lire"));
     EXPECT_EQ(topic.capturedURL, std::optional<QUrl>(QUrl("https://example.com/a")));
     ASSERT_EQ(topic.sources.size(), 1);
@@ -118,7 +118,7 @@ TEST_F(ShareImportTest, ItemsComeInOneChangeInTheOrderTheyWereSharedEvenTwice)
     // An idea without a link: no source, no captured link, an empty why.
     EXPECT_TRUE(store.topics()[1].sources.isEmpty());
     EXPECT_FALSE(store.topics()[1].capturedURL.has_value());
-    EXPECT_EQ(store.topics()[1].why(), "");
+    EXPECT_EQ(store.topics()[1].decodeTexts().why, "");
     EXPECT_FALSE(store.topics()[1].note.has_value());
 }
 

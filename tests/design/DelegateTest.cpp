@@ -23,7 +23,7 @@ Topic listTopic(const QString &title, qint64 score, std::optional<QString> tldr,
     t.score = score;
     t.gallery = Gallery::suggestion;
     t.interest = QStringLiteral("Rendu de polices");
-    t.setTldr(tldr);
+    t.tldr = tldr;
     t.postponedCount = postponed;
     t.minutes = 75;
     return t;

@@ -94,7 +94,7 @@ Topic topic(const QString &title, qint64 score, std::optional<QString> tldr, qin
     t.score = score;
     t.gallery = Gallery::stack;
     t.project = QStringLiteral("pelko");
-    t.setTldr(tldr);
+    t.tldr = tldr;
     t.postponedCount = postponed;
     t.minutes = minutes;
     return t;

@@ -100,7 +100,7 @@ TEST(CaptureDropJourney, ALinkDraggedFromAnotherProgramLandsInTheCaptureWindow)
     ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
         return std::any_of(topics.cbegin(), topics.cend(), [&](const Topic &t) {
             return t.status == TopicStatus::pending && t.capturedURL && t.capturedURL->toString() == link &&
-                t.why() == QStringLiteral("vu dans le navigateur");
+                t.decodeTexts().why == QStringLiteral("vu dans le navigateur");
         });
     })) << journey.storeBytes().toStdString();
 }

@@ -140,7 +140,7 @@ TEST(DemoEngineImport, SubjectsBecomeInboxTopics)
     ASSERT_EQ(topics->size(), std::size(cases));
     for (qsizetype i = 0; i < topics->size(); ++i) {
         const Topic &topic = topics->at(i);
-        EXPECT_EQ(topic.summary(), cases[i].summary);
+        EXPECT_EQ(topic.decodeTexts().summary, cases[i].summary);
         EXPECT_EQ(topic.minutes, cases[i].minutes);
         EXPECT_EQ(topic.gallery, Gallery::suggestion);
         EXPECT_EQ(topic.foundAt, clock.now());
@@ -149,9 +149,9 @@ TEST(DemoEngineImport, SubjectsBecomeInboxTopics)
         ASSERT_EQ(topic.sources.size(), 1);
         EXPECT_EQ(topic.sources[0].url, QUrl("https://a.example/x"));
     }
-    EXPECT_EQ(topics->at(4).changes(), (QStringList{"a", "b"}));
-    EXPECT_EQ(topics->at(4).risks(), QString("Peu"));
-    EXPECT_FALSE(topics->at(0).changes());
+    EXPECT_EQ(topics->at(4).decodeTexts().changes, (QStringList{"a", "b"}));
+    EXPECT_EQ(topics->at(4).decodeTexts().risks, QString("Peu"));
+    EXPECT_FALSE(topics->at(0).decodeTexts().changes);
 
     // A second import: new identifiers, its own time.
     clock.advance(60);

@@ -125,6 +125,8 @@ const QList<Case> &cases()
          "requestedSectionChanged"},
         {"lastSearch", [](P &p) { p.setLastSearch(at()); }, "lastSearchChanged"},
         {"lastReport", [](P &p) { p.setLastReport(QByteArray(R"({"added":2})")); }, "lastReportChanged"},
+        {"updateAutomatically", [](P &p) { p.setUpdateAutomatically(true); }, "updateAutomaticallyChanged"},
+        {"updateSkippedVersion", [](P &p) { p.setSkippedUpdate(QStringLiteral("1.5.0")); }, "skippedUpdateChanged"},
     };
     return table;
 }

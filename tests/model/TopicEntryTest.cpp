@@ -70,7 +70,7 @@ const Case kCases[] = {
          t.setSummary(QString());
          t.setWhy(QString());
          t.setFirstStep(QString());
-         t.setTldr(QString());
+         t.tldr = QString();
          t.setChanges(QStringList{});
          t.setRisks(QString());
          t.project = QString();
@@ -86,7 +86,7 @@ const Case kCases[] = {
          Topic t = test::topic(QStringLiteral("Titre ") + odd);
          t.setSummary(odd);
          t.setWhy(odd + odd);
-         t.setTldr(odd);
+         t.tldr = odd;
          t.project = odd;
          t.interest = QStringLiteral("x").repeated(65) + odd; // longer than what is shared
          t.note = odd;
@@ -145,7 +145,7 @@ TEST(TopicEntry, GivesBackTheTopicAsTheFileHoldsIt)
         // The texts are the very bytes the topic kept, not packed again differently.
         EXPECT_EQ(fromFiled->keptTextsSize(), filed.keptTextsSize());
         EXPECT_EQ(fromFiled->brief.keptSize(), filed.brief.keptSize());
-        EXPECT_EQ(fromFiled->texts(), filed.texts());
+        EXPECT_EQ(fromFiled->decodeTexts(), filed.decodeTexts());
     }
 }
 

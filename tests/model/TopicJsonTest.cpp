@@ -50,7 +50,7 @@ Topic fullTopic()
     t.setFirstStep(QStringLiteral("Mettre à jour."));
     t.setChanges(QStringList{QStringLiteral("2.12.7"), QStringLiteral("API inchangée")});
     t.setRisks(QStringLiteral("Aucun"));
-    t.setTldr(QStringLiteral("Mets à jour libxml2"));
+    t.tldr = QStringLiteral("Mets à jour libxml2");
     t.readLevel = ReadLevel::meta;
     t.urgency = Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-02"),
                                   QStringLiteral("exploit public")};
@@ -313,26 +313,27 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
 {
     Topic topic;
     topic.foundAt = test::utc("2026-10-26T08:00:00Z");
-    EXPECT_EQ(topic.texts(), TopicTexts());
+    EXPECT_EQ(topic.decodeTexts(), TopicTexts());
     EXPECT_EQ(topic.keptTextsSize(), 0);
     const QString prose =
         QStringLiteral("La version 4 du client réécrit sa couche réseau : les connexions sont réutilisées, les délais "
                        "d’attente se règlent par requête et les erreurs remontent avec leur cause. ");
-    topic.setTldr(QStringLiteral("Le client 4 réutilise ses connexions."));
+    topic.tldr = QStringLiteral("Le client 4 réutilise ses connexions.");
     topic.setSummary(prose.repeated(3));
     topic.setWhy(QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
     topic.setFirstStep(QStringLiteral("Lire le guide de migration."));
     topic.setChanges(QStringList{QStringLiteral("Connexions réutilisées"), QString()});
     topic.setRisks(QString());
     topic.setSeenText(prose.repeated(6));
-    EXPECT_EQ(topic.tldr(), QStringLiteral("Le client 4 réutilise ses connexions."));
-    EXPECT_EQ(topic.summary(), prose.repeated(3));
-    EXPECT_EQ(topic.why(), QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
-    EXPECT_EQ(topic.firstStep(), QStringLiteral("Lire le guide de migration."));
-    EXPECT_EQ(topic.changes(), (QStringList{QStringLiteral("Connexions réutilisées"), QString()}));
-    EXPECT_EQ(topic.risks(), QString()) << "an empty text is kept apart from an absent one";
-    EXPECT_EQ(topic.seenText(), prose.repeated(6));
-    const qsizetype textBytes = qsizetype(sizeof(QChar)) * (topic.summary().size() + topic.seenText()->size());
+    EXPECT_EQ(topic.tldr, QStringLiteral("Le client 4 réutilise ses connexions."));
+    EXPECT_EQ(topic.decodeTexts().summary, prose.repeated(3));
+    EXPECT_EQ(topic.decodeTexts().why, QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
+    EXPECT_EQ(topic.decodeTexts().firstStep, QStringLiteral("Lire le guide de migration."));
+    EXPECT_EQ(topic.decodeTexts().changes, (QStringList{QStringLiteral("Connexions réutilisées"), QString()}));
+    EXPECT_EQ(topic.decodeTexts().risks, QString()) << "an empty text is kept apart from an absent one";
+    EXPECT_EQ(topic.decodeTexts().seenText, prose.repeated(6));
+    const qsizetype textBytes =
+        qsizetype(sizeof(QChar)) * (topic.decodeTexts().summary.size() + topic.decodeTexts().seenText->size());
     EXPECT_LT(topic.keptTextsSize(), textBytes / 4);
 
     Topic other;
@@ -345,24 +346,25 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     other.setWhy(QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
     other.setSummary(prose.repeated(3));
     EXPECT_NE(other, topic) << "a topic without its one-line summary is another";
-    other.setTldr(QStringLiteral("Le client 4 réutilise ses connexions."));
+    other.tldr = QStringLiteral("Le client 4 réutilise ses connexions.");
     EXPECT_EQ(other, topic);
     other.setRisks(std::nullopt);
     EXPECT_NE(other, topic);
-    EXPECT_EQ(other.summary(), topic.summary());
-    EXPECT_EQ(other.tldr(), topic.tldr());
-    EXPECT_FALSE(other.risks());
+    EXPECT_EQ(other.decodeTexts().summary, topic.decodeTexts().summary);
+    EXPECT_EQ(other.tldr, topic.tldr);
+    EXPECT_FALSE(other.decodeTexts().risks);
 
     const Decoded<Topic> read = Topic::fromJson(topic.toJson());
     ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
-    EXPECT_EQ(read->texts(), topic.texts());
+    EXPECT_EQ(read->decodeTexts(), topic.decodeTexts());
     EXPECT_EQ(*read, topic);
-    EXPECT_EQ(read->toJson().value(QLatin1String("tldr")), QJsonValue(*topic.tldr()));
+    EXPECT_EQ(read->toJson().value(QLatin1String("tldr")), QJsonValue(topic.tldr->toString()));
 
     topic.setTexts({});
     EXPECT_EQ(topic.keptTextsSize(), 0);
     EXPECT_EQ(topic.toJson().value(QLatin1String("summary")), QJsonValue(QString()));
     EXPECT_FALSE(topic.toJson().contains(QLatin1String("risks")));
+    topic.tldr.reset();
     EXPECT_FALSE(topic.toJson().contains(QLatin1String("tldr")));
 }
 
@@ -388,14 +390,14 @@ TEST(TopicJson, OddTextsReadBackExactly)
         Topic topic;
         topic.setSummary(c.text);
         topic.setWhy(c.text + QStringLiteral(" pourquoi"));
-        topic.setTldr(c.text);
+        topic.tldr = c.text;
         topic.setChanges(QStringList{c.text, c.text});
         topic.setSeenText(c.text);
-        EXPECT_EQ(topic.summary(), c.text);
-        EXPECT_EQ(topic.why(), c.text + QStringLiteral(" pourquoi"));
-        EXPECT_EQ(topic.tldr(), c.text);
-        EXPECT_EQ(topic.changes(), (QStringList{c.text, c.text}));
-        EXPECT_EQ(topic.seenText(), c.text);
+        EXPECT_EQ(topic.decodeTexts().summary, c.text);
+        EXPECT_EQ(topic.decodeTexts().why, c.text + QStringLiteral(" pourquoi"));
+        EXPECT_EQ(topic.tldr, c.text);
+        EXPECT_EQ(topic.decodeTexts().changes, (QStringList{c.text, c.text}));
+        EXPECT_EQ(topic.decodeTexts().seenText, c.text);
         Brief brief;
         brief.essentials = {c.text};
         brief.details = {Brief::Part{c.text, c.text}};

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         MatchCase{"the why is searched", "parce", [](Topic &t) { t.setWhy("Parce que"); }, true},
         MatchCase{"the first step is not", "lire", [](Topic &t) { t.setFirstStep("Lire l’annonce"); }, false},
-        MatchCase{"the short summary is not", "bref", [](Topic &t) { t.setTldr(QStringLiteral("En bref")); }, false},
+        MatchCase{"the short summary is not", "bref", [](Topic &t) { t.tldr = QStringLiteral("En bref"); }, false},
         MatchCase{"a source is not", "example",
                   [](Topic &t) {
                       t.sources = {TopicSource{"Example", QUrl("https://example.org/")}};

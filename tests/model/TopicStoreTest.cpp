@@ -292,7 +292,7 @@ TEST(TopicStore, FieldSettersChangeTheStoredTopicNotTheCallersCopy)
     restudied.setSummary(QStringLiteral("Nouvelle lecture"));
     store.update(restudied); // the search replaced it meanwhile
     store.setNote(staleCopy.id, QStringLiteral("ma note"));
-    EXPECT_EQ(store.topics()[0].summary(), QStringLiteral("Nouvelle lecture"));
+    EXPECT_EQ(store.topics()[0].decodeTexts().summary, QStringLiteral("Nouvelle lecture"));
     EXPECT_EQ(store.topics()[0].note, QStringLiteral("ma note"));
     store.setProject(t.id, QStringLiteral("Kovalo"));
     store.setInterest(t.id, QStringLiteral("Rust"));
@@ -302,7 +302,7 @@ TEST(TopicStore, FieldSettersChangeTheStoredTopicNotTheCallersCopy)
     EXPECT_EQ(now.project, QStringLiteral("Kovalo"));
     EXPECT_EQ(now.interest, QStringLiteral("Rust"));
     EXPECT_EQ(now.title, QStringLiteral("Titre"));
-    EXPECT_EQ(now.seenText(), QStringLiteral("vu"));
+    EXPECT_EQ(now.decodeTexts().seenText, QStringLiteral("vu"));
     EXPECT_EQ(store.historySize(), 0);
 }
 
@@ -366,12 +366,12 @@ TEST(TopicStore, LoadCleansOldSummaryLabelsWithoutSaving)
     test::StoreOnFile storePair(h.path, h.clock);
     auto &[store, storeFile] = storePair;
     for (qsizetype i = 0; i < topics.size(); ++i)
-        EXPECT_EQ(store.topics()[i].summary(), QString::fromUtf8(cases[i].loaded)) << cases[i].stored;
+        EXPECT_EQ(store.topics()[i].decodeTexts().summary, QString::fromUtf8(cases[i].loaded)) << cases[i].stored;
     EXPECT_TRUE(storeFile.flush());
     EXPECT_EQ(readFile(h.path), before); // the file keeps the old text until the next save
     store.add({});
     storeFile.flush();
-    EXPECT_EQ(fileTopics(h.path)[0].summary(), QStringLiteral("Nouvelle version"));
+    EXPECT_EQ(fileTopics(h.path)[0].decodeTexts().summary, QStringLiteral("Nouvelle version"));
 }
 
 TEST(TopicStore, AnUndecodableFileIsKeptAsideAndNeverOverwritten)

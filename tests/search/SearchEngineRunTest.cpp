@@ -406,7 +406,7 @@ TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
     EXPECT_EQ(w.store.topics()[0].id, first.id);
     EXPECT_EQ(w.store.topics()[0].status, TopicStatus::inbox);
     EXPECT_EQ(w.store.topics()[0].score, 8);
-    EXPECT_EQ(w.store.topics()[0].seenText(), QStringLiteral("texte vu"));
+    EXPECT_EQ(w.store.topics()[0].decodeTexts().seenText, QStringLiteral("texte vu"));
     EXPECT_EQ(w.store.topics()[1].id, second.id);
     EXPECT_EQ(w.store.topics()[1].status, TopicStatus::inbox);
     EXPECT_EQ(w.store.topics()[2], third); // read but not judged: still pending

@@ -71,11 +71,11 @@ TEST(MakeTopic, JudgedTopicTakesTheVerdict)
     EXPECT_FALSE(topic.interest.has_value());
     EXPECT_EQ(topic.minutes, 45);
     EXPECT_EQ(topic.kind, QStringLiteral("security"));
-    EXPECT_EQ(topic.summary(), QStringLiteral("summary"));
-    EXPECT_EQ(topic.why(), QStringLiteral("why"));
-    EXPECT_EQ(topic.firstStep(), QStringLiteral("first"));
-    EXPECT_EQ(topic.tldr(), QStringLiteral("tldr"));
-    EXPECT_EQ(topic.changes(), QStringList{QStringLiteral("one")});
+    EXPECT_EQ(topic.decodeTexts().summary, QStringLiteral("summary"));
+    EXPECT_EQ(topic.decodeTexts().why, QStringLiteral("why"));
+    EXPECT_EQ(topic.decodeTexts().firstStep, QStringLiteral("first"));
+    EXPECT_EQ(topic.tldr, QStringLiteral("tldr"));
+    EXPECT_EQ(topic.decodeTexts().changes, QStringList{QStringLiteral("one")});
     ASSERT_TRUE(topic.urgency.has_value());
     EXPECT_EQ(topic.urgency->level, Judgment::Urgency::Level::now);
     EXPECT_EQ(topic.criteria, judgment(QStringLiteral("a"), 8).criteria);
@@ -84,8 +84,9 @@ TEST(MakeTopic, JudgedTopicTakesTheVerdict)
     EXPECT_EQ(topic.postponedCount, 0);
     EXPECT_EQ(topic.foundAt, now);
     EXPECT_EQ(topic.note, QStringLiteral("my note"));
-    EXPECT_FALSE(topic.risks() || topic.correction || topic.dependency || topic.publishedOn || topic.triagedAt ||
-                 topic.doneAt || topic.worth || topic.capturedURL || topic.seenText() || topic.brief);
+    EXPECT_FALSE(topic.decodeTexts().risks || topic.correction || topic.dependency || topic.publishedOn ||
+                 topic.triagedAt || topic.doneAt || topic.worth || topic.capturedURL || topic.decodeTexts().seenText ||
+                 topic.brief);
     EXPECT_FALSE(topic.id.isNull());
     EXPECT_NE(topic.id, Pipeline::makeTopic(i, std::nullopt, Gallery::list, std::nullopt, now).id);
 
@@ -95,7 +96,7 @@ TEST(MakeTopic, JudgedTopicTakesTheVerdict)
     const Topic calm = Pipeline::makeTopic(item(QStringLiteral("a"), ReadLevel::full, std::nullopt), quiet,
                                            Gallery::stack, std::nullopt, now);
     EXPECT_FALSE(calm.urgency.has_value());
-    EXPECT_FALSE(calm.changes().has_value());
+    EXPECT_FALSE(calm.decodeTexts().changes.has_value());
     EXPECT_TRUE(calm.sources.isEmpty());
     EXPECT_FALSE(calm.project.has_value());
 }
@@ -110,12 +111,13 @@ TEST(MakeTopic, UnjudgedItemGivesTheFallbackTopic)
         EXPECT_EQ(topic.score, 0);
         EXPECT_EQ(topic.minutes, 15);
         EXPECT_EQ(topic.kind, QStringLiteral("video"));
-        EXPECT_EQ(topic.summary(), QString());
-        EXPECT_EQ(topic.why(), note.value_or(QString()));
-        EXPECT_EQ(topic.firstStep(), QStringLiteral("Ouvrir le lien et décider s’il vaut une recherche de plus."));
-        EXPECT_EQ(topic.tldr(), QStringLiteral("Je n’ai rien pu lire sur ce sujet : à creuser."));
+        EXPECT_EQ(topic.decodeTexts().summary, QString());
+        EXPECT_EQ(topic.decodeTexts().why, note.value_or(QString()));
+        EXPECT_EQ(topic.decodeTexts().firstStep,
+                  QStringLiteral("Ouvrir le lien et décider s’il vaut une recherche de plus."));
+        EXPECT_EQ(topic.tldr, QStringLiteral("Je n’ai rien pu lire sur ce sujet : à creuser."));
         EXPECT_EQ(topic.readLevel, ReadLevel::none);
-        EXPECT_FALSE(topic.urgency || topic.criteria || topic.changes());
+        EXPECT_FALSE(topic.urgency || topic.criteria || topic.decodeTexts().changes);
         EXPECT_EQ(topic.gallery, Gallery::list);
         EXPECT_EQ(topic.project, QStringLiteral("p"));
         EXPECT_EQ(topic.sources.size(), 1);

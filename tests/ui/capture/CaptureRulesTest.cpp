@@ -181,11 +181,11 @@ TEST(CaptureTopicTest, FieldsOfACapture)
         app::Commands::captureTopic(QStringLiteral("Lire sur CRDT"), std::nullopt, QString(), std::nullopt, now);
     EXPECT_TRUE(idea.sources.isEmpty());
     EXPECT_EQ(idea.capturedURL, std::nullopt);
-    EXPECT_EQ(idea.why(), QString());
+    EXPECT_EQ(idea.decodeTexts().why, QString());
     EXPECT_EQ(idea.note, std::nullopt);
     EXPECT_EQ(idea.project, std::nullopt);
-    EXPECT_EQ(idea.summary(), QString());
-    EXPECT_EQ(idea.firstStep(), QString());
+    EXPECT_EQ(idea.decodeTexts().summary, QString());
+    EXPECT_EQ(idea.decodeTexts().firstStep, QString());
     EXPECT_EQ(idea.interest, std::nullopt);
     EXPECT_EQ(idea.kind, std::nullopt);
     EXPECT_EQ(idea.brief, std::nullopt);
@@ -194,7 +194,7 @@ TEST(CaptureTopicTest, FieldsOfACapture)
     // A why of three spaces is kept as typed, in both places.
     const Topic spaces =
         app::Commands::captureTopic(QStringLiteral("x"), std::nullopt, QStringLiteral("   "), std::nullopt, now);
-    EXPECT_EQ(spaces.why(), QStringLiteral("   "));
+    EXPECT_EQ(spaces.decodeTexts().why, QStringLiteral("   "));
     EXPECT_EQ(spaces.note, QStringLiteral("   "));
     EXPECT_NE(spaces.id, idea.id);
 }

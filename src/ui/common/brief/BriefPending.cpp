@@ -124,7 +124,8 @@ BriefPending::BriefPending(const Environment &env, const Topic &topic, bool fail
     }
     view->addWidget(status);
 
-    auto *summary = new MarkdownText(env, topic.summary(), design::Type::subhead, Theme::inkSecondary(), this);
+    auto *summary =
+        new MarkdownText(env, topic.decodeTexts().summary, design::Type::subhead, Theme::inkSecondary(), this);
     summary->setLineSpacing(4);
     view->addWidget(summary);
 

@@ -45,7 +45,7 @@ QFont tagFont()
 
 QString summaryOf(const Topic &topic)
 {
-    return topic.tldr().value_or(QString());
+    return topic.tldr ? topic.tldr->toString() : QString();
 }
 
 // Where each piece of a row goes, for a row of a width placed at the origin.

@@ -276,12 +276,13 @@ QWidget *TopicInspector::makeSummary(const Topic &topic)
     auto *column = new QVBoxLayout(summary);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(design::Space::card);
+    const TopicTexts texts = topic.decodeTexts();
     column->addWidget(new PlainText(topic.title, design::Type::sheetTitle.font(), tone(Theme::ink()), summary));
-    column->addWidget(markdown(env, topic.summary(), design::Type::subhead, Theme::inkSecondary(), 4));
+    column->addWidget(markdown(env, texts.summary, design::Type::subhead, Theme::inkSecondary(), 4));
     column->addWidget(
-        new Inset(tr("Pourquoi pour toi"), markdown(env, topic.why(), design::Type::lead, Theme::ink(), 3), summary));
+        new Inset(tr("Pourquoi pour toi"), markdown(env, texts.why, design::Type::lead, Theme::ink(), 3), summary));
     column->addWidget(
-        new Inset(tr("Premier pas"), markdown(env, topic.firstStep(), design::Type::lead, Theme::ink(), 3), summary));
+        new Inset(tr("Premier pas"), markdown(env, texts.firstStep, design::Type::lead, Theme::ink(), 3), summary));
     if (!topic.sources.isEmpty())
         column->addWidget(new SourceList(env, topic.sources, summary));
     return summary;

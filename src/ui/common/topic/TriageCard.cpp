@@ -52,13 +52,17 @@ InlineMarkdownLabel *markdown(const Environment &env, const QString &text, const
 
 TriageCard::Elements TriageCard::elementsFor(const Topic &topic, bool reading)
 {
+    return elementsFor(topic, topic.decodeTexts(), reading);
+}
+
+TriageCard::Elements TriageCard::elementsFor(const Topic &topic, const TopicTexts &texts, bool reading)
+{
     Elements elements;
     if (reading && topic.brief) {
         elements.brief = true;
         return elements;
     }
-    const TopicTexts texts = topic.texts();
-    elements.leadIsTldr = texts.tldr && !texts.tldr->isEmpty();
+    elements.leadIsTldr = topic.tldr && !topic.tldr->isEmpty();
     elements.criteria = topic.criteria.has_value();
     elements.inDetail = reading && elements.leadIsTldr && !texts.summary.isEmpty();
     elements.changes = reading && texts.changes && !texts.changes->isEmpty();
@@ -71,8 +75,8 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
     : QWidget(parent), m_context(context), m_topic(topic), m_reading(reading)
 {
     const Environment &env = context.design;
-    const Elements elements = elementsFor(topic, reading);
-    const TopicTexts texts = topic.texts();
+    const TopicTexts texts = topic.decodeTexts();
+    const Elements elements = elementsFor(topic, texts, reading);
     setAccessibleName(topic.title);
     auto *card = new QVBoxLayout(this);
     card->setContentsMargins(0, 0, 0, 0);
@@ -119,7 +123,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         column->addWidget(new ElidedLabel(topic.title, (reading ? Type::readingTitle : Type::stepTitle).font(),
                                           Theme::ink(), 0, m_column));
         if (elements.leadIsTldr) {
-            auto *lead = new ElidedLabel(texts.tldr.value_or(QString()),
+            auto *lead = new ElidedLabel(topic.tldr ? topic.tldr->toString() : QString(),
                                          (reading ? Type::tldrReading : Type::tldr).font(), Theme::ink(), 0, m_column);
             lead->setLineSpacing(kLeadSpacing);
             column->addWidget(lead);

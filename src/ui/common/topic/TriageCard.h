@@ -43,6 +43,7 @@ public:
         bool operator==(const Elements &) const = default;
     };
     static Elements elementsFor(const Topic &topic, bool reading);
+    static Elements elementsFor(const Topic &topic, const TopicTexts &texts, bool reading);
 
     TriageCard(const app::AppContext &context, const Topic &topic, bool reading, QWidget *parent = nullptr);
 
