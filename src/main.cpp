@@ -74,6 +74,8 @@ int main(int argc, char **argv)
         return app::refuseStart(QFileInfo(instance.place().lockFile).absolutePath(), instance.problem());
     case platform::SingleInstance::Role::primary: break;
     }
+    // This process alone writes the store from now on: what writes cut short left beside it goes.
+    TopicFileWriter::clearInterruptedWrites(TopicFileSync::defaultFilePath());
 
     {
         const base::IniKeyValueStore settings;
