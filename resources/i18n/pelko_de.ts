@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Andere Konten auf diesem Computer können in Pelkos Datenordner (%1) schreiben: Sie könnten deine Themen ändern oder den Start von Pelko verhindern. Beschränke diesen Ordner auf dein Konto (chmod 700 „%1“) und starte Pelko dann neu.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko läuft bereits</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Ein anderes Pelko nutzt deinen Datenordner (%1) bereits, antwortet aber nicht. Warte, bis es fertig gestartet ist, oder schließ es, und starte Pelko dann neu.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>

@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Other accounts on this computer can write in Pelko’s data folder (%1): they could change your topics or keep Pelko from starting. Keep this folder to your own account (chmod 700 “%1”), then start Pelko again.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko is already running</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Another Pelko is already using your data folder (%1), but it does not answer. Wait until it has finished starting, or close it, then start Pelko again.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>

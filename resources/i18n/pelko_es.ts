@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Otras cuentas de este ordenador pueden escribir en la carpeta de datos de Pelko (%1): podrían cambiar tus temas o impedir que Pelko se inicie. Reserva esta carpeta para tu cuenta (chmod 700 «%1») y vuelve a iniciar Pelko.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko ya está abierto</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Otro Pelko ya usa tu carpeta de datos (%1), pero no responde. Espera a que termine de arrancar, o ciérralo, y vuelve a abrir Pelko.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>

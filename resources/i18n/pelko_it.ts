@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Altri account di questo computer possono scrivere nella cartella dei dati di Pelko (%1): potrebbero modificare i tuoi argomenti o impedire l’avvio di Pelko. Riserva questa cartella al tuo account (chmod 700 «%1»), poi riavvia Pelko.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko è già aperto</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Un altro Pelko usa già la tua cartella dei dati (%1), ma non risponde. Aspetta che finisca di avviarsi, o chiudilo, poi riapri Pelko.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>

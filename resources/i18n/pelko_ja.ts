@@ -1734,6 +1734,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>このコンピューターのほかのアカウントが Pelko のデータフォルダー（%1）に書き込めます。トピックを変更されたり、Pelko の起動を妨げられたりするおそれがあります。このフォルダーを自分のアカウント専用にして（chmod 700 「%1」）、Pelko をもう一度起動してください。</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko はすでに起動しています</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>別の Pelko がデータフォルダ（%1）をすでに使っていますが、応答しません。起動が終わるのを待つか、それを閉じてから、Pelko をもう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>

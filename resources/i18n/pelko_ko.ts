@@ -1734,6 +1734,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>이 컴퓨터의 다른 계정이 Pelko의 데이터 폴더(%1)에 쓸 수 있습니다. 주제를 바꾸거나 Pelko가 시작되지 못하게 할 수 있습니다. 이 폴더를 내 계정 전용으로 바꾼 뒤(chmod 700 “%1”) Pelko를 다시 시작하세요.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko가 이미 실행 중이에요</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>다른 Pelko가 이미 데이터 폴더(%1)를 쓰고 있지만 응답하지 않아요. 시작이 끝날 때까지 기다리거나 그것을 닫은 뒤 Pelko를 다시 실행해 주세요.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>

@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Andere accounts op deze computer kunnen schrijven in de gegevensmap van Pelko (%1): ze kunnen je onderwerpen wijzigen of verhinderen dat Pelko start. Houd deze map voor je eigen account (chmod 700 ‘%1’) en start Pelko daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko draait al</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Een andere Pelko gebruikt je gegevensmap (%1) al, maar reageert niet. Wacht tot die klaar is met starten, of sluit hem, en start Pelko dan opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>

@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Outras contas deste computador podem gravar na pasta de dados do Pelko (%1): elas poderiam alterar seus tópicos ou impedir o Pelko de iniciar. Reserve esta pasta para a sua conta (chmod 700 “%1”) e inicie o Pelko de novo.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>O Pelko já está aberto</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Outro Pelko já está usando sua pasta de dados (%1), mas não responde. Espere ele terminar de iniciar, ou feche-o, e abra o Pelko de novo.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>

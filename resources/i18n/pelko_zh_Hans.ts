@@ -1734,6 +1734,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>这台电脑上的其他帐户可以写入 Pelko 的数据文件夹（%1）：他们可能更改你的主题，或让 Pelko 无法启动。请将此文件夹限定为你自己的帐户（chmod 700 “%1”），然后重新启动 Pelko。</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko 已在运行</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>另一个 Pelko 已在使用你的数据文件夹（%1），但没有响应。请等它启动完成，或将其关闭，然后重新启动 Pelko。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>

@@ -411,6 +411,7 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
             }
         }
         // Another Pelko runs: it takes the arguments, once its channel is up.
+        m_anotherRuns = true;
         if (message.size() > InstanceMessage::maxBytes) {
             m_problem = QStringLiteral("the link is longer than %1 bytes; Pelko runs already and was not given it")
                             .arg(InstanceMessage::maxBytes);

@@ -92,6 +92,8 @@ public:
     Role role() const { return m_role; }
     // Why the start failed, in English for the log.
     QString problem() const { return m_problem; }
+    // Whether the start found another Pelko running on the data folder (failed: it did not answer).
+    bool anotherRuns() const { return m_anotherRuns; }
     const Place &place() const { return m_place; }
 
     // Hands `arguments` to the Pelko that runs at `place`, without ever becoming the running
@@ -120,6 +122,7 @@ private:
     Role m_role = Role::failed;
     QString m_problem;
     bool m_toldOfStranger = false;
+    bool m_anotherRuns = false;
 };
 
 } // namespace pelko::platform

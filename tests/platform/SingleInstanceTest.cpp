@@ -559,9 +559,8 @@ TEST(SingleInstance, WhateverBecomesOfARunningPelkosLockALaterStartNeverRunsBesi
             if (withRuntime) { // the running one is reached through its channel's own name
                 EXPECT_EQ(role, Role::forwarded) << later.problem().toStdString();
                 EXPECT_TRUE(running.received("pelko://inbox"));
-            } else if (role == Role::failed) { // not reached: said why
-                EXPECT_TRUE(later.problem().contains("runs") || later.problem().contains("answer"))
-                    << later.problem().toStdString();
+            } else if (role == Role::failed) { // not reached: the person is told another one runs
+                EXPECT_TRUE(later.anotherRuns()) << later.problem().toStdString();
             }
             // Nothing was moved aside: what stands at the name is what the change left there.
             EXPECT_EQ(whatStandsAt(place.lockFile), changed);
