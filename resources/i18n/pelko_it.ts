@@ -1927,6 +1927,41 @@
     </message>
 </context>
 <context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>Le tue ultime modifiche non sono salvate.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. Se esci ora, le tue ultime modifiche vanno perse. Posso riprovare, o tenere una copia dei tuoi argomenti accanto al tuo file, in %2.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>Il salvataggio non è finito in tempo</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>Non sono riuscito a scrivere neanche la copia: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>Tieni una copia</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Esci comunque</translation>
+    </message>
+</context>
+<context>
     <name>WeekTile</name>
     <message>
         <source>Semaine remplie ✓</source>

@@ -1905,6 +1905,41 @@
     </message>
 </context>
 <context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>最近の変更が保存されていません。</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1。いま終了すると、最近の変更は失われます。もう一度試すか、トピックのコピーをファイルの横（%2）に残せます。</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>保存が時間内に終わりませんでした</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>コピーも書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>コピーを残す</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>それでも終了</translation>
+    </message>
+</context>
+<context>
     <name>WeekTile</name>
     <message>
         <source>Semaine remplie ✓</source>

@@ -1905,6 +1905,41 @@
     </message>
 </context>
 <context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>최근 변경 사항이 저장되지 않았어요.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. 지금 종료하면 최근 변경 사항이 사라져요. 다시 시도하거나, 주제 사본을 파일 옆(%2)에 남겨 둘 수 있어요.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>저장이 제때 끝나지 않았어요</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>사본도 쓸 수 없었어요: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>사본 남기기</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>그래도 종료</translation>
+    </message>
+</context>
+<context>
     <name>WeekTile</name>
     <message>
         <source>Semaine remplie ✓</source>

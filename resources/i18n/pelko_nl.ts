@@ -1927,6 +1927,41 @@
     </message>
 </context>
 <context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>Je laatste wijzigingen zijn niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. Als je nu afsluit, gaan je laatste wijzigingen verloren. Ik kan het opnieuw proberen, of een kopie van je onderwerpen naast je bestand bewaren, in %2.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>Het opslaan is niet op tijd klaar</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>Ook de kopie kon ik niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>Kopie bewaren</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Toch afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>WeekTile</name>
     <message>
         <source>Semaine remplie ✓</source>

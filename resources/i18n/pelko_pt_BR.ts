@@ -1927,6 +1927,41 @@
     </message>
 </context>
 <context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>Suas últimas alterações não estão salvas.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. Se você sair agora, suas últimas alterações serão perdidas. Posso tentar de novo ou guardar uma cópia dos seus tópicos ao lado do seu arquivo, em %2.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>O salvamento não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>Também não consegui gravar a cópia: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>Guardar uma cópia</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+</context>
+<context>
     <name>WeekTile</name>
     <message>
         <source>Semaine remplie ✓</source>

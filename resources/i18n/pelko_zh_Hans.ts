@@ -1905,6 +1905,41 @@
     </message>
 </context>
 <context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>你最近的更改尚未保存。</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1。如果现在退出，你最近的更改将会丢失。我可以重试，或者在你的文件旁边（%2）保留一份主题副本。</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>保存未能及时完成</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>副本也无法写入：%1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>保留副本</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>仍然退出</translation>
+    </message>
+</context>
+<context>
     <name>WeekTile</name>
     <message>
         <source>Semaine remplie ✓</source>
