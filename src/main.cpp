@@ -69,11 +69,17 @@ int main(int argc, char **argv)
         storeStart->giveUp(); // another process shows the store
     switch (role) {
     case platform::SingleInstance::Role::forwarded: return 0;
-    case platform::SingleInstance::Role::failed: qCWarning(lcApp, "%s", qPrintable(instance.problem())); return 1;
+    case platform::SingleInstance::Role::failed:
+        if (instance.anotherRuns()) // never a second one on the same data: said so
+            return app::refuseSecondStart(QFileInfo(instance.place().lockFile).absolutePath(), instance.problem());
+        qCWarning(lcApp, "%s", qPrintable(instance.problem()));
+        return 1;
     case platform::SingleInstance::Role::refused:
         return app::refuseStart(QFileInfo(instance.place().lockFile).absolutePath(), instance.problem());
     case platform::SingleInstance::Role::primary: break;
     }
+    // This process alone writes the store from now on: what writes cut short left beside it goes.
+    TopicFileWriter::clearInterruptedWrites(TopicFileSync::defaultFilePath());
 
     {
         const base::IniKeyValueStore settings;

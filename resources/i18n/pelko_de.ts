@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Andere Konten auf diesem Computer können in Pelkos Datenordner (%1) schreiben: Sie könnten deine Themen ändern oder den Start von Pelko verhindern. Beschränke diesen Ordner auf dein Konto (chmod 700 „%1“) und starte Pelko dann neu.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko läuft bereits</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Ein anderes Pelko nutzt deinen Datenordner (%1) bereits, antwortet aber nicht. Warte, bis es fertig gestartet ist, oder schließ es, und starte Pelko dann neu.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>
@@ -1916,6 +1924,41 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>Deine letzten Änderungen sind nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. Wenn du jetzt beendest, gehen deine letzten Änderungen verloren. Ich kann es erneut versuchen oder eine Kopie deiner Themen neben deiner Datei ablegen, in %2.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>Das Speichern wurde nicht rechtzeitig fertig</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>Auch die Kopie konnte ich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>Kopie behalten</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Trotzdem beenden</translation>
     </message>
 </context>
 <context>

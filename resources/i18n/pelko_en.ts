@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Other accounts on this computer can write in Pelko’s data folder (%1): they could change your topics or keep Pelko from starting. Keep this folder to your own account (chmod 700 “%1”), then start Pelko again.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko is already running</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Another Pelko is already using your data folder (%1), but it does not answer. Wait until it has finished starting, or close it, then start Pelko again.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>
@@ -1916,6 +1924,41 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>Your latest changes are not saved.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. If you quit now, your latest changes are lost. I can try again, or keep a copy of your topics next to your file, in %2.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>Saving did not finish in time</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>I couldn’t write the copy either: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>Keep a copy</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Quit anyway</translation>
     </message>
 </context>
 <context>

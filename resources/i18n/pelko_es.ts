@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Otras cuentas de este ordenador pueden escribir en la carpeta de datos de Pelko (%1): podrían cambiar tus temas o impedir que Pelko se inicie. Reserva esta carpeta para tu cuenta (chmod 700 «%1») y vuelve a iniciar Pelko.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko ya está abierto</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Otro Pelko ya usa tu carpeta de datos (%1), pero no responde. Espera a que termine de arrancar, o ciérralo, y vuelve a abrir Pelko.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>
@@ -1916,6 +1924,41 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>Tus últimos cambios no están guardados.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. Si sales ahora, se pierden tus últimos cambios. Puedo volver a intentarlo, o guardar una copia de tus temas junto a tu archivo, en %2.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>El guardado no terminó a tiempo</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>Tampoco pude escribir la copia: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>Guardar una copia</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Salir de todos modos</translation>
     </message>
 </context>
 <context>

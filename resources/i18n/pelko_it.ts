@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Altri account di questo computer possono scrivere nella cartella dei dati di Pelko (%1): potrebbero modificare i tuoi argomenti o impedire l’avvio di Pelko. Riserva questa cartella al tuo account (chmod 700 «%1»), poi riavvia Pelko.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko è già aperto</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Un altro Pelko usa già la tua cartella dei dati (%1), ma non risponde. Aspetta che finisca di avviarsi, o chiudilo, poi riapri Pelko.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>
@@ -1916,6 +1924,41 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%1 su %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>Le tue ultime modifiche non sono salvate.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. Se esci ora, le tue ultime modifiche vanno perse. Posso riprovare, o tenere una copia dei tuoi argomenti accanto al tuo file, in %2.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>Il salvataggio non è finito in tempo</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>Non sono riuscito a scrivere neanche la copia: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>Tieni una copia</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Esci comunque</translation>
     </message>
 </context>
 <context>

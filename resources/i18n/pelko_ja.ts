@@ -1734,6 +1734,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>このコンピューターのほかのアカウントが Pelko のデータフォルダー（%1）に書き込めます。トピックを変更されたり、Pelko の起動を妨げられたりするおそれがあります。このフォルダーを自分のアカウント専用にして（chmod 700 「%1」）、Pelko をもう一度起動してください。</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko はすでに起動しています</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>別の Pelko がデータフォルダ（%1）をすでに使っていますが、応答しません。起動が終わるのを待つか、それを閉じてから、Pelko をもう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>
@@ -1894,6 +1902,41 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%2 中 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>最近の変更が保存されていません。</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1。いま終了すると、最近の変更は失われます。もう一度試すか、トピックのコピーをファイルの横（%2）に残せます。</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>保存が時間内に終わりませんでした</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>コピーも書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>コピーを残す</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>それでも終了</translation>
     </message>
 </context>
 <context>

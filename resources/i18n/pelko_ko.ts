@@ -1734,6 +1734,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>이 컴퓨터의 다른 계정이 Pelko의 데이터 폴더(%1)에 쓸 수 있습니다. 주제를 바꾸거나 Pelko가 시작되지 못하게 할 수 있습니다. 이 폴더를 내 계정 전용으로 바꾼 뒤(chmod 700 “%1”) Pelko를 다시 시작하세요.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko가 이미 실행 중이에요</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>다른 Pelko가 이미 데이터 폴더(%1)를 쓰고 있지만 응답하지 않아요. 시작이 끝날 때까지 기다리거나 그것을 닫은 뒤 Pelko를 다시 실행해 주세요.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>
@@ -1894,6 +1902,41 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%2 중 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>최근 변경 사항이 저장되지 않았어요.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. 지금 종료하면 최근 변경 사항이 사라져요. 다시 시도하거나, 주제 사본을 파일 옆(%2)에 남겨 둘 수 있어요.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>저장이 제때 끝나지 않았어요</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>사본도 쓸 수 없었어요: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>사본 남기기</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>그래도 종료</translation>
     </message>
 </context>
 <context>

@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Andere accounts op deze computer kunnen schrijven in de gegevensmap van Pelko (%1): ze kunnen je onderwerpen wijzigen of verhinderen dat Pelko start. Houd deze map voor je eigen account (chmod 700 ‘%1’) en start Pelko daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko draait al</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Een andere Pelko gebruikt je gegevensmap (%1) al, maar reageert niet. Wacht tot die klaar is met starten, of sluit hem, en start Pelko dan opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>
@@ -1916,6 +1924,41 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>Je laatste wijzigingen zijn niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. Als je nu afsluit, gaan je laatste wijzigingen verloren. Ik kan het opnieuw proberen, of een kopie van je onderwerpen naast je bestand bewaren, in %2.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>Het opslaan is niet op tijd klaar</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>Ook de kopie kon ik niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>Kopie bewaren</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Toch afsluiten</translation>
     </message>
 </context>
 <context>

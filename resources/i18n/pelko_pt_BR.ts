@@ -1756,6 +1756,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>Outras contas deste computador podem gravar na pasta de dados do Pelko (%1): elas poderiam alterar seus tópicos ou impedir o Pelko de iniciar. Reserve esta pasta para a sua conta (chmod 700 “%1”) e inicie o Pelko de novo.</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>O Pelko já está aberto</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>Outro Pelko já está usando sua pasta de dados (%1), mas não responde. Espere ele terminar de iniciar, ou feche-o, e abra o Pelko de novo.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>
@@ -1916,6 +1924,41 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>Suas últimas alterações não estão salvas.</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1. Se você sair agora, suas últimas alterações serão perdidas. Posso tentar de novo ou guardar uma cópia dos seus tópicos ao lado do seu arquivo, em %2.</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>O salvamento não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>Também não consegui gravar a cópia: %1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>Guardar uma cópia</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Sair mesmo assim</translation>
     </message>
 </context>
 <context>

@@ -1734,6 +1734,14 @@
         <source>D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko (%1)&#xa0;: ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce dossier à ton compte (chmod 700 «&#xa0;%1&#xa0;»), puis relance Pelko.</source>
         <translation>这台电脑上的其他帐户可以写入 Pelko 的数据文件夹（%1）：他们可能更改你的主题，或让 Pelko 无法启动。请将此文件夹限定为你自己的帐户（chmod 700 “%1”），然后重新启动 Pelko。</translation>
     </message>
+    <message>
+        <source>Pelko tourne déjà</source>
+        <translation>Pelko 已在运行</translation>
+    </message>
+    <message>
+        <source>Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.</source>
+        <translation>另一个 Pelko 已在使用你的数据文件夹（%1），但没有响应。请等它启动完成，或将其关闭，然后重新启动 Pelko。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalLauncher</name>
@@ -1894,6 +1902,41 @@
     <message>
         <source>%1 sur %2</source>
         <translation>%2 中的 %1</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedQuitSheet</name>
+    <message>
+        <source>Tes derniers changements ne sont pas enregistrés.</source>
+        <translation>你最近的更改尚未保存。</translation>
+    </message>
+    <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou garder une copie de tes sujets à côté de ton fichier, dans %2.</source>
+        <translation>%1。如果现在退出，你最近的更改将会丢失。我可以重试，或者在你的文件旁边（%2）保留一份主题副本。</translation>
+    </message>
+    <message>
+        <source>L’enregistrement n’a pas fini à temps</source>
+        <translation>保存未能及时完成</translation>
+    </message>
+    <message>
+        <source>Je n’ai pas pu écrire la copie non plus&#xa0;: %1</source>
+        <translation>副本也无法写入：%1</translation>
+    </message>
+    <message>
+        <source>Réessayer</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Garder une copie</source>
+        <translation>保留副本</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>仍然退出</translation>
     </message>
 </context>
 <context>

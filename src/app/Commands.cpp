@@ -3,15 +3,21 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "base/AppGroup.h"
+#include "base/FileWrite.h"
+#include "base/Log.h"
 #include "judging/BriefWriter.h"
 #include "judging/Calibration.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
+#include "model/TopicFile.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/TopicSearch.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace pelko::app {
 
@@ -202,6 +208,32 @@ void Commands::setDemo(bool on)
 void Commands::retrySave()
 {
     m_data.storeFile.save();
+}
+
+bool Commands::saveBeforeQuitting()
+{
+    if (!m_data.storeFile.saveError().isEmpty())
+        m_data.storeFile.save();
+    return m_data.storeFile.flush() && m_data.storeFile.saveError().isEmpty();
+}
+
+Commands::KeptCopy Commands::keepTopicsBesideStore()
+{
+    m_data.storeFile.flush(); // the whole list in, first
+    const QFileInfo store(m_data.storeFile.filePath());
+    const QString name = store.fileName() + QStringLiteral(".unsaved-") +
+        context().clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    KeptCopy kept;
+    kept.path = store.dir().filePath(name);
+    for (int n = 2; QFileInfo::exists(kept.path) && n < 1000; ++n)
+        kept.path = store.dir().filePath(name + QStringLiteral("-%1").arg(n));
+    if (const auto failure = base::FileWrite::replace(kept.path, TopicFile::encode(m_data.store.topics()))) {
+        kept.error = failure->reason;
+        qCWarning(lcStore).noquote() << "store: the topics could not be kept in" << kept.path << ":" << failure->reason;
+    } else {
+        qCWarning(lcStore).noquote() << "store: the topics not saved are kept in" << kept.path;
+    }
+    return kept;
 }
 
 void Commands::retryBrief(const QUuid &id)

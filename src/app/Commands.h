@@ -115,6 +115,17 @@ public:
     void setDemo(bool on);
     // Writes the topics again after a failed save.
     void retrySave();
+    // Before quitting: writes the topics again when the last save failed, and waits for every
+    // write on its way. True when all the topics are on disk.
+    bool saveBeforeQuitting();
+    // Keeps the topics as they are now in a copy beside the store ("topics.json.unsaved-<UTC
+    // time>", the store's own form), for a quit while the store cannot be written: where it is,
+    // or why it could not be written.
+    struct KeptCopy {
+        QString path;
+        QString error; // empty when kept
+    };
+    KeptCopy keepTopicsBesideStore();
     // Forgets the failed brief of the topic and asks for the briefs again.
     void retryBrief(const QUuid &id);
 

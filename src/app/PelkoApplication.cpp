@@ -124,7 +124,7 @@ PelkoApplication::PelkoApplication(const AppContext &context, DataWriters data, 
 {
     m_import = std::make_unique<ShareImport>(m_inbox, m_data.store, m_data.storeFile);
     m_menus = std::make_unique<MenuCommands>(m_context);
-    connect(m_menus.get(), &MenuCommands::quitRequested, qApp, &QCoreApplication::quit);
+    connect(m_menus.get(), &MenuCommands::quitRequested, this, &PelkoApplication::quit);
     connect(m_menus.get(), &MenuCommands::updatesRequested, this, [this] {
         if (!m_context.updates || !m_context.updates->canCheck())
             return;
@@ -138,6 +138,19 @@ PelkoApplication::~PelkoApplication()
 {
     for (QWidget *w : {m_trayPanel.data(), m_capture.data(), m_main.data()})
         delete w;
+}
+
+void PelkoApplication::quit()
+{
+    // Everything written: nothing to ask.
+    if (m_context.commands.saveBeforeQuitting()) {
+        QCoreApplication::quit();
+        return;
+    }
+    const QString error = m_context.storeFile.saveError();
+    qCWarning(lcApp).noquote() << "app: quitting with topics not saved:" << error;
+    showMainWindow();
+    m_scenes.askBeforeQuitting(m_context, m_main, error, [] { QCoreApplication::quit(); });
 }
 
 bool PelkoApplication::searching() const

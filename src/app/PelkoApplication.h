@@ -81,6 +81,11 @@ public:
     // anywhere outside it and when another window takes the keyboard.
     void toggleTrayPanel();
 
+    // The person asks to quit (the menu, Ctrl+Q, the tray): when the topics are all saved, the
+    // application ends; when the last save failed and still fails, it asks first what becomes of
+    // the changes (see Scenes::askBeforeQuitting), and goes on until answered.
+    void quit();
+
     // The window with that identifier (object name), when one exists.
     QWidget *window(const QString &id) const;
     bool isShown(const QString &id) const;

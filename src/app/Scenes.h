@@ -41,6 +41,13 @@ public:
     // its window may go (at once for a panel without a motion of its own).
     virtual void leaveTrayPanel(QWidget *panel, std::function<void()> gone) = 0;
 
+    // Quitting while the topics could not all be saved (`error` says why): the question over the
+    // window of `over` (the main window) whether to try again, to keep the topics beside the store
+    // or to quit anyway; `quit` ends the application once answered so. Without such an answer the
+    // application goes on.
+    virtual void askBeforeQuitting(const AppContext &context, QWidget *over, const QString &error,
+                                   std::function<void()> quit) = 0;
+
     // The tray panel `panel`, still closing, turns back and opens again from where it stands;
     // its `gone` of leaveTrayPanel then never runs. False when it cannot (a panel without a
     // motion of its own, or one already gone): a new panel is made instead.

@@ -20,17 +20,9 @@ struct Strings {
 // The notification server has this long to take the notice; Pelko leaves in any case.
 constexpr int kNoticeWaitMs = 3000;
 
-} // namespace
-
-int refuseStart(const QString &folder, const QString &problem)
+// Says `title` and `body` on the terminal and in a desktop notification; the code to exit with.
+int tell(const QString &title, const QString &body)
 {
-    qCWarning(lcApp).noquote() << "app: not started:" << problem;
-    const QString title = Strings::tr("Pelko ne démarre pas : son dossier n’est pas protégé");
-    const QString body =
-        Strings::tr("D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko "
-                    "(%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce "
-                    "dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.")
-            .arg(folder);
     std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(body));
 
     platform::DesktopNotifications desktop;
@@ -49,6 +41,27 @@ int refuseStart(const QString &folder, const QString &problem)
     if (!task.isReady())
         loop.exec();
     return 1;
+}
+
+} // namespace
+
+int refuseStart(const QString &folder, const QString &problem)
+{
+    qCWarning(lcApp).noquote() << "app: not started:" << problem;
+    return tell(Strings::tr("Pelko ne démarre pas : son dossier n’est pas protégé"),
+                Strings::tr("D’autres comptes de cet ordinateur peuvent écrire dans le dossier de données de Pelko "
+                            "(%1) : ils pourraient modifier tes sujets ou empêcher Pelko de démarrer. Réserve ce "
+                            "dossier à ton compte (chmod 700 « %1 »), puis relance Pelko.")
+                    .arg(folder));
+}
+
+int refuseSecondStart(const QString &folder, const QString &problem)
+{
+    qCWarning(lcApp).noquote() << "app: not started:" << problem;
+    return tell(Strings::tr("Pelko tourne déjà"),
+                Strings::tr("Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. "
+                            "Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.")
+                    .arg(folder));
 }
 
 } // namespace pelko::app

@@ -79,20 +79,32 @@ ConfirmSheet::ConfirmSheet(const Environment &env, QWidget *over, const QString 
         column->addWidget(body);
     }
     column->addSpacing(Space::block);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(Space::group);
-    row->addStretch(1);
+    m_row = new QHBoxLayout;
+    m_row->setSpacing(Space::group);
+    m_row->addStretch(1);
     if (!cancelLabel.isEmpty()) {
         m_cancel = new Button(env, style.cancel, cancelLabel, m_card);
         m_cancel->setObjectName(QStringLiteral("confirmCancel"));
         connect(m_cancel, &QAbstractButton::clicked, this, &ConfirmSheet::cancel);
-        row->addWidget(m_cancel);
+        m_row->addWidget(m_cancel);
     }
     m_confirm = new Button(env, style.confirm, confirmLabel, m_card);
     m_confirm->setObjectName(QStringLiteral("confirmAccept"));
     connect(m_confirm, &QAbstractButton::clicked, this, &ConfirmSheet::confirm);
-    row->addWidget(m_confirm);
-    column->addLayout(row);
+    m_row->addWidget(m_confirm);
+    column->addLayout(m_row);
+    m_env = &env;
+}
+
+Button *ConfirmSheet::addChoice(const QString &label, const ButtonStyle &style)
+{
+    const int index = int(m_choices.size());
+    auto *button = new Button(*m_env, style, label, m_card);
+    button->setObjectName(QStringLiteral("confirmChoice%1").arg(index));
+    connect(button, &QAbstractButton::clicked, this, [this, index] { finish(false, index); });
+    m_row->insertWidget(m_row->indexOf(m_confirm), button);
+    m_choices.append(button);
+    return button;
 }
 
 Button *ConfirmSheet::defaultButton() const
@@ -105,6 +117,7 @@ QList<Button *> ConfirmSheet::buttons() const
     QList<Button *> all;
     if (m_cancel)
         all.append(m_cancel);
+    all.append(m_choices);
     all.append(m_confirm);
     return all;
 }
@@ -149,7 +162,7 @@ void ConfirmSheet::cancel()
     finish(m_cancel == nullptr);
 }
 
-void ConfirmSheet::finish(bool accepted)
+void ConfirmSheet::finish(bool accepted, int choice)
 {
     if (m_answered)
         return;
@@ -161,6 +174,8 @@ void ConfirmSheet::finish(bool accepted)
         m_returnFocus->setFocus(Qt::OtherFocusReason);
     if (accepted)
         emit confirmed();
+    else if (choice >= 0)
+        emit chosen(choice);
     else
         emit cancelled();
     emit finished(accepted);

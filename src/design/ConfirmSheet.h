@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QHBoxLayout;
+
 namespace pelko::design {
 
 class ElidedLabel;
@@ -41,6 +43,11 @@ public:
                  const QString &confirmLabel, const QString &cancelLabel = QString(),
                  const ConfirmStyle &style = ConfirmStyle::regular());
 
+    // A further answer, its button between cancel and confirm (choices in the order added): it
+    // closes the sheet as the others do, saying `chosen` with the choice's index (0 first), then
+    // `finished(false)`.
+    Button *addChoice(const QString &label, const ButtonStyle &style = ButtonStyle::sheetCancel());
+
     // Shows the sheet over its window and gives the keyboard to its default button.
     void open();
 
@@ -62,6 +69,7 @@ public:
 signals:
     void confirmed();
     void cancelled();
+    void chosen(int index);
     // Either answer, once.
     void finished(bool confirmed);
 
@@ -75,7 +83,7 @@ protected:
 
 private:
     void place();
-    void finish(bool accepted);
+    void finish(bool accepted, int choice = -1);
 
     ConfirmStyle m_style;
     QString m_titleText;
@@ -83,6 +91,9 @@ private:
     QWidget *m_card;
     Button *m_confirm;
     Button *m_cancel = nullptr;
+    QList<Button *> m_choices;
+    const Environment *m_env;
+    QHBoxLayout *m_row;
     QPointer<QWidget> m_returnFocus;
     bool m_answered = false;
 };

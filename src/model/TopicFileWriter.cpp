@@ -112,6 +112,32 @@ Place placeOf(const QString &path)
     return place;
 }
 
+// The hidden name a write gives the new file beside the file `name` until it is swapped in:
+// ".<name>.pelko-<random>" (a file system that cannot swap two names moves the old file to that
+// name with "-old<n>" after it).
+QByteArray temporaryName(const QByteArray &name)
+{
+    return '.' + name + ".pelko-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// Whether `entry` is a name temporaryName(name) gives, or the name of an old file moved to it.
+bool isTemporaryName(const QByteArray &name, const QByteArray &entry)
+{
+    const QByteArray prefix = '.' + name + ".pelko-";
+    if (!entry.startsWith(prefix))
+        return false;
+    QByteArrayView rest = QByteArrayView(entry).sliced(prefix.size());
+    if (const qsizetype old = rest.indexOf("-old"); old >= 0) {
+        const QByteArrayView n = rest.sliced(old + 4);
+        if (n.isEmpty() || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        rest = rest.first(old);
+    }
+    // A 64-bit number in base 36 has at most 13 digits.
+    return !rest.isEmpty() && rest.size() <= 13 &&
+        std::all_of(rest.begin(), rest.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
 // The name a version kept aside takes beside the file.
 QString keptName(const QString &name, const QDateTime &at, int n)
 {
@@ -178,8 +204,7 @@ std::optional<QByteArray> readAt(int folder, const QString &name)
 bool replaceAt(int folder, const QString &name, const QByteArray &bytes)
 {
     const QByteArray target = QFile::encodeName(name);
-    const QByteArray fresh =
-        '.' + target + ".pelko-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const QByteArray fresh = temporaryName(target);
     const int fd = ::openat(folder, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
@@ -569,7 +594,7 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, R
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = '.' + name + ".pelko-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        temporary = temporaryName(name);
         const mode_t mode = existed && S_ISREG(before.st_mode) ? (before.st_mode & 0777) : 0666;
         fd = ::openat(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd < 0 && errno != EEXIST)
@@ -953,6 +978,99 @@ QString TopicFileWriter::writeFile(const QString &path, const QByteArray &bytes)
     if (const auto failure = base::FileWrite::replace(path, bytes))
         return failure->reason;
     return {};
+}
+
+namespace {
+
+// Whether the file open as `fd` ends as a whole topic file does (its closing bracket, then at most
+// white space): a write cut short leaves a file that does not.
+bool endsAsAWholeFile(int fd, qint64 size)
+{
+    char tail[64];
+    const qint64 from = std::max<qint64>(0, size - qint64(sizeof tail));
+    const ssize_t got = ::pread(fd, tail, size_t(size - from), off_t(from));
+    if (got <= 0)
+        return false;
+    for (ssize_t i = got - 1; i >= 0; --i) {
+        if (tail[i] == ' ' || tail[i] == '\n' || tail[i] == '\r' || tail[i] == '\t')
+            continue;
+        return tail[i] == ']';
+    }
+    return false;
+}
+
+} // namespace
+
+TopicFileWriter::Leftovers TopicFileWriter::clearInterruptedWrites(const QString &path)
+{
+    Leftovers leftovers;
+    const Place place = placeOf(path);
+    const Descriptor folder(::open(QFile::encodeName(place.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0)
+        return leftovers;
+    const QByteArray name = QFile::encodeName(place.name);
+    QList<QByteArray> found;
+    {
+        const int listed = ::dup(folder.fd);
+        DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+        if (!listing) {
+            if (listed >= 0)
+                ::close(listed);
+            return leftovers;
+        }
+        while (const dirent *entry = ::readdir(listing)) {
+            const QByteArray entryName(entry->d_name);
+            if (isTemporaryName(name, entryName))
+                found.append(entryName);
+        }
+        ::closedir(listing);
+    }
+    std::optional<QByteArray> current; // the file's own bytes, read once when needed
+    for (const QByteArray &entry : std::as_const(found)) {
+        // Only a regular file of the person's own, never through a link.
+        const int fd = ::openat(folder.fd, entry.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        const Descriptor closing(fd);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        bool holdsNothing = !endsAsAWholeFile(fd, info.st_size);
+        if (!holdsNothing) {
+            // A whole file: the one at the name (the old file a write swapped out, or the new one
+            // it had not swapped in, when both are alike), or another version.
+            const std::optional<QByteArray> bytes = readAt(folder.fd, QFile::decodeName(entry));
+            if (!bytes)
+                continue;
+            if (!current)
+                current = readAt(folder.fd, place.name).value_or(QByteArray());
+            holdsNothing = *bytes == *current || !TopicFile::decode(*bytes);
+        }
+        if (holdsNothing) {
+            if (::unlinkat(folder.fd, entry.constData(), 0) == 0) {
+                ++leftovers.removed;
+                qCInfo(lcStore).noquote() << "store: removed" << QDir(place.folder).filePath(QFile::decodeName(entry))
+                                          << "left by a write that was cut short";
+            }
+            continue;
+        }
+        // Another whole version: kept beside the file, in sight, with the versions kept aside.
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000, Qt::UTC);
+        for (int n = 1; n < 1000; ++n) {
+            const QString candidate = keptName(place.name, at, n);
+            if (::renameat2(folder.fd, entry.constData(), folder.fd, QFile::encodeName(candidate).constData(),
+                            RENAME_NOREPLACE) == 0) {
+                const QString keptAs = QDir(place.folder).filePath(candidate);
+                leftovers.kept.append(keptAs);
+                qCWarning(lcStore).noquote()
+                    << "store: a version left by a write that was cut short is kept as" << keptAs;
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+    }
+    return leftovers;
 }
 
 } // namespace pelko

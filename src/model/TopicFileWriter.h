@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <condition_variable>
@@ -185,6 +186,20 @@ public:
     // person made read-only is left alone. Gives the error, or an empty text on success.
     static QString writeFile(const QString &path, const QByteArray &bytes);
     static QByteArray digest(const QByteArray &bytes);
+
+    // What writes cut short (the process killed) left beside the file at `path`: each write makes
+    // the new file whole under a hidden name of its own, then swaps it in, and a write killed on
+    // the way leaves that file for ever. Such a file that holds nothing to lose (a part of a file,
+    // the very bytes at the name, no topic file at all) is removed; one that holds another whole
+    // version is kept beside the file like a version another program wrote
+    // ("<file>.changed-<its UTC time>"). Nothing else is touched: only regular files of the
+    // person's own, named as the writes of this file name them, beside the file itself (the file
+    // a link leads to). Only for the one process that writes the file, before its first write.
+    struct Leftovers {
+        int removed = 0;
+        QStringList kept; // where whole versions are kept
+    };
+    static Leftovers clearInterruptedWrites(const QString &path);
 
 private:
     // The file a write job holds and where each topic stands in it, its ranges read from `source`.

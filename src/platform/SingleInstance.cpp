@@ -185,40 +185,71 @@ QString unsafeFolder(int folder, const QString &path)
     return {};
 }
 
-// Takes the folder's own lock for a short while (two starting Pelkos repairing the lock at once
-// would each move the other's fresh lock aside). False when it could not be had in time.
-bool lockFolder(int folder, const QDeadlineTimer &deadline)
+// The data folder itself carries a mark of the running Pelko: a shared lock it holds on the
+// folder for as long as it runs. Whatever is done to the lock file meanwhile (made read-only by a
+// restore, given a second name by a backup, moved away and replaced by a link, a folder or a
+// FIFO), the folder stays, and so does the mark: a later start that finds it never takes the
+// lock anew nor moves anything aside. Starting processes take the folder's lock exclusively for
+// a short while to repair the lock file or to see that no mark is there.
+enum class FolderLock {
+    had,     // the folder's lock is this process's, exclusively
+    running, // a running Pelko marks the folder
+    unknown, // the system keeps no locks on this folder: nothing can be told from it
+    timeout, // other starting processes held it all along
+};
+
+// Takes the folder's lock exclusively, waiting out other starting processes until `deadline`.
+FolderLock lockFolder(int folder, const QDeadlineTimer &deadline)
 {
     for (;;) {
         if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return false;
+            return FolderLock::had;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return FolderLock::unknown;
+        // Held: shared by a running Pelko (a shared lock is then had at once), or exclusively by
+        // another starting process for a moment.
+        if (::flock(folder, LOCK_SH | LOCK_NB) == 0) {
+            ::flock(folder, LOCK_UN);
+            return FolderLock::running;
+        }
         if (deadline.hasExpired())
-            return false;
+            return FolderLock::timeout;
         QThread::msleep(10);
     }
 }
 
+// What became of the lock file a start asked for.
+enum class LockOpen {
+    opened,  // a sound lock, open
+    running, // a running Pelko marks the folder: nothing was touched
+    failed,  // it cannot be had (the reason given)
+};
+
 // Moves whatever unsound stands at the lock's name aside, under the folder's lock, having looked
-// at it again there (another Pelko may have repaired it meanwhile). False, with the reason, when
-// nothing can be done: the lock cannot be made.
-bool moveAside(int folder, const QString &lockFile, int openError, const QDeadlineTimer &deadline, QString &why)
+// at it again there (another Pelko may have repaired it meanwhile). Nothing is moved while a
+// Pelko runs: what stands there may be its very lock, made read-only or given a second name.
+LockOpen moveAside(int folder, const QString &lockFile, int openError, const QDeadlineTimer &deadline, QString &why)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(lockFile).fileName());
-    if (!lockFolder(folder, deadline)) {
+    switch (lockFolder(folder, deadline)) {
+    case FolderLock::had: break;
+    case FolderLock::running: return LockOpen::running;
+    case FolderLock::unknown:
+    case FolderLock::timeout:
         why = QStringLiteral("cannot lock the folder of %1: %2")
                   .arg(lockFile, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
+        return LockOpen::failed;
     }
-    bool moved = true;
+    LockOpen outcome = LockOpen::opened;
     struct stat info {};
     if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         // Nothing there, yet it could not be made.
         if (errno != ENOENT || openError != 0) {
             why = QStringLiteral("cannot make %1: %2")
                       .arg(lockFile, QString::fromLocal8Bit(std::strerror(openError ? openError : errno)));
-            moved = false;
+            outcome = LockOpen::failed;
         }
     } else if (!isSoundLock(info)) {
         const QByteArray aside = name + ".set-aside-" +
@@ -230,24 +261,24 @@ bool moveAside(int folder, const QString &lockFile, int openError, const QDeadli
         } else {
             why = QStringLiteral("%1 is no lock of this account and cannot be moved aside: %2")
                       .arg(lockFile, QString::fromLocal8Bit(std::strerror(errno)));
-            moved = false;
+            outcome = LockOpen::failed;
         }
     } else if (openError != 0) {
         // A sound lock that could not be opened (out of descriptors, say).
         why = QStringLiteral("cannot open %1: %2").arg(lockFile, QString::fromLocal8Bit(std::strerror(openError)));
-        moved = false;
+        outcome = LockOpen::failed;
     }
     ::flock(folder, LOCK_UN);
-    return moved;
+    return outcome;
 }
 
-// The lock file, open for reading and writing: a sound lock at its name, made when there is
-// none, whatever else stood there moved aside. -1, with the reason, when it cannot be had.
-int openLock(int folder, const QString &lockFile, const QDeadlineTimer &deadline, QString &why)
+// The lock file, open for reading and writing in `fd`: a sound lock at its name, made when there
+// is none, whatever else stood there moved aside unless a Pelko runs.
+LockOpen openLock(int folder, const QString &lockFile, const QDeadlineTimer &deadline, int &fd, QString &why)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(lockFile).fileName());
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd =
+        fd =
             ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
         const int openError = fd < 0 ? errno : 0;
         if (fd >= 0) {
@@ -257,16 +288,18 @@ int openLock(int folder, const QString &lockFile, const QDeadlineTimer &deadline
                 if (flags != -1 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) {
                     if (info.st_mode & 077) // the address it holds is the person's alone
                         ::fchmod(fd, 0600);
-                    return fd;
+                    return LockOpen::opened;
                 }
             }
             ::close(fd);
+            fd = -1;
         }
-        if (!moveAside(folder, lockFile, openError, deadline, why))
-            return -1;
+        const LockOpen repaired = moveAside(folder, lockFile, openError, deadline, why);
+        if (repaired != LockOpen::opened)
+            return repaired;
     }
     why = QStringLiteral("%1 keeps being replaced").arg(lockFile);
-    return -1;
+    return LockOpen::failed;
 }
 
 } // namespace
@@ -310,6 +343,8 @@ SingleInstance::~SingleInstance()
         }
         ::close(m_lockFd); // lets the lock go
     }
+    if (m_folderFd >= 0)
+        ::close(m_folderFd); // and the folder's mark
 }
 
 SingleInstance::Role SingleInstance::start(const QStringList &arguments, int timeoutMs)
@@ -330,31 +365,53 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
         m_role = Role::refused;
         return m_role;
     }
-    QString why;
-    m_lockFd = openLock(folderFd, m_place.lockFile, deadline, why);
-    ::close(folderFd);
-    if (m_lockFd < 0) {
-        // Without a lock two Pelkos could write one store: none runs.
-        m_problem = why;
-        m_role = Role::failed;
-        return m_role;
-    }
-
     const QByteArray message = InstanceMessage::encode(arguments);
     for (;;) {
-        if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
-            becomePrimary();
-            return m_role;
+        if (m_lockFd < 0) {
+            QString why;
+            int fd = -1;
+            const LockOpen opened = openLock(folderFd, m_place.lockFile, deadline, fd, why);
+            if (opened == LockOpen::failed) {
+                // Without a lock two Pelkos could write one store: none runs.
+                m_problem = why;
+                m_role = Role::failed;
+                break;
+            }
+            m_lockFd = fd;
         }
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK) {
-            m_problem = QStringLiteral("cannot lock %1: %2")
-                            .arg(m_place.lockFile, QString::fromLocal8Bit(std::strerror(errno)));
-            m_role = Role::failed;
-            break;
+        if (m_lockFd >= 0) {
+            if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
+                // The lock is had; still, a Pelko whose lock no longer stands at the name (moved
+                // away, replaced) may run: its mark on the folder says so.
+                const FolderLock folderLock = lockFolder(folderFd, deadline);
+                if (folderLock == FolderLock::had || folderLock == FolderLock::unknown) {
+                    if (folderLock == FolderLock::had && ::flock(folderFd, LOCK_SH) == 0) {
+                        m_folderFd = folderFd;
+                    } else {
+                        qCWarning(lcPlatform, "single instance: the data folder %s cannot be marked as in use",
+                                  qPrintable(folder));
+                        ::close(folderFd);
+                    }
+                    becomePrimary();
+                    return m_role;
+                }
+                ::flock(m_lockFd, LOCK_UN);
+                if (folderLock == FolderLock::timeout) {
+                    m_problem = QStringLiteral("cannot lock the data folder %1: other starts hold it").arg(folder);
+                    m_role = Role::failed;
+                    break;
+                }
+            } else if (errno == EINTR) {
+                continue;
+            } else if (errno != EWOULDBLOCK) {
+                m_problem = QStringLiteral("cannot lock %1: %2")
+                                .arg(m_place.lockFile, QString::fromLocal8Bit(std::strerror(errno)));
+                m_role = Role::failed;
+                break;
+            }
         }
-        // Another Pelko holds the lock: it takes the arguments, once its channel is up.
+        // Another Pelko runs: it takes the arguments, once its channel is up.
+        m_anotherRuns = true;
         if (message.size() > InstanceMessage::maxBytes) {
             m_problem = QStringLiteral("the link is longer than %1 bytes; Pelko runs already and was not given it")
                             .arg(InstanceMessage::maxBytes);
@@ -372,13 +429,15 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
             break;
         }
         if (deadline.hasExpired()) {
-            m_problem = QStringLiteral("another Pelko holds %1 but does not answer").arg(m_place.lockFile);
+            m_problem = QStringLiteral("another Pelko runs on %1 but does not answer").arg(folder);
             m_role = Role::failed;
             break;
         }
         QThread::msleep(50);
     }
-    ::close(m_lockFd);
+    ::close(folderFd);
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
     m_lockFd = -1;
     return m_role;
 }
@@ -431,7 +490,11 @@ bool SingleInstance::listen()
 
 SingleInstance::Delivery SingleInstance::forward(const Place &place, const QByteArray &message, int timeoutMs)
 {
-    const QString address = readAddress(place.lockFile);
+    // The address the lock file names; where it names none (its lock was made read-only, moved
+    // away or replaced while Pelko ran), the channel's own name in the private runtime folder.
+    QString address = readAddress(place.lockFile);
+    if (address.isEmpty() && !place.socketFile.isEmpty() && isPrivateFolder(QFileInfo(place.socketFile).absolutePath()))
+        address = place.socketFile;
     if (address.isEmpty())
         return Delivery::noChannel;
     QLocalSocket socket;

@@ -42,8 +42,11 @@ Decoded decode(const QByteArray &bytes);
 // the system lets go of when the process ends, so that a dead Pelko never stands in the way).
 // The lock is only taken on a regular file of this account, opened without following a link;
 // whatever else stands at its name (a link, a folder, a FIFO, a read-only or another account's
-// file) is moved aside and a fresh lock made, so that two Pelkos never both run. A data folder
-// other accounts may write in is refused: they could plant anything there.
+// file) is moved aside and a fresh lock made, so that two Pelkos never both run. The running
+// process also marks the data folder itself (a shared lock on it): while the mark is there,
+// nothing at the lock's name is moved aside and no later process runs, whatever became of the
+// lock file (made read-only, given a second name, replaced). A data folder other accounts may
+// write in is refused: they could plant anything there.
 // The running process listens on a link channel and writes its address into the lock file;
 // a later process reads it there, hands its arguments over (a "pelko://" link, or nothing to
 // bring the window forward) and leaves.
@@ -89,6 +92,8 @@ public:
     Role role() const { return m_role; }
     // Why the start failed, in English for the log.
     QString problem() const { return m_problem; }
+    // Whether the start found another Pelko running on the data folder (failed: it did not answer).
+    bool anotherRuns() const { return m_anotherRuns; }
     const Place &place() const { return m_place; }
 
     // Hands `arguments` to the Pelko that runs at `place`, without ever becoming the running
@@ -112,10 +117,12 @@ private:
 
     Place m_place;
     int m_lockFd = -1;
+    int m_folderFd = -1; // the data folder, marked as in use while this process runs
     QLocalServer *m_server = nullptr;
     Role m_role = Role::failed;
     QString m_problem;
     bool m_toldOfStranger = false;
+    bool m_anotherRuns = false;
 };
 
 } // namespace pelko::platform

@@ -6,6 +6,7 @@
 #include "app/TrayImages.h"
 #include "app/WidgetPublisher.h"
 #include "design/AccentPalette.h"
+#include "design/ConfirmSheet.h"
 #include "design/PanelTextArea.h"
 #include "design/Theme.h"
 #include "model/NextSearch.h"
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 using namespace pelko;
 using namespace pelko::app;
@@ -694,4 +696,28 @@ TEST(TrayPictures, TheDigSinksNinePointsAndComesBackItsRimNeverDrawnBelow)
         p.end();
         ASSERT_TRUE(strip.save(QDir(folder).filePath(panel.lightness() > 128 ? "tray-light.png" : "tray-dark.png")));
     }
+}
+
+// Ctrl+Q while the topics cannot be saved: the application asks before anything is lost; with
+// every topic saved, it asks nothing.
+TEST_F(Shell, QuittingWithAFailedSaveAsksFirst)
+{
+    ctx.addTopics({topicIn(TopicStatus::inbox, "À garder")});
+    ASSERT_TRUE(ctx.storeFile.flush());
+    app.start(false, false);
+    auto sheetShown = [this] {
+        for (auto *sheet : mainWindow()->findChildren<design::ConfirmSheet *>())
+            if (!sheet->isAnswered() && sheet->isVisible())
+                return true;
+        return false;
+    };
+    app.menus().quit()->trigger();
+    EXPECT_FALSE(sheetShown());
+
+    const QString file = ctx.storeFile.filePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    ctx.commands.triage(ctx.store.topics().constFirst().id, TopicStatus::program);
+    app.menus().quit()->trigger();
+    EXPECT_TRUE(sheetShown());
+    EXPECT_FALSE(ctx.storeFile.saveError().isEmpty());
 }

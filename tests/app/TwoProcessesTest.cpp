@@ -15,6 +15,9 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace pelko;
 using test::pelkoProgram;
 using test::XWindows;
@@ -203,4 +206,43 @@ TEST(TwoProcesses, ClosingTheWindowLeavesPelkoRunningInTheTrayWhereThereIsOne)
             EXPECT_EQ(pelko.exitCode(), 0);
         }
     }
+}
+
+// A real start: it clears what a save cut short left beside the store, and a later Pelko hands its
+// link over even once the running one's lock was made read-only and given a second name (a
+// restore, a hard-link backup).
+TEST(TwoProcesses, AStartClearsCutSavesAndALaterOneNeverRunsBesideItWhateverBecameOfItsLock)
+{
+    if (!QFile::exists(pelkoProgram()))
+        GTEST_SKIP() << "the pelko program is not built";
+    test::TempHome home;
+    Topic topic;
+    topic.title = "Un sujet";
+    const QByteArray store = QJsonDocument(QJsonArray{topic.toJson()}).toJson();
+    home.write("data/pelko/topics.json", store);
+    home.write("data/pelko/.topics.json.pelko-3kx9a2", store.left(store.size() / 2));
+    home.write("data/pelko/.other.json.pelko-3kx9a2", store.left(store.size() / 2));
+    const QString data = home.filePath("data/pelko");
+
+    QProcess first;
+    first.setProcessEnvironment(environmentFor(home));
+    first.start(pelkoProgram(), {});
+    QByteArray firstLog;
+    ASSERT_TRUE(waitForLine(first, firstLog, "ready")) << firstLog.toStdString();
+    EXPECT_FALSE(QFile::exists(data + "/.topics.json.pelko-3kx9a2"));
+    EXPECT_TRUE(QFile::exists(data + "/.other.json.pelko-3kx9a2"));
+
+    ASSERT_EQ(::chmod(QFile::encodeName(data + "/instance.lock").constData(), 0400), 0);
+    ASSERT_EQ(::link(QFile::encodeName(data + "/instance.lock").constData(),
+                     QFile::encodeName(home.filePath("instance.lock.backup")).constData()),
+              0);
+    QProcess second;
+    second.setProcessEnvironment(environmentFor(home));
+    second.start(pelkoProgram(), {"pelko://program"});
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_TRUE(waitForLine(first, firstLog, "main window shows Programme")) << firstLog.toStdString();
+    EXPECT_TRUE(QDir(data).entryList({"instance.lock.set-aside-*"}, QDir::AllEntries | QDir::System).isEmpty());
+    EXPECT_EQ(first.state(), QProcess::Running);
+    stop(first);
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <future>
 #include <latch>
+#include <optional>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -433,4 +435,142 @@ TEST(SingleInstance, ADataFolderOtherAccountsMayWriteInIsRefused)
     ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(sticky.data).absolutePath()), 01777), 0);
     SingleInstance instance(sticky.place());
     EXPECT_EQ(instance.start({}, 1000), Role::primary);
+}
+
+namespace {
+
+// A Pelko running in another process: it takes the lock of the data folder as Pelko does and
+// prints the links handed to it.
+class RunningElsewhere {
+public:
+    RunningElsewhere(const QString &data, const QString &runtime)
+    {
+        m_process.start(QStringLiteral(PELKO_HOLD_INSTANCE_BINARY), {data, runtime});
+    }
+    ~RunningElsewhere() { stop(); }
+    // Its role, once it has said it.
+    QString role() { return waitForLine() ? m_lines.first() : QString(); }
+    // Whether it was handed `link`.
+    bool received(const QString &link)
+    {
+        return QTest::qWaitFor(
+                   [&] {
+                       readLines();
+                       return m_lines.contains("received " + link) || m_process.state() == QProcess::NotRunning;
+                   },
+                   10000) &&
+            m_lines.contains("received " + link);
+    }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+
+private:
+    void readLines()
+    {
+        m_buffer += m_process.readAllStandardOutput();
+        qsizetype end;
+        while ((end = m_buffer.indexOf('\n')) >= 0) {
+            m_lines << QString::fromUtf8(m_buffer.left(end));
+            m_buffer.remove(0, end + 1);
+        }
+    }
+    bool waitForLine()
+    {
+        return QTest::qWaitFor(
+                   [&] {
+                       readLines();
+                       return !m_lines.isEmpty() || m_process.state() == QProcess::NotRunning;
+                   },
+                   10000) &&
+            !m_lines.isEmpty();
+    }
+
+    QProcess m_process;
+    QByteArray m_buffer;
+    QStringList m_lines;
+};
+
+// What a person's other programs do to the lock of a running Pelko.
+struct LockChange {
+    const char *name;
+    std::function<bool(const QString &lockFile, const QString &elsewhere)> change;
+};
+
+bool moveAway(const QString &lock, const QString &elsewhere)
+{
+    return QDir().mkpath(elsewhere) && QFile::rename(lock, elsewhere + "/instance.lock");
+}
+
+const LockChange kLockChanges[] = {
+    {"made read-only (a restore, a protective chmod)",
+     [](const QString &lock, const QString &) { return ::chmod(QFile::encodeName(lock), 0400) == 0; }},
+    {"given a second name (a hard-link backup)",
+     [](const QString &lock, const QString &elsewhere) {
+         return QDir().mkpath(elsewhere) &&
+             ::link(QFile::encodeName(lock), QFile::encodeName(elsewhere + "/instance.lock")) == 0;
+     }},
+    {"moved away and linked back (a dotfile manager)",
+     [](const QString &lock, const QString &elsewhere) {
+         return moveAway(lock, elsewhere) && QFile::link(elsewhere + "/instance.lock", lock);
+     }},
+    {"moved away, a folder in its place",
+     [](const QString &lock, const QString &elsewhere) { return moveAway(lock, elsewhere) && QDir().mkdir(lock); }},
+    {"moved away, a FIFO in its place",
+     [](const QString &lock, const QString &elsewhere) {
+         return moveAway(lock, elsewhere) && ::mkfifo(QFile::encodeName(lock), 0600) == 0;
+     }},
+};
+
+// The file type and identity of what stands at `path`, not following a link.
+std::optional<std::pair<mode_t, ino_t>> whatStandsAt(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return std::pair(mode_t(info.st_mode & S_IFMT), info.st_ino);
+}
+
+} // namespace
+
+TEST(SingleInstance, WhateverBecomesOfARunningPelkosLockALaterStartNeverRunsBesideIt)
+{
+    for (const LockChange &c : kLockChanges) {
+        for (bool withRuntime : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (withRuntime ? ", channel in the runtime folder" : ", abstract channel"));
+            Folders folders;
+            const SingleInstance::Place place = folders.place(withRuntime);
+            RunningElsewhere running(folders.data, withRuntime ? folders.runtime : QString());
+            ASSERT_EQ(running.role(), "primary");
+            ASSERT_TRUE(c.change(place.lockFile, folders.root.filePath("elsewhere")));
+            const auto changed = whatStandsAt(place.lockFile);
+            ASSERT_TRUE(changed);
+
+            SingleInstance later(place);
+            const Role role = later.start({"pelko://inbox"}, withRuntime ? 10000 : 1500);
+            EXPECT_NE(role, Role::primary) << later.problem().toStdString();
+            if (withRuntime) { // the running one is reached through its channel's own name
+                EXPECT_EQ(role, Role::forwarded) << later.problem().toStdString();
+                EXPECT_TRUE(running.received("pelko://inbox"));
+            } else if (role == Role::failed) { // not reached: the person is told another one runs
+                EXPECT_TRUE(later.anotherRuns()) << later.problem().toStdString();
+            }
+            // Nothing was moved aside: what stands at the name is what the change left there.
+            EXPECT_EQ(whatStandsAt(place.lockFile), changed);
+            EXPECT_TRUE(
+                QDir(folders.data).entryList({"instance.lock.set-aside-*"}, QDir::AllEntries | QDir::System).isEmpty());
+
+            // Once it has ended, the next start runs.
+            running.stop();
+            SingleInstance next(place);
+            EXPECT_EQ(next.start({}, 3000), Role::primary) << next.problem().toStdString();
+        }
+    }
 }

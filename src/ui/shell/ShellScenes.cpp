@@ -3,8 +3,15 @@
 #include "app/MenuCommands.h"
 #include "ui/capture/PanelCard.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/UnsavedQuitSheet.h"
 
 namespace pelko::ui::shell {
+
+void ShellScenes::askBeforeQuitting(const app::AppContext &context, QWidget *over, const QString &error,
+                                    std::function<void()> quit)
+{
+    main::askBeforeQuitting(context, over, error, std::move(quit));
+}
 
 QWidget *ShellScenes::createMainWindow(const app::AppContext &context, app::MenuCommands &menus)
 {

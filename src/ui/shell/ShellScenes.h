@@ -15,6 +15,8 @@ public:
                              std::function<void()> done) override;
     void leaveTrayPanel(QWidget *panel, std::function<void()> gone) override;
     bool returnTrayPanel(QWidget *panel) override;
+    void askBeforeQuitting(const app::AppContext &context, QWidget *over, const QString &error,
+                           std::function<void()> quit) override;
 };
 
 } // namespace pelko::ui::shell
