@@ -5,7 +5,9 @@
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/SlimScrollBar.h"
+#include "ui/common/topic/PileRowDelegate.h"
 
+#include <QPaintEvent>
 #include <QScrollBar>
 
 namespace pelko::ui::common {
@@ -58,6 +60,17 @@ void TopicList::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     measureAround(index);
     QListView::scrollTo(index, hint);
+}
+
+void TopicList::paintEvent(QPaintEvent *event)
+{
+    // A row paints past its rectangle (the selected row's shadow): the rows that reach into the
+    // part to paint are painted too, the painter clipped to that part. Otherwise a part painted
+    // alone (the strip a scroll brings in, the scroll bar's place as it fades) would lack the
+    // shadow of a row just outside it.
+    const QMargins reach = PileRowDelegate::paintedReach();
+    QPaintEvent wider(event->rect().marginsAdded(QMargins(reach.right(), reach.bottom(), reach.left(), reach.top())));
+    QListView::paintEvent(&wider);
 }
 
 void TopicList::scrollContentsBy(int dx, int dy)

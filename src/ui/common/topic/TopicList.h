@@ -53,6 +53,7 @@ signals:
     void rowsChanged();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
