@@ -594,3 +594,31 @@ TEST(ShelfScreenLongList, pagingLeavesNoPartOfTheListStale)
         }
     }
 }
+
+// A topic opened from a search result while its shelf is made off screen (the section switch
+// builds it before showing it): once the shelf shows, the topic's row stands whole in the list,
+// clear of the fade and the "Suite" band at its bottom.
+TEST(ShelfScreenLongList, aRowAskedForBeforeTheShelfShowsStandsClearOfTheFade)
+{
+    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
+        SCOPED_TRACE(int(kind));
+        test::TestContext ctx;
+        test::offline(ctx);
+        ctx.preferences.setCalibrated(true);
+        ctx.motion.setReduceMotion(true);
+        ctx.addTopics(longShelf(kind, 200));
+        ShelfScreen screen(ctx, kind);
+        screen.resize(1300, 820);
+        ASSERT_TRUE(test::waitFor([&] { return screen.topics().size() == 200; }));
+        const QUuid wanted = screen.topics().at(120).id;
+        ctx.ui.setRequestedTopic(wanted);
+        QCoreApplication::processEvents();
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        QListView *list = screen.list();
+        const auto rowRect = [&] { return list->visualRect(list->model()->index(120, 0)); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screen.current() && screen.current()->id == wanted; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, 5000))
+            << test::hiddenPartOf(*list, rowRect()).toStdString();
+    }
+}

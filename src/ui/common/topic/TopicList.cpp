@@ -9,6 +9,7 @@
 
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace pelko::ui::common {
 
@@ -60,6 +61,29 @@ void TopicList::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     measureAround(index);
     QListView::scrollTo(index, hint);
+}
+
+void TopicList::bringClearOfFade(const QModelIndex &index)
+{
+    m_clearOfFade = index;
+    if (!isVisible() || !index.isValid())
+        return;
+    m_clearOfFade = QPersistentModelIndex();
+    // Measured with the rows around it first: the rows a list has not shown stand at a guess.
+    measureAround(index);
+    verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(this, visualRect(index)));
+}
+
+void TopicList::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    if (!m_clearOfFade.isValid())
+        return;
+    // Once the rows are laid out at the size the list shows at.
+    QTimer::singleShot(0, this, [this] {
+        if (m_clearOfFade.isValid())
+            bringClearOfFade(m_clearOfFade);
+    });
 }
 
 void TopicList::paintEvent(QPaintEvent *event)
