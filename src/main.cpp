@@ -12,6 +12,7 @@
 #include "model/TopicStartRead.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FontConfigWarmup.h"
+#include "platform/RepaintTrace.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTrace.h"
 #include "search/SearchEngine.h"
@@ -99,6 +100,7 @@ int main(int argc, char **argv)
     });
     QObject::connect(&instance, &platform::SingleInstance::received, &pelko, &app::PelkoApplication::handleArguments);
     platform::traceFrames();
+    platform::traceRepaint();
     pelko.start();
     pelko.handleArguments(arguments);
     if (reopen) {

@@ -208,6 +208,18 @@ QImage shadowImage(const QPainterPath &shape, qreal radius, qreal dpr, const QCo
 
 } // namespace
 
+QMargins Shadow::reach() const
+{
+    if (!visible())
+        return {};
+    // The picture's margin around the shape, moved by the offset (a pixel more for a shape
+    // between pixels).
+    const int margin = int(std::ceil(radius * 2)) + 1;
+    const int dx = int(std::ceil(std::abs(offset.x()))), dy = int(std::ceil(std::abs(offset.y())));
+    return QMargins(margin + (offset.x() < 0 ? dx : -dx), margin + (offset.y() < 0 ? dy : -dy),
+                    margin + (offset.x() > 0 ? dx : -dx), margin + (offset.y() > 0 ? dy : -dy));
+}
+
 void Shadow::paint(QPainter &painter, const QPainterPath &shape) const
 {
     if (!visible() || shape.isEmpty())

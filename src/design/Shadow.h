@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QPainterPath>
 #include <QPointF>
 
@@ -19,6 +20,8 @@ struct Shadow {
     bool visible() const { return color.isValid() && color.alpha() > 0 && radius >= 0; }
     // Paints the shadow of the shape (in the painter's current coordinates).
     void paint(QPainter &painter, const QPainterPath &shape) const;
+    // How far the painted shadow reaches past the shape's bounds on each side, whole pixels.
+    QMargins reach() const;
 };
 
 } // namespace pelko::design

@@ -13,6 +13,8 @@ ShadowHalo::ShadowHalo(QWidget *target, ShapeFn shape)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     target->installEventFilter(this);
+    // The halo is its widget's: it goes with it rather than stay behind in the parent.
+    connect(target, &QObject::destroyed, this, &QObject::deleteLater);
     follow();
 }
 
@@ -41,6 +43,11 @@ bool ShadowHalo::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
+        // Shown or hidden while its parent is away, the widget is told nothing else: a widget made
+        // in a hidden parent counts as shown (it would come with the parent), and hiding it
+        // before it was ever on screen sends no Hide.
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
         case QEvent::ZOrderChange: follow(); break;
         case QEvent::ParentChange:
             setParent(m_target->parentWidget());

@@ -14,19 +14,24 @@
 #include "support/Pictures.h"
 #include "support/StringTables.h"
 #include "support/Topics.h"
+#include "support/XWindows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 using namespace pelko;
 using namespace pelko::journeys;
@@ -351,6 +356,231 @@ TEST_P(Tour, TheFirstRun)
 
 INSTANTIATE_TEST_SUITE_P(Appearances, Tour, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "dark" : "light"; });
+
+namespace {
+
+// A few weeks of use and a long library, to page through.
+QList<Topic> aFewWeeksAndALongLibrary()
+{
+    QList<Topic> topics = aFewWeeks();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < 40; ++i) {
+        Topic t = test::topic(
+            QStringLiteral("Lu il y a %1 jours : une version majeure change la façon de déployer").arg(i + 30),
+            4 + i % 5, TopicStatus::done);
+        t.triagedAt = now.addDays(-(i + 30));
+        t.keptAt = t.triagedAt;
+        t.doneAt = t.triagedAt;
+        topics << t;
+    }
+    return topics;
+}
+
+// The pixels of two pictures of one size that differ, and where.
+struct Difference {
+    std::vector<bool> at;
+    QRect area;
+    qint64 count = 0;
+};
+
+// Two colours a person tells apart: more than two levels apart in a channel. (The backdrop drawn
+// in place and drawn from the picture it keeps during a fade round a level apart here and there.)
+bool plainlyApart(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 || std::abs(qBlue(a) - qBlue(b)) > 2;
+}
+
+Difference differenceOf(const QImage &a, const QImage &b)
+{
+    Difference d;
+    d.at.assign(size_t(a.width()) * size_t(a.height()), false);
+    if (a.size() != b.size()) {
+        d.area = a.rect();
+        d.count = qint64(a.width()) * a.height();
+        return d;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (plainlyApart(left[x], right[x])) {
+                d.at[size_t(y) * size_t(a.width()) + size_t(x)] = true;
+                d.area |= QRect(x, y, 1, 1);
+                ++d.count;
+            }
+    }
+    return d;
+}
+
+// Pelko's main window on the test's desktop: its picture as the X server shows it, and a whole
+// repaint asked of the program.
+class WindowPictures {
+public:
+    WindowPictures(const Journey &journey, test::Program &pelko) : m_journey(journey), m_pelko(pelko) {}
+
+    // The window's rectangle on the screen.
+    QRect place() const
+    {
+        const auto window = m_journey.desktop.windows().shown("pelko");
+        for (const auto &[id, rect] : m_journey.desktop.windows().mapped())
+            if (id == window)
+                return rect;
+        return {};
+    }
+
+    // The window once its motion ended: grabbed until it stays the same for most of a second,
+    // but for a small animation that keeps going (the mascot alive), whose pixels are noted and
+    // left out of comparisons. Null after half a minute of a window that keeps moving.
+    QImage still()
+    {
+        const QRect rect = place();
+        QImage picture = m_journey.desktop.grabScreen().copy(rect);
+        // An animation seen once is left out from then on (the mascot's slow breath may not
+        // move during the wait of a step).
+        if (m_alive.size() != size_t(picture.width()) * size_t(picture.height()))
+            m_alive.assign(size_t(picture.width()) * size_t(picture.height()), false);
+        QElapsedTimer quiet;
+        quiet.start();
+        QElapsedTimer overall;
+        overall.start();
+        while (quiet.elapsed() < 800) {
+            if (overall.elapsed() > 30'000)
+                return {};
+            QTest::qWait(60);
+            const QImage next = m_journey.desktop.grabScreen().copy(rect);
+            const Difference d = differenceOf(picture, next);
+            if (next.size() != picture.size()) {
+                m_alive.assign(size_t(next.width()) * size_t(next.height()), false);
+                quiet.restart();
+            } else if (d.area.width() * d.area.height() > 80 * 80) {
+                quiet.restart(); // something larger moves: wait again
+            } else {
+                for (size_t i = 0; i < d.at.size(); ++i)
+                    m_alive[i] = m_alive[i] || d.at[i];
+            }
+            picture = next;
+        }
+        return picture;
+    }
+
+    // The window painted again whole by the program, once it reached the screen.
+    QImage repaintedWhole()
+    {
+        const int before = m_pelko.count("pelko: repaint: whole");
+        if (::kill(pid_t(m_pelko.pid()), SIGUSR1) != 0)
+            return {};
+        if (!QTest::qWaitFor([&] { return m_pelko.count("pelko: repaint: whole") > before; }, kWaitMs))
+            return {};
+        return still();
+    }
+
+    // What differs between the two pictures but the pixels of an animation still going, or
+    // nothing. A text cursor that blinked between them (a stroke a few pixels wide), or a glyph
+    // drawn a shade apart, is not a difference.
+    QRect staleArea(const QImage &shown, const QImage &whole) const
+    {
+        const Difference d = differenceOf(shown, whole);
+        if (d.at.size() != m_alive.size())
+            return d.area;
+        QRect area;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const size_t i = size_t(y) * size_t(shown.width()) + size_t(x);
+                if (d.at[i] && !m_alive[i])
+                    area |= QRect(x, y, 1, 1);
+            }
+        // A blinking text cursor, or one glyph drawn a shade apart: no box, no sliver.
+        const bool glyph = area.width() <= 28 && area.height() <= 28;
+        const bool caret = area.width() <= 3 && area.height() <= 40;
+        return caret || glyph ? QRect() : area;
+    }
+
+private:
+    const Journey &m_journey;
+    test::Program &m_pelko;
+    std::vector<bool> m_alive;
+};
+
+} // namespace
+
+// After each key of a walk through the sections (the inbox's arrows and its enlarged card, the
+// shelves' arrows and paging keys), once the motion ended, the main window shows what it shows
+// painted again whole: no part a paint left out (a shadow's box behind a card, a sliver under a
+// row), with and without a compositor. Each step's picture goes to tour-live/repaint/<step>.png
+// (repaint-bare/ without the compositor), and for a step that fails the whole repaint's beside it
+// (<step>-whole.png).
+class TourRepaint : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TourRepaint, EveryKeyLeavesTheWindowAsAWholeRepaintPaintsIt)
+{
+    const bool compositor = GetParam();
+    const TourPlace &place = TourPlace::current();
+    test::DesktopOptions options = place.desktop();
+    options.compositor = compositor;
+    Journey journey(options);
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.seedSettings([&](Preferences &preferences) {
+        preferences.setOnboarded(true);
+        preferences.setCalibrated(true);
+        preferences.setAppearance(Preferences::Appearance::light);
+        preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Qt")});
+    });
+    journey.seedTopics(aFewWeeksAndALongLibrary());
+    // The motion a person has by default, and the repaint the check asks for.
+    QProcessEnvironment env = journey.environment();
+    env.insert(QStringLiteral("PELKO_REDUCE_MOTION"), QStringLiteral("0"));
+    env.insert(QStringLiteral("PELKO_TRACE_REPAINT"), QStringLiteral("1"));
+    test::Program pelko(pelkoProgram(), {}, env);
+    ASSERT_TRUE(pelko.waitForLog("ready", kWaitMs)) << pelko.log().toStdString();
+    test::AccessibleTree screen = journey.desktop.accessible(pelko.pid());
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Rubriques")), {}, kWaitMs)) << screen.describe().toStdString();
+    const QString folder = place.folder() + (compositor ? QStringLiteral("/repaint") : QStringLiteral("/repaint-bare"));
+    QDir().mkpath(folder);
+
+    struct Step {
+        const char *keys;
+        const char *name;
+    };
+    const Step steps[] = {
+        {"Down", "inbox-down"},
+        {"Down", "inbox-down-again"},
+        {"Up", "inbox-up"},
+        {"space", "inbox-enlarged"},
+        {"Escape", "inbox-shrunk"},
+        {"ctrl+2", "program"},
+        {"Down", "program-down"},
+        {"ctrl+3", "reserve"},
+        {"Down", "reserve-down"},
+        {"ctrl+4", "library"},
+        {"Next", "library-page-down"},
+        {"Next", "library-page-down-again"},
+        {"Prior", "library-page-up"},
+        {"Down", "library-down"},
+        {"Prior", "library-page-up-again"},
+        {"ctrl+5", "territory"},
+        {"ctrl+6", "report"},
+        {"ctrl+1", "inbox-again"},
+        {"Down", "inbox-down-once-more"},
+    };
+    WindowPictures window(journey, pelko);
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(journey.desktop.key(QString::fromLatin1(step.keys)));
+        const QImage shown = window.still();
+        ASSERT_FALSE(shown.isNull()) << "the window kept moving";
+        const QImage whole = window.repaintedWhole();
+        ASSERT_FALSE(whole.isNull()) << pelko.log().toStdString();
+        const QRect stale = window.staleArea(shown, whole);
+        shown.save(folder + u'/' + QLatin1String(step.name) + QStringLiteral(".png"));
+        if (!stale.isEmpty())
+            whole.save(folder + u'/' + QLatin1String(step.name) + QStringLiteral("-whole.png"));
+        EXPECT_TRUE(stale.isEmpty()) << "stale at " << stale.x() << "," << stale.y() << " " << stale.width() << "×"
+                                     << stale.height() << " of the window";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, TourRepaint, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "composited" : "bare"; });
 
 namespace {
 

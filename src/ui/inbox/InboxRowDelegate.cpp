@@ -87,7 +87,7 @@ void InboxRowDelegate::repaintRow(const std::optional<QUuid> &id) const
         return;
     const int row = m_model.rowOf(*id);
     if (row >= 0)
-        m_view->viewport()->update(m_view->visualRect(m_model.index(row)));
+        m_view->viewport()->update(common::PileRowDelegate::paintedArea(m_view->visualRect(m_model.index(row))));
 }
 
 void InboxRowDelegate::recount()

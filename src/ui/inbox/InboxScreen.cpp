@@ -247,7 +247,7 @@ void InboxScreen::refresh()
     else
         showCard(topic, moves);
     m_cardMoves = !m_cardLater;
-    syncList(changedTopic && moves);
+    syncList(changedTopic, moves);
     const qsizetype count = m_model->rowCount();
     if (count != m_count) {
         m_count = count;
@@ -294,7 +294,7 @@ common::TriageCard *InboxScreen::takeSpare(const Topic &topic, bool reading)
     return card;
 }
 
-void InboxScreen::syncList(bool scroll)
+void InboxScreen::syncList(bool scroll, bool animated)
 {
     const auto row = common::InboxNavigation::currentRow(topics(), m_selection);
     QItemSelectionModel *selection = m_list->selectionModel();
@@ -308,8 +308,12 @@ void InboxScreen::syncList(bool scroll)
     const QModelIndex index = m_model->index(int(*row));
     if (selection->currentIndex() != index || !selection->isSelected(index))
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    if (scroll && isVisible())
+    // The list follows the topic on show whenever it changes; at once (or once the screen shows)
+    // when the card does not move either.
+    if (scroll && animated && isVisible())
         scrollListTo(index);
+    else if (scroll)
+        m_list->bringClearOfFade(index);
 }
 
 void InboxScreen::scrollListTo(const QModelIndex &index)

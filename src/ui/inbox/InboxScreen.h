@@ -114,7 +114,7 @@ private:
     void paintPane();
     common::TriageCard *takeSpare(const Topic &topic, bool reading);
     void refresh() override;
-    void syncList(bool scroll);
+    void syncList(bool scroll, bool animated);
     // Shows a topic's card (none: no card); without `moves` it comes at once, as when made.
     void showCard(const std::optional<Topic> &topic, bool moves = true);
 

@@ -81,7 +81,7 @@ void ShelfRowDelegate::repaintRow(const std::optional<QUuid> &id) const
         return;
     const int row = m_model.rowOf(*id);
     if (row >= 0)
-        m_view->viewport()->update(m_view->visualRect(m_model.index(row)));
+        m_view->viewport()->update(common::PileRowDelegate::paintedArea(m_view->visualRect(m_model.index(row))));
 }
 
 bool ShelfRowDelegate::eventFilter(QObject *watched, QEvent *event)

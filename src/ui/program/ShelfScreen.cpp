@@ -215,10 +215,8 @@ void ShelfScreen::syncList()
     const QModelIndex index = m_model->index(int(*row));
     if (selection->currentIndex() != index || !selection->isSelected(index)) {
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        // The row shows whole, clear of the fade at the bottom (the rows around it measured first).
-        m_list->measureAround(index);
-        if (isVisible())
-            m_list->verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(m_list, m_list->visualRect(index)));
+        // The row shows whole, clear of the fade at the bottom (once on show, when it is not).
+        m_list->bringClearOfFade(index);
     }
 }
 

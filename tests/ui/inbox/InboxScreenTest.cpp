@@ -1110,3 +1110,33 @@ TEST_F(InboxLongListTest, rowsComingInAboveLeaveTheRowsOnShowInPlace)
 }
 
 } // namespace
+
+// A topic opened from a search result while the inbox is made, not yet on show (a section switch
+// makes it under its veil): once it shows, the topic's row stands whole, clear of the fade and the
+// "Suite" band at the list's bottom.
+TEST(InboxScreenLongList, ARowAskedForBeforeTheInboxShowsStandsClearOfTheFade)
+{
+    test::TestContext ctx;
+    test::offline(ctx);
+    ctx.motion.setReduceMotion(true);
+    QList<Topic> many;
+    for (int i = 0; i < 300; ++i)
+        many << test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i % 5);
+    ctx.addTopics(many);
+    QWidget window;
+    window.resize(1300, 820);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *screen = new InboxScreen(ctx, &window);
+    screen->setGeometry(window.rect());
+    ASSERT_TRUE(test::waitFor([&] { return screen->topics().size() == 300; }));
+    const QUuid wanted = screen->topics().at(120).id;
+    ctx.ui.setRequestedTopic(wanted);
+    QCoreApplication::processEvents();
+    screen->show();
+    QListView *list = screen->list();
+    const auto rowRect = [&] { return list->visualRect(list->model()->index(120, 0)); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->current() && screen->current()->id == wanted; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, 5000))
+        << test::hiddenPartOf(*list, rowRect()).toStdString();
+}

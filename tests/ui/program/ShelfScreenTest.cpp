@@ -10,6 +10,7 @@
 #include "support/ClearOfFade.h"
 #include "support/Frames.h"
 #include "support/HeldRead.h"
+#include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "support/StoreOnFile.h"
 #include "ui/common/topic/PileRowDelegate.h"
@@ -561,5 +562,63 @@ TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
         EXPECT_EQ(screen->inspector()->topicId(), atOnce->inspector()->topicId());
         EXPECT_EQ(screen->inspector()->topicId(), all[leftMeanwhile ? 1 : 0].id);
         EXPECT_EQ(screen->list()->currentIndex().row(), 0);
+    }
+}
+
+// What a shelf shows after each paging key, once its motion ended, is what it shows painted again
+// whole: the selected row's shadow, which falls below its row, is painted wherever a part of the
+// list is (a scroll, the scroll bar coming and going, the selection passing), not left out of it.
+TEST(ShelfScreenLongList, pagingLeavesNoPartOfTheListStale)
+{
+    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
+        SCOPED_TRACE(int(kind));
+        test::TestContext ctx;
+        test::offline(ctx);
+        ctx.preferences.setCalibrated(true);
+        ctx.addTopics(longShelf(kind, 60));
+        ShelfScreen screen(ctx, kind);
+        screen.resize(1300, 820);
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        ASSERT_TRUE(test::waitFor([&] { return screen.inspector() != nullptr; }));
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageUp}) {
+            SCOPED_TRACE(key);
+            QTest::keyClick(&screen, key);
+            test::settle(screen);
+            const QImage shown = test::onScreen(screen);
+            ASSERT_FALSE(shown.isNull());
+            const QImage whole = test::repaintedWhole(screen);
+            const QRect stale = test::differingArea(shown, whole);
+            EXPECT_TRUE(stale.isEmpty()) << "stale at " << stale.x() << "," << stale.y() << " " << stale.width() << "×"
+                                         << stale.height();
+        }
+    }
+}
+
+// A topic opened from a search result while its shelf is made off screen (the section switch
+// builds it before showing it): once the shelf shows, the topic's row stands whole in the list,
+// clear of the fade and the "Suite" band at its bottom.
+TEST(ShelfScreenLongList, aRowAskedForBeforeTheShelfShowsStandsClearOfTheFade)
+{
+    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
+        SCOPED_TRACE(int(kind));
+        test::TestContext ctx;
+        test::offline(ctx);
+        ctx.preferences.setCalibrated(true);
+        ctx.motion.setReduceMotion(true);
+        ctx.addTopics(longShelf(kind, 200));
+        ShelfScreen screen(ctx, kind);
+        screen.resize(1300, 820);
+        ASSERT_TRUE(test::waitFor([&] { return screen.topics().size() == 200; }));
+        const QUuid wanted = screen.topics().at(120).id;
+        ctx.ui.setRequestedTopic(wanted);
+        QCoreApplication::processEvents();
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        QListView *list = screen.list();
+        const auto rowRect = [&] { return list->visualRect(list->model()->index(120, 0)); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screen.current() && screen.current()->id == wanted; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, 5000))
+            << test::hiddenPartOf(*list, rowRect()).toStdString();
     }
 }

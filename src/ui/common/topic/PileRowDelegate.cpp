@@ -28,6 +28,11 @@ constexpr qreal kShadowOpacity = 0.08;
 constexpr qreal kShadowRadius = 8;
 constexpr QPointF kShadowOffset{0, 4};
 
+Shadow rowShadow()
+{
+    return Shadow{QColor(0, 0, 0, qRound(kShadowOpacity * 255)), kShadowRadius, kShadowOffset};
+}
+
 QFont titleFont()
 {
     return Type::subheadStrong.font();
@@ -152,6 +157,11 @@ void PileRowDelegate::paintRow(QPainter &painter, const QRectF &rect, const Topi
     paintLaidOut(painter, rect.topLeft(), layout, topic, scheme);
 }
 
+QMargins PileRowDelegate::paintedReach()
+{
+    return rowShadow().reach();
+}
+
 void PileRowDelegate::paintBackground(QPainter &painter, const QRectF &rect, const Topic &topic, const RowState &state,
                                       ColorScheme scheme, const QColor &accent)
 {
@@ -192,7 +202,7 @@ void PileRowDelegate::paintBackground(QPainter &painter, const QRectF &rect, con
             // One shadow picture, drawn fainter (a shadow of each strength would be blurred anew).
             painter.save();
             painter.setOpacity(selected);
-            Shadow{QColor(0, 0, 0, qRound(kShadowOpacity * 255)), kShadowRadius, kShadowOffset}.paint(painter, shape);
+            rowShadow().paint(painter, shape);
             painter.restore();
         }
         painter.fillPath(shape, *fill);

@@ -4,6 +4,8 @@
 #include "design/Environment.h"
 #include "model/Topic.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <optional>
@@ -51,6 +53,11 @@ public:
     // The layer that shows the topic (badge, title, summary, meta line, postponed tag): the same
     // in every state, so a list may keep it as a picture between paints.
     static void paintContent(QPainter &painter, const QRectF &rect, const Topic &topic, design::ColorScheme scheme);
+    // How far a row paints past its rectangle (the selected row's shadow): a row that changes
+    // repaints that much around it, and a part of the list painted again paints the rows that
+    // reach into it.
+    static QMargins paintedReach();
+    static QRect paintedArea(const QRect &row) { return row.marginsAdded(paintedReach()); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

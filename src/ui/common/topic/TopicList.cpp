@@ -5,8 +5,11 @@
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/SlimScrollBar.h"
+#include "ui/common/topic/PileRowDelegate.h"
 
+#include <QPaintEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace pelko::ui::common {
 
@@ -58,6 +61,40 @@ void TopicList::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     measureAround(index);
     QListView::scrollTo(index, hint);
+}
+
+void TopicList::bringClearOfFade(const QModelIndex &index)
+{
+    m_clearOfFade = index;
+    if (!isVisible() || !index.isValid())
+        return;
+    m_clearOfFade = QPersistentModelIndex();
+    // Measured with the rows around it first: the rows a list has not shown stand at a guess.
+    measureAround(index);
+    verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(this, visualRect(index)));
+}
+
+void TopicList::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    if (!m_clearOfFade.isValid())
+        return;
+    // Once the rows are laid out at the size the list shows at.
+    QTimer::singleShot(0, this, [this] {
+        if (m_clearOfFade.isValid())
+            bringClearOfFade(m_clearOfFade);
+    });
+}
+
+void TopicList::paintEvent(QPaintEvent *event)
+{
+    // A row paints past its rectangle (the selected row's shadow): the rows that reach into the
+    // part to paint are painted too, the painter clipped to that part. Otherwise a part painted
+    // alone (the strip a scroll brings in, the scroll bar's place as it fades) would lack the
+    // shadow of a row just outside it.
+    const QMargins reach = PileRowDelegate::paintedReach();
+    QPaintEvent wider(event->rect().marginsAdded(QMargins(reach.right(), reach.bottom(), reach.left(), reach.top())));
+    QListView::paintEvent(&wider);
 }
 
 void TopicList::scrollContentsBy(int dx, int dy)

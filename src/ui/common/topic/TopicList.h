@@ -3,6 +3,7 @@
 #include "design/Environment.h"
 
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QUuid>
 
 #include <functional>
@@ -42,6 +43,10 @@ public:
     void doItemsLayout() override;
     // Measures the rows around `index` first.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    // Scrolls the least that brings the row of `index` into view whole, clear of the fade at the
+    // bottom: at once when the list is on show, else once it shows (a topic chosen while its
+    // screen was made off screen).
+    void bringClearOfFade(const QModelIndex &index);
 
     // A topic asked for elsewhere (a search result, a link to a topic) that `model` lists becomes
     // `selection` and the request is served: true then. A topic of another list stays asked for.
@@ -53,6 +58,8 @@ signals:
     void rowsChanged();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -65,6 +72,7 @@ private:
     // Lays the rows out again, the row `anchor` (if any) keeping its place on screen.
     void layOutHolding(int anchor);
 
+    QPersistentModelIndex m_clearOfFade; // a row to bring clear of the fade once on show
     RowMeasure m_measure;
     bool m_measuring = false;
 };
