@@ -3605,12 +3605,12 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>キャプチャのショートカット</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>ブラウザーのタブを提案</translation>
+        <source>Lien copié</source>
+        <translation>コピーしたリンク</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>パソコンが読めるときは、ブラウザーで開いているタブをキャプチャの最初に提案するよ。pelko が読むのはタイトルとアドレスだけ、キャプチャを開いた瞬間だけ。</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>リンクをコピーした直後なら、キャプチャの最初に提案するよ。ブラウザーで開いているページは、キャプチャを開く前にアドレスをコピーしてね（Ctrl+L のあと Ctrl+C）。</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

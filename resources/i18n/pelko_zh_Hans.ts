@@ -3605,12 +3605,12 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>收集快捷键</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>建议浏览器标签页</translation>
+        <source>Lien copié</source>
+        <translation>复制的链接</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>当你的电脑能读取时，浏览器里打开的标签页会出现在收集的最上方。pelko 只在你打开收集的那一刻读取它的标题和地址。</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>你刚复制了链接时，收集会把它放在最上方。浏览器里打开的页面，请在打开收集之前复制它的地址（先 Ctrl+L 再 Ctrl+C）。</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>
