@@ -1186,6 +1186,14 @@
         <translation>Naja, Nützlich, Perle</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Eine Seite hoch, runter</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Erstes, letztes Thema</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 oder %2 zum Verkleinern · nach einer Aktion erscheint das nächste Thema</translation>
     </message>

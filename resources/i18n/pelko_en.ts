@@ -1186,6 +1186,14 @@
         <translation>Meh, Useful, Gem</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>One screen up, down</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>First, last topic</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 or %2 to shrink · after an action, the next topic shows</translation>
     </message>

@@ -1186,6 +1186,14 @@
         <translation>Meh, Útil, Joya</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Una pantalla arriba, abajo</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Primer, último tema</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 o %2 para reducir · tras una acción, aparece el tema siguiente</translation>
     </message>

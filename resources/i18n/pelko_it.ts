@@ -1186,6 +1186,14 @@
         <translation>Mah, Utile, Chicca</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Una schermata su, giù</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Primo, ultimo argomento</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 o %2 per ridurre · dopo un’azione, appare l’argomento successivo</translation>
     </message>

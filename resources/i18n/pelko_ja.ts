@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>La fouille de %1 n’a pas eu lieu.</source>
-        <translation>%1 の探索は行われなかった。</translation>
+        <translation>%1の探索は行われなかった。</translation>
     </message>
     <message>
         <source>Fouiller maintenant</source>
@@ -1175,6 +1175,14 @@
         <translation>いまいち、役立つ、逸品</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>1画面ぶん上へ、下へ</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>最初、最後のトピック</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 か %2 で縮める · 操作すると次のトピックが出るよ</translation>
     </message>
@@ -1510,7 +1518,7 @@
     </message>
     <message>
         <source>Fouille du %1</source>
-        <translation>%1 の探索</translation>
+        <translation>%1の探索</translation>
     </message>
     <message>
         <source>Fouille en cours · %1</source>

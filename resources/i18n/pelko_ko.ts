@@ -1175,6 +1175,14 @@
         <translation>별로, 유용, 보석</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>한 화면 위로, 아래로</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>처음, 마지막 주제</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 또는 %2로 줄이기 · 작업하면 다음 주제가 나와요</translation>
     </message>

@@ -1186,6 +1186,14 @@
         <translation>Matig, Nuttig, Pareltje</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Een scherm omhoog, omlaag</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Eerste, laatste onderwerp</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 of %2 om te verkleinen · na een actie verschijnt het volgende onderwerp</translation>
     </message>

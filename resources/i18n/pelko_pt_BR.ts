@@ -1186,6 +1186,14 @@
         <translation>Meh, Útil, Pérola</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Uma tela acima, abaixo</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Primeiro, último assunto</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 ou %2 para reduzir · depois de uma ação, aparece o próximo assunto</translation>
     </message>

@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>La fouille de %1 n’a pas eu lieu.</source>
-        <translation>%1 的搜索没有进行。</translation>
+        <translation>%1的搜索没有进行。</translation>
     </message>
     <message>
         <source>Fouiller maintenant</source>
@@ -1175,6 +1175,14 @@
         <translation>一般、有用、珍品</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>向上、向下翻一屏</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>第一个、最后一个主题</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1或 %2 缩小 · 操作后会显示下一个话题</translation>
     </message>
@@ -1510,7 +1518,7 @@
     </message>
     <message>
         <source>Fouille du %1</source>
-        <translation>%1 的搜索</translation>
+        <translation>%1的搜索</translation>
     </message>
     <message>
         <source>Fouille en cours · %1</source>

@@ -157,6 +157,8 @@ QLabel *sectionLabel(const QString &text, QWidget *parent)
     QFont font = Type::eyebrowSmall.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     auto *label = plainLabel(text.toUpper(), font, parent);
+    // An accent over a capital ("CONFIÉ") rises above the font's ascent: room for it above.
+    label->setContentsMargins(0, 2, 0, 0);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Theme::inkTertiary().in(*parent));
     label->setPalette(palette);
