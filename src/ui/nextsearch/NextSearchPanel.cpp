@@ -158,7 +158,7 @@ QLabel *sectionLabel(const QString &text, QWidget *parent)
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     auto *label = plainLabel(text.toUpper(), font, parent);
     // An accent over a capital ("CONFIÉ") rises above the font's ascent: room for it above.
-    label->setContentsMargins(0, 2, 0, 0);
+    label->setContentsMargins(0, design::Space::lines, 0, 0);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Theme::inkTertiary().in(*parent));
     label->setPalette(palette);
