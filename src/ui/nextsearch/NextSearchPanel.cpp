@@ -154,7 +154,7 @@ QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
 // The small capitalised caption of a card's head row.
 QLabel *sectionLabel(const QString &text, QWidget *parent)
 {
-    QFont font = Type::eyebrowSmall.font();
+    QFont font = Type::eyebrowFine.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     auto *label = plainLabel(text.toUpper(), font, parent);
     // An accent over a capital ("CONFIÉ") rises above the font's ascent: room for it above.

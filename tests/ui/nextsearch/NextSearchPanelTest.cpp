@@ -9,6 +9,7 @@
 #include "model/Preferences.h"
 #include "platform/ColorScheme.h"
 #include "search/SearchEngine.h"
+#include "support/FontPixels.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -178,6 +179,22 @@ TEST(NextSearchPanel, RunButtonFollowsTheEngineAndKeysClose)
 
 // Return in the trusted-sites field adds the site as a chip and keeps the keyboard there for the
 // next one; only in an empty field does it go on to "Terminé".
+// The captions over the panel's cards are small capitals at 10.5, heavy.
+TEST(NextSearchPanel, CardCaptionsAreTenAndAHalfHeavy)
+{
+    test::TestContext ctx;
+    NextSearchPanel panel(ctx);
+    int seen = 0;
+    for (QLabel *label : panel.findChildren<QLabel *>()) {
+        if (label->text() != QStringLiteral("CE QUE JE FOUILLE"))
+            continue;
+        ++seen;
+        EXPECT_NEAR(test::fontPixels(label->font()), 10.5, 0.01);
+        EXPECT_EQ(label->font().weight(), QFont::Black);
+    }
+    EXPECT_EQ(seen, 1);
+}
+
 TEST(NextSearchPanel, ReturnInTheSitesFieldAddsASiteAndKeepsThePanel)
 {
     test::TestContext ctx;
