@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocumentFragment>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 namespace pelko::bench {
@@ -12,7 +13,9 @@ namespace pelko::bench {
 // Real text for generated stores, read at bench time from the feeds in the shared corpora (item
 // titles and links, and the words of their descriptions and contents with the markup taken out): the bytes
 // a topic takes, and what any compression makes of them, are those of a person's store, not
-// those of a few words repeated.
+// those of a few words repeated. A checkout without the corpora beside it takes the project's own
+// real text instead: the interface's sentences in its ten languages (resources/i18n), with links
+// made of their words.
 class CorpusText {
 public:
     // The corpus, read once.
@@ -94,6 +97,49 @@ private:
                         QTextDocumentFragment::fromHtml(QString(html).replace(tags, QStringLiteral(" "))).toPlainText();
                     for (const QString &word : plain.split(spaces, Qt::SkipEmptyParts))
                         m_words << word;
+                }
+            }
+        }
+        if (isEmpty())
+            readStringTables();
+    }
+
+    // The translations of the interface's texts: the longer ones as titles, all their words, and
+    // a link per title on a site named after its language.
+    void readStringTables()
+    {
+        m_titles.clear();
+        m_links.clear();
+        m_words.clear();
+        static const QRegularExpression spaces(QStringLiteral("\\s+"));
+        static const QRegularExpression placeholders(QStringLiteral("%[0-9n]"));
+        const QDir dir(QStringLiteral(PELKO_SOURCE_DIR "/resources/i18n"));
+        for (const QString &name : dir.entryList({"pelko_*.ts"}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString language = name.mid(6, name.size() - 9).toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd() && !xml.hasError()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"translation")
+                    continue;
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements)
+                                         .replace(placeholders, QString())
+                                         .replace(spaces, QStringLiteral(" "))
+                                         .trimmed();
+                if (text.isEmpty())
+                    continue;
+                const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                m_words << words;
+                if (text.size() >= 20 && words.size() >= 3) {
+                    m_titles << text;
+                    QStringList slug;
+                    for (const QString &word : words.mid(0, 6))
+                        slug << QString::fromLatin1(QUrl::toPercentEncoding(word.toLower()));
+                    m_links << QStringLiteral("https://%1.pelko.example/%2/%3")
+                                   .arg(language)
+                                   .arg(m_titles.size())
+                                   .arg(slug.join(QLatin1Char('-')));
                 }
             }
         }

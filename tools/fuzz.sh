@@ -13,6 +13,8 @@ build="${PELKO_FUZZ_BUILD:-$root/build/fuzz}"
 
 case "${1:-}" in
 build)
+  source "$root/tools/setup.sh"
+  pelko_forget_moved_build "$build" "$root/tests/fuzz"
   if [ ! -f "$build/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi

@@ -28,9 +28,29 @@ pelko_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# A build folder configured for another place (the checkout was copied with `cp -a` or moved):
+# CMake refuses its cache and Ninja's rules name the other place's files. Its configuration is
+# forgotten, so that the next configure starts afresh here (the objects are rebuilt, through the
+# compiler cache when there is one).
+pelko_forget_moved_build() {
+  local build="$1" source="$2"
+  local cache="$build/CMakeCache.txt"
+  [ -f "$cache" ] || return 0
+  local made_in made_from
+  made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
+  made_from=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+  if [ -n "$made_in" ] && [ "$made_in" -ef "$build" ] && [ -n "$made_from" ] && [ "$made_from" -ef "$source" ]; then
+    return 0
+  fi
+  echo "pelko: $build was configured for ${made_from:-another place}; configuring it afresh"
+  rm -rf "$cache" "$build/CMakeFiles" "$build/build.ninja" "$build/.ninja_deps" "$build/.ninja_log" \
+    "$build/.pelko-headers" "$build"/*_autogen
+}
+
 pelko_build() {
   local root="$1"
   local build="$root/build"
+  pelko_forget_moved_build "$build" "$root"
   if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi

@@ -1186,6 +1186,14 @@
         <translation>Naja, Nützlich, Perle</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Eine Seite hoch, runter</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Erstes, letztes Thema</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 oder %2 zum Verkleinern · nach einer Aktion erscheint das nächste Thema</translation>
     </message>
@@ -3684,12 +3692,12 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Tastenkürzel zum Erfassen</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>Den Browser-Tab vorschlagen</translation>
+        <source>Lien copié</source>
+        <translation>Kopierter Link</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>Der offene Tab in deinem Browser wird oben beim Erfassen vorgeschlagen, wenn dein Rechner ihn lesen kann. pelko liest nur seinen Titel und seine Adresse, in dem Moment, in dem du das Erfassen öffnest.</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>Wenn du gerade einen Link kopiert hast, schlägt das Erfassen ihn oben vor. Für die offene Seite in deinem Browser kopiere ihre Adresse (Strg+L, dann Strg+C), bevor du das Erfassen öffnest.</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

@@ -1186,6 +1186,14 @@
         <translation>Meh, Useful, Gem</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>One screen up, down</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>First, last topic</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 or %2 to shrink · after an action, the next topic shows</translation>
     </message>
@@ -3684,12 +3692,12 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Capture shortcut</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>Offer the browser tab</translation>
+        <source>Lien copié</source>
+        <translation>Copied link</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>The tab open in your browser is offered at the top of the capture when your computer can read it. pelko only reads its title and address, when you open the capture.</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>When you have just copied a link, the capture offers it at the top. For the page open in your browser, copy its address (Ctrl+L then Ctrl+C) before opening the capture.</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

@@ -1186,6 +1186,14 @@
         <translation>Meh, Útil, Joya</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Una pantalla arriba, abajo</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Primer, último tema</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 o %2 para reducir · tras una acción, aparece el tema siguiente</translation>
     </message>
@@ -3684,12 +3692,12 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Atajo de captura</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>Proponer la pestaña del navegador</translation>
+        <source>Lien copié</source>
+        <translation>Enlace copiado</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>La pestaña abierta en tu navegador se propone al principio de la captura cuando tu ordenador sabe leerla. pelko solo lee su título y su dirección, en el momento en que abres la captura.</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>Cuando acabas de copiar un enlace, la captura te lo propone arriba. Para la página abierta en tu navegador, copia su dirección (Ctrl+L y luego Ctrl+C) antes de abrir la captura.</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

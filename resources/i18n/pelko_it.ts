@@ -1186,6 +1186,14 @@
         <translation>Mah, Utile, Chicca</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Una schermata su, giù</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Primo, ultimo argomento</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 o %2 per ridurre · dopo un’azione, appare l’argomento successivo</translation>
     </message>
@@ -3684,12 +3692,12 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Scorciatoia di cattura</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>Proponi la scheda del browser</translation>
+        <source>Lien copié</source>
+        <translation>Link copiato</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>La scheda aperta nel browser viene proposta in cima alla cattura quando il tuo computer sa leggerla. pelko legge solo il titolo e l’indirizzo, nel momento in cui apri la cattura.</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>Quando hai appena copiato un link, la cattura te lo propone in cima. Per la pagina aperta nel browser, copia il suo indirizzo (Ctrl+L poi Ctrl+C) prima di aprire la cattura.</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

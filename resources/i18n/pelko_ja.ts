@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>La fouille de %1 n’a pas eu lieu.</source>
-        <translation>%1 の探索は行われなかった。</translation>
+        <translation>%1の探索は行われなかった。</translation>
     </message>
     <message>
         <source>Fouiller maintenant</source>
@@ -1175,6 +1175,14 @@
         <translation>いまいち、役立つ、逸品</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>1画面ぶん上へ、下へ</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>最初、最後のトピック</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 か %2 で縮める · 操作すると次のトピックが出るよ</translation>
     </message>
@@ -1510,7 +1518,7 @@
     </message>
     <message>
         <source>Fouille du %1</source>
-        <translation>%1 の探索</translation>
+        <translation>%1の探索</translation>
     </message>
     <message>
         <source>Fouille en cours · %1</source>
@@ -3648,12 +3656,12 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>キャプチャのショートカット</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>ブラウザーのタブを提案</translation>
+        <source>Lien copié</source>
+        <translation>コピーしたリンク</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>パソコンが読めるときは、ブラウザーで開いているタブをキャプチャの最初に提案するよ。pelko が読むのはタイトルとアドレスだけ、キャプチャを開いた瞬間だけ。</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>リンクをコピーした直後なら、キャプチャの最初に提案するよ。ブラウザーで開いているページは、キャプチャを開く前にアドレスをコピーしてね（Ctrl+L のあと Ctrl+C）。</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

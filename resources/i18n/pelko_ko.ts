@@ -1175,6 +1175,14 @@
         <translation>별로, 유용, 보석</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>한 화면 위로, 아래로</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>처음, 마지막 주제</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 또는 %2로 줄이기 · 작업하면 다음 주제가 나와요</translation>
     </message>
@@ -3648,12 +3656,12 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>수집 단축키</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>브라우저 탭 제안</translation>
+        <source>Lien copié</source>
+        <translation>복사한 링크</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>컴퓨터가 읽을 수 있으면 브라우저에 열린 탭을 수집 맨 위에 제안해요. pelko는 수집을 여는 순간 제목과 주소만 읽어요.</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>방금 링크를 복사했다면 수집 맨 위에 제안해요. 브라우저에 열린 페이지는 수집을 열기 전에 주소를 복사하세요(Ctrl+L 다음 Ctrl+C).</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

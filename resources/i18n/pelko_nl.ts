@@ -1186,6 +1186,14 @@
         <translation>Matig, Nuttig, Pareltje</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Een scherm omhoog, omlaag</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Eerste, laatste onderwerp</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 of %2 om te verkleinen · na een actie verschijnt het volgende onderwerp</translation>
     </message>
@@ -3684,12 +3692,12 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Sneltoets voor vastleggen</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>Het browsertabblad voorstellen</translation>
+        <source>Lien copié</source>
+        <translation>Gekopieerde link</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>Het tabblad dat open staat in je browser wordt bovenaan het vastleggen voorgesteld als je computer het kan lezen. pelko leest alleen de titel en het adres, op het moment dat je het vastleggen opent.</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>Als je net een link hebt gekopieerd, stelt het vastleggen die bovenaan voor. Voor de pagina die open staat in je browser: kopieer het adres (Ctrl+L en dan Ctrl+C) voordat je het vastleggen opent.</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

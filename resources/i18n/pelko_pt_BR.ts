@@ -1186,6 +1186,14 @@
         <translation>Meh, Útil, Pérola</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>Uma tela acima, abaixo</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>Primeiro, último assunto</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1 ou %2 para reduzir · depois de uma ação, aparece o próximo assunto</translation>
     </message>
@@ -3684,12 +3692,12 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Atalho de captura</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>Sugerir a aba do navegador</translation>
+        <source>Lien copié</source>
+        <translation>Link copiado</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>A aba aberta no seu navegador é sugerida no topo da captura quando seu computador consegue lê-la. O pelko só lê o título e o endereço, no momento em que você abre a captura.</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>Quando você acabou de copiar um link, a captura o sugere no topo. Para a página aberta no seu navegador, copie o endereço (Ctrl+L e depois Ctrl+C) antes de abrir a captura.</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

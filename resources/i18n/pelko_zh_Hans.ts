@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>La fouille de %1 n’a pas eu lieu.</source>
-        <translation>%1 的搜索没有进行。</translation>
+        <translation>%1的搜索没有进行。</translation>
     </message>
     <message>
         <source>Fouiller maintenant</source>
@@ -1175,6 +1175,14 @@
         <translation>一般、有用、珍品</translation>
     </message>
     <message>
+        <source>Un écran plus haut, plus bas</source>
+        <translation>向上、向下翻一屏</translation>
+    </message>
+    <message>
+        <source>Premier, dernier sujet</source>
+        <translation>第一个、最后一个主题</translation>
+    </message>
+    <message>
         <source>%1 ou %2 pour réduire · après une action, le sujet suivant s’affiche</source>
         <translation>%1或 %2 缩小 · 操作后会显示下一个话题</translation>
     </message>
@@ -1510,7 +1518,7 @@
     </message>
     <message>
         <source>Fouille du %1</source>
-        <translation>%1 的搜索</translation>
+        <translation>%1的搜索</translation>
     </message>
     <message>
         <source>Fouille en cours · %1</source>
@@ -3648,12 +3656,12 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>收集快捷键</translation>
     </message>
     <message>
-        <source>Proposer l’onglet du navigateur</source>
-        <translation>建议浏览器标签页</translation>
+        <source>Lien copié</source>
+        <translation>复制的链接</translation>
     </message>
     <message>
-        <source>L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture.</source>
-        <translation>当你的电脑能读取时，浏览器里打开的标签页会出现在收集的最上方。pelko 只在你打开收集的那一刻读取它的标题和地址。</translation>
+        <source>Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture.</source>
+        <translation>你刚复制了链接时，收集会把它放在最上方。浏览器里打开的页面，请在打开收集之前复制它的地址（先 Ctrl+L 再 Ctrl+C）。</translation>
     </message>
     <message>
         <source>Indisponible sous Wayland&#xa0;: aucune app ne peut y écouter un raccourci sur tout le bureau. Ouvre la capture depuis l’icône de pelko.</source>

@@ -359,9 +359,13 @@ void PelkoApplication::showMainWindow(const std::optional<AppSection> &section)
         m_main = m_scenes.createMainWindow(m_context, *m_menus);
         m_main->setObjectName(kMainWindowId);
     }
-    // A window the person put away (minimized) comes back.
-    if (m_main->isMinimized())
+    // A window the person put away (minimized) comes back, even when Qt has not yet heard that
+    // it went: the state is asked of the desktop, and Qt's own is made to follow first.
+    if (platform::isIconified(*m_main)) {
+        if (!m_main->isMinimized())
+            m_main->setWindowState(m_main->windowState() | Qt::WindowMinimized);
         m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
+    }
     m_main->show();
     m_main->raise();
     m_main->activateWindow();

@@ -115,6 +115,30 @@ ElidedText ElidedText::layout(const QString &text, const QFont &font, qreal widt
 
 namespace {
 
+// Whether a script sets its lines by breaking between any two characters (no hyphen there).
+bool breaksAnywhere(QChar c)
+{
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Thai:
+    case QChar::Script_Bopomofo: return true;
+    default: return false;
+    }
+}
+
+// Whether a line that ends before `at` cuts a word of a script that wants a hyphen there.
+bool cutsAWord(const QString &text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    const QChar before = text.at(at - 1);
+    const QChar after = text.at(at);
+    return before.isLetterOrNumber() && after.isLetterOrNumber() && !breaksAnywhere(before) && !breaksAnywhere(after);
+}
+
 ElidedText computeLayout(const QString &text, const QFont &font, qreal width, int maxLines)
 {
     ElidedText result;
@@ -129,10 +153,20 @@ ElidedText computeLayout(const QString &text, const QFont &font, qreal width, in
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     QList<std::pair<int, int>> spans; // start and length of each line
+    QList<bool> hyphens;              // whether the line cuts a word, which then takes a hyphen
+    const qreal hyphenWidth = QFontMetricsF(font).horizontalAdvance(QLatin1Char('-'));
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(lineWidth);
+        // A word longer than the line is cut where the line ends: laid out again a hyphen
+        // shorter, so that the hyphen has its room.
+        bool hyphen = false;
+        if (line.textLength() > 1 && cutsAWord(shown, line.textStart() + line.textLength())) {
+            line.setLineWidth(std::max<qreal>(lineWidth - hyphenWidth, 1));
+            hyphen = line.textLength() > 0 && cutsAWord(shown, line.textStart() + line.textLength());
+        }
         spans.append({line.textStart(), line.textLength()});
+        hyphens.append(hyphen);
         // One line past the last one shown says the text is cut: the lines after it change nothing.
         if (maxLines > 0 && spans.size() > maxLines)
             break;
@@ -147,6 +181,8 @@ ElidedText computeLayout(const QString &text, const QFont &font, qreal width, in
         piece.replace(QChar::LineSeparator, u' ');
         if (last)
             piece = QFontMetricsF(font).elidedText(piece, Qt::ElideRight, lineWidth);
+        else if (hyphens[i])
+            piece += QLatin1Char('-');
         while (piece.endsWith(u' '))
             piece.chop(1);
         result.lines << piece;

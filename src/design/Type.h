@@ -34,13 +34,14 @@ struct TextStyle {
 // apart became one role (at the smaller size), and a new screen picks a role rather than a size.
 struct Type {
     // System face, from the smallest step up.
-    static constexpr TextStyle axis{9.5};                           // chart ticks and axis labels
-    static constexpr TextStyle tagBold{10, QFont::Bold};            // a small tag inside a row or a tile
-    static constexpr TextStyle eyebrowSmall{10, QFont::Black};      // small capitals: a card's head row, a row's tag
-    static constexpr TextStyle fine{10.5};                          // fine print: legends, tile details
-    static constexpr TextStyle fineStrong{10.5, QFont::DemiBold};   // the header of a widget's list
-    static constexpr TextStyle fineBold{10.5, QFont::Bold};         // counts on pills, part numbers
-    static constexpr TextStyle footnote{11};                        // counters, hints beside a control
+    static constexpr TextStyle axis{9.5};                         // chart ticks and axis labels
+    static constexpr TextStyle tagBold{10, QFont::Bold};          // a small tag inside a row or a tile
+    static constexpr TextStyle eyebrowSmall{10, QFont::Black};    // small capitals: a card's head row, a row's tag
+    static constexpr TextStyle fine{10.5};                        // fine print: legends, tile details
+    static constexpr TextStyle fineStrong{10.5, QFont::DemiBold}; // the header of a widget's list
+    static constexpr TextStyle fineBold{10.5, QFont::Bold};       // counts on pills, part numbers
+    static constexpr TextStyle eyebrowFine{10.5, QFont::Black}; // small capitals over a panel's card or a sheet's list
+    static constexpr TextStyle footnote{11};                    // counters, hints beside a control
     static constexpr TextStyle footnoteMedium{11, QFont::Medium};   // key names beside a menu line
     static constexpr TextStyle footnoteStrong{11, QFont::DemiBold}; // counts of a list, chart labels
     static constexpr TextStyle footnoteBold{11, QFont::Bold};       // a change beside a figure
@@ -48,6 +49,7 @@ struct Type {
     static constexpr TextStyle eyebrow{11, QFont::Black};           // the capitals over a title ("TA NOTE")
     static constexpr TextStyle note{11.5};                          // help lines, subtitles of rows, errors
     static constexpr TextStyle noteStrong{11.5, QFont::DemiBold};   // a short status or project beside a row
+    static constexpr TextStyle noteBold{11.5, QFont::Bold};         // the change of a score beside it
     static constexpr TextStyle caption{12};                         // captions of lists, cards and panels
     static constexpr TextStyle label{12, QFont::DemiBold};          // labels, key caps, small actions
     static constexpr TextStyle captionBold{12, QFont::Bold};        // the action of an offer, a counted badge
@@ -79,6 +81,7 @@ struct Type {
     // Display face ("Bricolage Grotesque"), from the smallest step up.
     static constexpr TextStyle ringFigure{13, QFont::Bold, Face::display};         // the figure inside a ring, fitted
     static constexpr TextStyle inlineFigure{13, QFont::ExtraBold, Face::display};  // a figure in a line, a count
+    static constexpr TextStyle leadFigure{13.5, QFont::ExtraBold, Face::display};  // a figure after a lead text
     static constexpr TextStyle monogram{14, QFont::ExtraBold, Face::display};      // initials on a badge
     static constexpr TextStyle rowFigure{14, QFont::Bold, Face::display};          // figures and arrows of rows
     static constexpr TextStyle wordmarkSmall{15, QFont::ExtraBold, Face::display}; // the small name of the app
@@ -116,6 +119,7 @@ struct Type {
         {"fine", fine},
         {"fineStrong", fineStrong},
         {"fineBold", fineBold},
+        {"eyebrowFine", eyebrowFine},
         {"footnote", footnote},
         {"footnoteMedium", footnoteMedium},
         {"footnoteStrong", footnoteStrong},
@@ -124,6 +128,7 @@ struct Type {
         {"eyebrow", eyebrow},
         {"note", note},
         {"noteStrong", noteStrong},
+        {"noteBold", noteBold},
         {"caption", caption},
         {"label", label},
         {"captionBold", captionBold},
@@ -153,6 +158,7 @@ struct Type {
         {"tldrReading", tldrReading},
         {"ringFigure", ringFigure},
         {"inlineFigure", inlineFigure},
+        {"leadFigure", leadFigure},
         {"monogram", monogram},
         {"rowFigure", rowFigure},
         {"wordmarkSmall", wordmarkSmall},

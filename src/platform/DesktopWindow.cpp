@@ -77,4 +77,25 @@ bool pointerButtonHeld()
     return held;
 }
 
+bool isIconified(const QWidget &window)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created))
+        return window.isMinimized();
+    const auto id = xcb_window_t(window.internalWinId());
+    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    if (!id || wmState == XCB_ATOM_NONE)
+        return window.isMinimized();
+    // The ICCCM state the window manager keeps on the window: its first word is 3 when iconic.
+    constexpr uint32_t iconicState = 3;
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, wmState, wmState, 0, 2), nullptr);
+    bool iconic = false;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        iconic = *static_cast<const uint32_t *>(xcb_get_property_value(reply)) == iconicState;
+    std::free(reply);
+    return iconic || window.isMinimized();
+}
+
 } // namespace pelko::platform

@@ -15,4 +15,9 @@ bool keepOffTaskbar(QWidget &window);
 // program cannot know (Wayland, offscreen), the answer is no.
 bool pointerButtonHeld();
 
+// Whether a top-level window is put away (minimized) as the desktop has it now. On X11 the
+// window manager's mark on the window is read from the server: Qt learns of a minimizing only
+// when its events come in, so its own flag may still say otherwise a moment after it.
+bool isIconified(const QWidget &window);
+
 } // namespace pelko::platform

@@ -71,8 +71,16 @@ std::optional<QString> siteURL(const QString &typed)
     const QString host = url.host(QUrl::FullyEncoded);
     if (host.isEmpty() || !host.contains(QLatin1Char('.')) || host.contains(QLatin1Char(' ')))
         return std::nullopt;
-    // The address key of the link: lower-case host without "www.", path without trailing slashes.
-    return urlKey(url);
+    // The address key of the link: lower-case host without "www.", path without trailing slashes;
+    // a port other than the secure web's default stays after the host, since the site answers
+    // there and nowhere else.
+    const QString key = urlKey(url);
+    const int port = url.port();
+    if (port < 0 || port == 443)
+        return key;
+    const qsizetype hostEnd = key.indexOf(QLatin1Char('/'));
+    const QString portText = QLatin1Char(':') + QString::number(port);
+    return hostEnd < 0 ? key + portText : key.left(hostEnd) + portText + key.mid(hostEnd);
 }
 
 QCoro::Task<std::optional<Fetched>> fetch(QNetworkAccessManager *manager, QUrl url, AccessGate gate)

@@ -13,6 +13,7 @@
 #include "design/Type.h"
 #include "design/WindowRole.h"
 #include "model/AccentTheme.h"
+#include "model/WebLink.h"
 #include "share/ProjectChips.h"
 #include "share/ShareModel.h"
 #include "share/SymbolView.h"
@@ -208,7 +209,8 @@ void ShareSheet::refresh()
     const QString site = url ? ShareModel::siteOf(*url) : QString();
     m_site->setText(site);
     m_site->setHidden(site.isEmpty());
-    m_pageTextNote->setHidden(!m_model.pageText());
+    // A text shared alone is the idea itself: the note speaks of a page's text only beside its link.
+    m_pageTextNote->setHidden(!m_model.pageText() || !url || !isWebLink(*url));
     if (m_chips)
         m_chips->setSelection(m_model.project());
     m_error->setText(m_model.error().value_or(QString()));

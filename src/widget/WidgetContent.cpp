@@ -1,5 +1,6 @@
 #include "widget/WidgetContent.h"
 
+#include "model/DurationText.h"
 #include "widget/WidgetLinks.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,18 @@ namespace {
 qint64 budgetOf(const WidgetSnapshot &snapshot)
 {
     return std::max<qint64>(snapshot.weekBudget, 1);
+}
+
+// The time left this week as published, else worked out from the figures (a file written by
+// an older Pelko has no label).
+QString weekLeftOf(const WidgetSnapshot &snapshot)
+{
+    return snapshot.weekLeftLabel.value_or(durationText(std::max<qint64>(budgetOf(snapshot) - snapshot.weekDone, 0)));
+}
+
+QString weekBudgetOf(const WidgetSnapshot &snapshot)
+{
+    return snapshot.weekBudgetLabel.value_or(durationText(budgetOf(snapshot)));
 }
 
 } // namespace
@@ -92,7 +105,7 @@ StatusText statusText(const WidgetSnapshot &snapshot, Mode mode)
     switch (mode) {
     case Mode::waiting: return {QString::number(snapshot.toSortCount), WidgetText::tr("à trier"), false};
     case Mode::planned: return {QString::number(snapshot.programCount), WidgetText::tr("à lire"), false};
-    case Mode::weekOpen: return {snapshot.weekLeftLabel.value_or(QString()), WidgetText::tr("à remplir"), false};
+    case Mode::weekOpen: return {weekLeftOf(snapshot), WidgetText::tr("à remplir"), false};
     case Mode::weekFull: return {{}, WidgetText::tr("Semaine remplie"), true};
     case Mode::asleep: return {{}, WidgetText::tr("Tout est trié"), true};
     }
@@ -115,11 +128,10 @@ EmptyStateText emptyState(const WidgetSnapshot &snapshot, Mode mode)
 {
     switch (mode) {
     case Mode::weekFull:
-        return {WidgetText::tr("Tes %1 sont faites. Je dors jusqu’à la prochaine fouille.")
-                    .arg(snapshot.weekBudgetLabel.value_or(QString())),
+        return {WidgetText::tr("Tes %1 sont faites. Je dors jusqu’à la prochaine fouille.").arg(weekBudgetOf(snapshot)),
                 {}};
     case Mode::weekOpen:
-        return {WidgetText::tr("Il te reste %1 cette semaine. ").arg(snapshot.weekLeftLabel.value_or(QString())),
+        return {WidgetText::tr("Il te reste %1 cette semaine. ").arg(weekLeftOf(snapshot)),
                 WidgetText::tr("Compléter ma semaine ›")};
     case Mode::asleep:
         return {WidgetText::tr("Rien en attente, rien au programme. Je dors jusqu’à la prochaine fouille."), {}};

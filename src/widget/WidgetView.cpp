@@ -59,6 +59,7 @@ constexpr int kMediumRing = 76;
 constexpr int kWeekColumnWidth = 100;
 constexpr int kMediumColumnsSpacing = 14;
 constexpr int kListSpacing = 8;
+constexpr int kTightListSpacing = 4; // between rows whose lines are set taller
 constexpr qreal kSmallBadge = 16;
 constexpr qreal kSmallTitleMinScale = 0.85;
 
@@ -310,18 +311,36 @@ QWidget *WidgetView::buildListColumn(const design::DynamicColor &deep)
     layout->addWidget(title);
     const QList<WidgetSnapshot::Item> items = listedItems(m_shown);
     if (mode != Mode::weekOpen && !items.isEmpty()) {
-        // The rows that fit whole under the heading (a title on two lines takes a second one's room).
+        // The rows that fit whole under the heading (a title on two lines takes a second one's
+        // room). Where the language sets its lines taller (Japanese, Chinese, Korean), the rows
+        // stand closer rather than one of them giving way.
         const QSize inner = familySize(m_family) - QSize(2 * contentMargin, 2 * contentMargin);
         const int width = inner.width() - kWeekColumnWidth - kMediumColumnsSpacing;
-        int used = title->heightForWidth(width);
-        for (const WidgetSnapshot::Item &item : items) {
-            auto *row = new WidgetRow(item);
-            used += kListSpacing + row->heightForWidth(width);
-            if (used > inner.height() && layout->count() > 1) { // the first row always shows
-                delete row;
-                break;
+        QList<WidgetRow *> rows;
+        for (const WidgetSnapshot::Item &item : items)
+            rows << new WidgetRow(item);
+        const int heading = title->heightForWidth(width);
+        const auto fitting = [&](int spacing) {
+            int used = heading;
+            qsizetype count = 0;
+            for (const WidgetRow *row : rows) {
+                used += spacing + row->heightForWidth(width);
+                if (used > inner.height() && count > 0) // the first row always shows
+                    break;
+                ++count;
             }
-            layout->addWidget(row);
+            return count;
+        };
+        qsizetype shown = fitting(kListSpacing);
+        if (shown < rows.size() && fitting(kTightListSpacing) > shown) {
+            shown = fitting(kTightListSpacing);
+            layout->setSpacing(kTightListSpacing);
+        }
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (i < shown)
+                layout->addWidget(rows[i]);
+            else
+                delete rows[i];
         }
         layout->addStretch(1);
     } else {

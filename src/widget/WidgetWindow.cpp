@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace pelko::widget {
 
 namespace {
@@ -74,10 +76,30 @@ Family WidgetWindow::family() const
     return m_view->family();
 }
 
+QRect WidgetWindow::grownInside(const QRect &from, const QSize &size, const QRect &area)
+{
+    // The edges nearest the work area's sides stay where they are, so the widget grows away from
+    // them; then it is kept whole inside the area.
+    QRect to(from.topLeft(), size);
+    if (from.center().x() > area.center().x())
+        to.moveRight(from.right());
+    if (from.center().y() > area.center().y())
+        to.moveBottom(from.bottom());
+    to.moveLeft(std::max(area.left(), std::min(to.left(), area.right() - to.width() + 1)));
+    to.moveTop(std::max(area.top(), std::min(to.top(), area.bottom() - to.height() + 1)));
+    return to;
+}
+
 void WidgetWindow::setFamily(Family family)
 {
+    const QRect before = geometry();
     m_view->setFamily(family);
     setFixedSize(m_view->size());
+    const QScreen *screen = QGuiApplication::screenAt(before.center());
+    if (!screen)
+        screen = this->screen();
+    if (screen && size() != before.size())
+        move(grownInside(before, size(), screen->availableGeometry()).topLeft());
     m_settings.setFamily(familyText(family));
     m_settings.sync();
 }

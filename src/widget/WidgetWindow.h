@@ -43,7 +43,11 @@ public:
 
     WidgetView *view() const { return m_view; }
     Family family() const;
+    // Changes the family in place: the widget grows or shrinks away from the work area's nearest
+    // sides and stays whole inside it.
     void setFamily(Family family);
+    // Where a widget at `from` stands once it takes `size`, inside the work area `area`.
+    static QRect grownInside(const QRect &from, const QSize &size, const QRect &area);
     // The context menu as it opens (built anew each time).
     QMenu *buildMenu();
 

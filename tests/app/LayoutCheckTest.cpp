@@ -17,6 +17,7 @@
 #include "app/UiState.h"
 #include "base/Updater.h"
 #include "design/ElidedLabel.h"
+#include "design/PaintedText.h"
 #include "design/ShadowHalo.h"
 #include "design/Theme.h"
 #include "platform/DesktopNotifications.h"
@@ -41,6 +42,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
@@ -494,6 +496,66 @@ TEST(LayoutFaults, EachKindIsFoundWithItsWidget)
     slot->setGeometry(card->rect());
     inner->setGeometry(50, 40, 60, 40); // its shadow's reach inside the card
     EXPECT_EQ(test::layoutFaults(window, &french), QStringList());
+}
+
+// A widget that paints one text on two lines, cut where it is told.
+class TwoLines final : public QWidget, public design::PaintedTexts {
+public:
+    TwoLines(QString text, qsizetype cut, QWidget *parent) : QWidget(parent), m_text(std::move(text)), m_cut(cut) {}
+    QString m_text;
+    qsizetype m_cut;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        clearPaintedTexts();
+        QPainter painter(this);
+        const int line = fontMetrics().height();
+        design::drawText(painter, QRectF(0, 0, width(), line), Qt::AlignLeft | Qt::AlignTop, m_text.left(m_cut),
+                         m_text);
+        design::drawText(painter, QRectF(0, line, width(), line), Qt::AlignLeft | Qt::AlignTop, m_text.mid(m_cut),
+                         m_text);
+    }
+};
+
+// A word broken at a line's end without a hyphen, and an accent cut off by a parent above its
+// label, are faults; a break between words, or a Japanese line broken anywhere, are not.
+TEST(LayoutFaults, AWordBrokenWithoutAHyphenAndAnAccentCutByAParentAreFound)
+{
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(400, 200);
+    auto *broken = new TwoLines(QStringLiteral("Übernahmequote"), 10, &window);
+    broken->setObjectName(QStringLiteral("broken"));
+    broken->setGeometry(10, 10, 200, 50);
+    auto *japanese = new TwoLines(QStringLiteral("探索結果の一覧"), 4, &window);
+    japanese->setObjectName(QStringLiteral("japanese"));
+    japanese->setGeometry(220, 10, 170, 50);
+    auto *box = new QWidget(&window);
+    box->setGeometry(10, 80, 380, 40);
+    auto *capitals = new QLabel(QStringLiteral("CE QUE TU M’AS CONFIÉ"), box);
+    capitals->setObjectName(QStringLiteral("capitals"));
+    QFont big = capitals->font();
+    big.setPixelSize(24);
+    capitals->setFont(big);
+    capitals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    capitals->setGeometry(0, -4, capitals->sizeHint().width(), capitals->sizeHint().height());
+    window.show();
+    test::settle(window);
+
+    const QString faults = test::layoutFaults(window).join(u'\n');
+    EXPECT_TRUE(faults.contains(QStringLiteral("word broken without a hyphen \"Übernahmeq / uote\"")))
+        << faults.toStdString();
+    EXPECT_TRUE(faults.contains(QStringLiteral("#broken"))) << faults.toStdString();
+    EXPECT_TRUE(faults.contains(QStringLiteral("text cut by a parent at its top \"CE QUE TU M’AS CONFIÉ\"")))
+        << faults.toStdString();
+    EXPECT_FALSE(faults.contains(QStringLiteral("#japanese"))) << faults.toStdString();
+
+    // Put right: the word cut between two words, the label inside its box.
+    broken->m_text = QStringLiteral("Die Übernahmequote");
+    broken->m_cut = 4;
+    capitals->move(0, 0);
+    EXPECT_EQ(test::layoutFaults(window), QStringList());
 }
 
 const Case kCases[] = {

@@ -81,6 +81,37 @@ TEST(ElidedText, CutsAfterTheLastAllowedLineWithAnEllipsis)
     EXPECT_TRUE(ElidedText::layout(QString(), font, 100, 2).lines.isEmpty());
 }
 
+// A word longer than its line is cut with a hyphen, whose room the line keeps; scripts set by
+// breaking anywhere (Japanese) take none.
+TEST(ElidedText, AWordCutAtTheLineEndTakesAHyphen)
+{
+    const QFont font = Theme::systemFont(13);
+    const QFontMetricsF metrics(font);
+    const QString word = QStringLiteral("Übernahmequote");
+    const qreal width = metrics.horizontalAdvance(word) * 0.6;
+    const ElidedText cut = ElidedText::layout(QStringLiteral("Die ") + word, font, width, 0);
+    ASSERT_GE(cut.lines.size(), 2);
+    QString joined;
+    for (qsizetype i = 0; i < cut.lines.size(); ++i) {
+        const QString &line = cut.lines[i];
+        EXPECT_LE(metrics.horizontalAdvance(line), width + 0.5) << line.toStdString();
+        const bool wordGoesOn =
+            i + 1 < cut.lines.size() && !line.endsWith(QLatin1Char(' ')) && line != QStringLiteral("Die");
+        if (wordGoesOn) {
+            EXPECT_TRUE(line.endsWith(QLatin1Char('-'))) << "cut without a hyphen: " << line.toStdString();
+            joined += line.chopped(1);
+        } else {
+            joined += line + (i + 1 < cut.lines.size() ? QStringLiteral(" ") : QString());
+        }
+    }
+    EXPECT_EQ(joined, QStringLiteral("Die ") + word);
+
+    const QString japanese = QStringLiteral("探索結果の一覧を表示します探索結果の一覧を表示します");
+    const ElidedText lines = ElidedText::layout(japanese, font, metrics.horizontalAdvance(japanese) * 0.4, 0);
+    ASSERT_GE(lines.lines.size(), 2);
+    EXPECT_EQ(lines.lines.join(QString()), japanese);
+}
+
 // Counting a text's lines without laying it out gives what the layout gives, at every width,
 // also right at the width where the text stops fitting, and for texts the count must lay out.
 TEST(ElidedText, CountsTheLinesTheLayoutGives)

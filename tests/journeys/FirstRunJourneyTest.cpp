@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,19 @@ TEST(FirstRunJourney, FromTheAgentToTheFirstJudgedTopicsInTheInbox)
     ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Choisir un dossier…"), {}, kWaitMs))
         << screen.describe().toStdString();
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Ajouter"), {}, kWaitMs)) << screen.describe().toStdString();
+    // The path is typed once the dialog has the keyboard: its window in front, its name field focused.
+    const bool dialogHasTheKeys = QTest::qWaitFor(
+        [&] {
+            const QList<test::AccessibleNode> nodes = screen.shown();
+            const bool inFront = std::any_of(nodes.cbegin(), nodes.cend(), [](const test::AccessibleNode &node) {
+                return node.role == QLatin1String("dialog") && node.active;
+            });
+            return inFront && std::any_of(nodes.cbegin(), nodes.cend(), [](const test::AccessibleNode &node) {
+                       return node.editable && node.focused;
+                   });
+        },
+        kWaitMs);
+    ASSERT_TRUE(dialogHasTheKeys) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.type(project));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("atlas"), {}, kWaitMs)) << screen.describe().toStdString();
@@ -102,7 +116,7 @@ TEST(FirstRunJourney, FromTheAgentToTheFirstJudgedTopicsInTheInbox)
             return frame.width() > 1000 && area.contains(frame) &&
                 (frame.center() - area.center()).manhattanLength() <= 2;
         },
-        10000);
+        kWaitMs);
     journey.screenshot(QStringLiteral("first-run-main-window"));
     EXPECT_TRUE(placed) << "the main window's frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                         << frame.height() << " is not centred inside the work area " << area.x() << "," << area.y()

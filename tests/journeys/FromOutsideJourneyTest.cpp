@@ -21,7 +21,7 @@ namespace {
 bool hasShown(test::AccessibleTree &tree, const QString &name)
 {
     for (const test::AccessibleNode &node : tree.shown())
-        if (node.name == name)
+        if (node.name == name || node.description == name)
             return true;
     return false;
 }
@@ -85,8 +85,16 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
     journey.screenshot(QStringLiteral("tray-panel"));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
 
-    // 3. The capture key from anywhere: an idea in the capture window.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !hasShown(screen, QStringLiteral("Pourquoi ?")); }, kWaitMs));
+    // 3. The capture key from anywhere: an idea in the capture window. The key is pressed once
+    // the tray panel has gone back to its icon (its window hidden): until then the panel holds
+    // the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !hasShown(screen, QStringLiteral("Pourquoi ?")) &&
+                !hasShown(screen, QStringLiteral("Colle, glisse ou tape une idée…"));
+        },
+        kWaitMs))
+        << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs))
         << screen.describe().toStdString() << pelko->log().toStdString();

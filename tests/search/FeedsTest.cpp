@@ -453,6 +453,18 @@ TEST_F(FeedLookup, AnAdvertisedFeedComesBeforeTheCommonPaths)
     EXPECT_EQ(server.requests().first().headers.value("user-agent"), QByteArray(Feeds::kUserAgent));
 }
 
+// A site typed with its port keeps it, and is looked up there.
+TEST_F(FeedLookup, ATypedSiteWithAPortIsLookedUpAtThatPort)
+{
+    server.serve("/feed", kFeed, "application/rss+xml");
+    const std::optional<QString> address = Feeds::siteURL("http://" + server.authority() + "/");
+    ASSERT_TRUE(address);
+    EXPECT_EQ(*address, server.authority());
+    const auto result = lookup(*address);
+    EXPECT_EQ(result.outcome, Feeds::Lookup::Outcome::Found);
+    EXPECT_EQ(server.hits("/feed"), 1);
+}
+
 TEST_F(FeedLookup, AFeedWithoutItemsIsPassedOverForTheNextCandidate)
 {
     server.serve("/", "<link rel=\"alternate\" type=\"application/rss+xml\" href=\"/empty.xml\">");

@@ -150,8 +150,35 @@ TEST(ShareSheet, ADropAddsWhatTheSheetDoesNotHaveYet)
     ASSERT_EQ(dropped.size(), 1);
     s.load(dropped.first().first().value<ShareItem>());
     EXPECT_EQ(s.sheet->shownTitle(), "Une idée déposée");
-    EXPECT_TRUE(s.sheet->showsPageTextNote());
+    EXPECT_FALSE(s.sheet->showsPageTextNote()) << "a text shared alone is the idea itself, not a page's text";
     EXPECT_TRUE(s.sheet->addButton()->isEnabled());
+}
+
+// "J'ai aussi le texte de la page" is said only when the text came with a page's link.
+TEST(ShareSheet, ThePageTextNoteNeedsAPage)
+{
+    const struct {
+        const char *name;
+        ShareItem item;
+        bool said;
+    } cases[] = {
+        {"a link with its page's text", link("Un article", "https://lemonde.fr/a", QStringLiteral("Le texte lu")),
+         true},
+        {"a link without text", link("Un article", "https://lemonde.fr/a"), false},
+        {"a typed idea",
+         [] {
+             ShareItem item;
+             item.attachments.append(ShareAttachment::plainText(QStringLiteral("hi\n")));
+             return item;
+         }(),
+         false},
+    };
+    for (const auto &c : cases) {
+        Sheet s;
+        s.sheet->show();
+        s.load(c.item);
+        EXPECT_EQ(s.sheet->showsPageTextNote(), c.said) << c.name;
+    }
 }
 
 TEST(ProjectChips, OfferTheFirstFiveAndPickOneAtMost)

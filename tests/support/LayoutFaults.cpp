@@ -140,6 +140,42 @@ std::optional<std::pair<qreal, qreal>> inkFromBaseline(const QFont &font, const 
     return glyphInk(layout, baseline.y() - line.ascent());
 }
 
+// Whether a script sets its lines by breaking between any two characters (no hyphen there).
+bool breaksAnywhere(QChar c)
+{
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Thai:
+    case QChar::Script_Bopomofo: return true;
+    default: return false;
+    }
+}
+
+// The first place where the lines of `text`, shown one under the other, cut a word with no
+// hyphen: the line that ends there and the one that goes on, or nothing.
+std::optional<QString> wordCutWithoutHyphen(const QString &text, const QStringList &lines)
+{
+    qsizetype from = 0;
+    for (qsizetype k = 0; k + 1 < lines.size(); ++k) {
+        const QString &line = lines[k];
+        const qsizetype at = line.isEmpty() ? -1 : text.indexOf(line, from);
+        if (at < 0)
+            return std::nullopt; // a line not taken as it stands (elided, rewritten): not read
+        const qsizetype end = at + line.size();
+        from = end;
+        if (end >= text.size())
+            return std::nullopt;
+        const QChar before = text.at(end - 1);
+        const QChar after = text.at(end);
+        if (before.isLetterOrNumber() && after.isLetterOrNumber() && !breaksAnywhere(before) && !breaksAnywhere(after))
+            return line + QStringLiteral(" / ") + lines[k + 1];
+    }
+    return std::nullopt;
+}
+
 struct Found {
     ShownText shown;
     QRect inWidget; // the glyphs in the widget's own coordinates, before any clipping
@@ -326,6 +362,25 @@ QStringList layoutFaults(QWidget &window, const InterfaceTexts *interface)
                           .arg(a.widget->width())
                           .arg(a.widget->height())
                           .arg(widgetPath(a.widget));
+        // Ink its parents cut at their top or bottom (an accent over a capital, a descender): the
+        // text is partly shown. A scroll area's content is cut there as it scrolls: not counted.
+        if (const auto ink = texts[i].ink;
+            ink && ink->first >= -1 && ink->second <= a.widget->height() + 1 && !insideScrolledContent(a.widget)) {
+            const QRect part = visiblePart(a.widget, &window);
+            const qreal top = a.widget->mapTo(&window, QPoint(0, 0)).y() + ink->first;
+            const qreal bottom = a.widget->mapTo(&window, QPoint(0, 0)).y() + ink->second;
+            const bool cutAbove = top < part.top() - 1 && bottom > part.top();
+            const bool cutBelow = bottom > part.bottom() + 2 && top < part.bottom();
+            if (cutAbove || cutBelow)
+                faults << QStringLiteral(
+                              "text cut by a parent at its %1 \"%2\" (ink from %3 to %4, shown from %5 to %6): %7")
+                              .arg(cutAbove ? QStringLiteral("top") : QStringLiteral("bottom"), a.text)
+                              .arg(top, 0, 'f', 1)
+                              .arg(bottom, 0, 'f', 1)
+                              .arg(part.top())
+                              .arg(part.bottom() + 1)
+                              .arg(widgetPath(a.widget));
+        }
         // So is ink past its top or bottom edge. The glyphs' own ink counts, not the line box: a
         // fallback font's (Japanese, Korean, Chinese) is taller than the glyphs it holds.
         if (const auto ink = texts[i].ink; ink && (ink->first < -1 || ink->second > a.widget->height() + 1))
@@ -387,6 +442,25 @@ QStringList layoutFaults(QWidget &window, const InterfaceTexts *interface)
                               .arg(line)
                               .arg(widgetPath(widget));
         }
+        // A word cut at a line's end keeps a hyphen there.
+        std::optional<QString> cut;
+        if (auto *label = qobject_cast<const design::ElidedLabel *>(widget); label && !fadedOut(widget))
+            cut = wordCutWithoutHyphen(label->text(), label->visibleLines());
+        if (auto *record = dynamic_cast<const design::PaintedTexts *>(widget); record && !fadedOut(widget)) {
+            // The lines of one wrapped text are recorded one after another with the whole text.
+            const QList<design::PaintedText> &painted = record->paintedTexts();
+            for (qsizetype k = 0; k < painted.size() && !cut;) {
+                QStringList lines{painted[k].shown};
+                qsizetype next = k + 1;
+                while (next < painted.size() && painted[next].text == painted[k].text)
+                    lines << painted[next++].shown;
+                if (lines.size() > 1)
+                    cut = wordCutWithoutHyphen(painted[k].text, lines);
+                k = next;
+            }
+        }
+        if (cut)
+            faults << QStringLiteral("word broken without a hyphen \"%1\": %2").arg(*cut, widgetPath(widget));
         if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
             qobject_cast<QCheckBox *>(widget))
             faults << QStringLiteral("platform control %1: %2")

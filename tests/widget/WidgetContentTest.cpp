@@ -150,15 +150,21 @@ TEST(WidgetContent, TextsByMode)
     EXPECT_EQ(heading(open, Mode::weekOpen), QStringLiteral("Programme fini"));
     EXPECT_EQ(emptyState(open, Mode::weekOpen).text, QStringLiteral("Il te reste 3 h cette semaine. "));
     EXPECT_EQ(emptyState(open, Mode::weekOpen).callToAction, QStringLiteral("Compléter ma semaine ›"));
+    // Without its label (a file of an older Pelko), the time left is worked out: never a hole.
     open.weekLeftLabel.reset();
-    EXPECT_EQ(statusText(open, Mode::weekOpen).figure, QString());
-    EXPECT_EQ(emptyState(open, Mode::weekOpen).text, QStringLiteral("Il te reste  cette semaine. "));
+    EXPECT_EQ(statusText(open, Mode::weekOpen).figure, QStringLiteral("3 h"));
+    EXPECT_EQ(emptyState(open, Mode::weekOpen).text, QStringLiteral("Il te reste 3 h cette semaine. "));
+    open.weekDone = 400; // past the budget: nothing left, still said
+    EXPECT_EQ(emptyState(open, Mode::weekOpen).text, QStringLiteral("Il te reste 0 min cette semaine. "));
 
     WidgetSnapshot full = snapshot({0, 0, 300, 0, 300});
     full.weekBudgetLabel = QStringLiteral("5 h");
     EXPECT_TRUE(statusText(full, Mode::weekFull).checkmark);
     EXPECT_EQ(statusText(full, Mode::weekFull).caption, QStringLiteral("Semaine remplie"));
     EXPECT_EQ(heading(full, Mode::weekFull), QStringLiteral("Semaine remplie ✓"));
+    EXPECT_EQ(emptyState(full, Mode::weekFull).text,
+              QStringLiteral("Tes 5 h sont faites. Je dors jusqu’à la prochaine fouille."));
+    full.weekBudgetLabel.reset();
     EXPECT_EQ(emptyState(full, Mode::weekFull).text,
               QStringLiteral("Tes 5 h sont faites. Je dors jusqu’à la prochaine fouille."));
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
 using namespace pelko;
 using namespace pelko::widget;
@@ -115,6 +116,33 @@ TEST_P(WidgetLayout, BothFamiliesInEveryMode)
         std::printf("layout fault: %s\n", qPrintable(fault));
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, printed above";
     EXPECT_GE(texts, 40) << "the check read the widget's painted texts";
+}
+
+// The medium widget lists three topics when three are published, in every language, with titles
+// and details written in that language (a Japanese title sets its line taller than a French one).
+TEST_P(WidgetLayout, TheMediumWidgetListsThreeTopics)
+{
+    test::InterfaceLanguage language(GetParam());
+    ASSERT_TRUE(language.loaded());
+    const std::map<QString, std::pair<const char *, const char *>> written{
+        {QStringLiteral("ja"), {"Rust 2.0 の新しい借用チェッカー", "Kovalo · 30 分"}},
+        {QStringLiteral("zh_Hans"), {"Rust 2.0 的新借用检查器", "Kovalo · 30 分钟"}},
+        {QStringLiteral("ko"), {"Rust 2.0의 새 빌림 검사기", "Kovalo · 30분"}},
+    };
+    WidgetSnapshot snapshot = busy();
+    if (const auto found = written.find(GetParam()); found != written.end())
+        for (WidgetSnapshot::Item &listed : snapshot.toSort) {
+            listed.title = QString::fromUtf8(found->second.first);
+            listed.detail = QString::fromUtf8(found->second.second);
+        }
+    FixedClock clock(test::widgetNow);
+    design::AnimationCache animations;
+    WidgetView view(Family::medium, clock, animations);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.setSnapshot(snapshot);
+    view.show();
+    test::settle(view);
+    EXPECT_EQ(view.rows().size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WidgetLayout, ::testing::ValuesIn(test::InterfaceLanguage::all()),

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -307,6 +308,44 @@ TEST(WidgetWindow, ReloadsEveryQuarterHourAndAtMidnight)
     const int armed = f.source->reads();
     EXPECT_LE(f.source->msUntilReload(), 500);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.source->reads() > armed; }, 10000));
+}
+
+// A widget that changes family grows away from the work area's nearest sides and stays whole
+// inside it, wherever the small one stood.
+TEST(WidgetWindow, ANewFamilyStaysInsideTheWorkArea)
+{
+    // A 1280×800 screen with a 30-pixel panel at the top.
+    const QRect area(0, 30, 1280, 770);
+    const QSize small(170, 170);
+    const QSize medium(364, 170);
+    const struct {
+        const char *name;
+        QPoint at; // the small one's top-left corner
+        QPoint expected;
+    } cases[] = {
+        {"its usual top-right place", {1086, 54}, {892, 54}}, {"the top-left corner", {24, 54}, {24, 54}},
+        {"the bottom-right corner", {1086, 606}, {892, 606}}, {"flush with the right edge", {1110, 300}, {916, 300}},
+        {"left of the middle", {400, 200}, {400, 200}},       {"just right of the middle", {600, 200}, {406, 200}},
+        {"partly past the bottom", {100, 700}, {100, 630}},
+    };
+    for (const auto &c : cases) {
+        const QRect grown = WidgetWindow::grownInside(QRect(c.at, small), medium, area);
+        EXPECT_EQ(grown.topLeft(), c.expected) << c.name;
+        EXPECT_EQ(grown.size(), medium) << c.name;
+        EXPECT_TRUE(area.contains(grown)) << c.name;
+        // And back to small: it stays inside too.
+        EXPECT_TRUE(area.contains(WidgetWindow::grownInside(grown, small, area))) << c.name;
+    }
+
+    // The window itself, at the small one's usual place on this test's screen.
+    WindowFixture f;
+    f.open(Family::small);
+    const QRect screen = f.window->screen()->availableGeometry();
+    f.window->move(screen.right() - 24 - f.window->width() + 1, screen.top() + 24);
+    f.window->setFamily(Family::medium);
+    EXPECT_EQ(f.window->size(), medium);
+    EXPECT_TRUE(screen.contains(f.window->geometry()))
+        << f.window->geometry().x() << "," << f.window->geometry().width() << " on " << screen.width();
 }
 
 TEST(WidgetWindow, FamilyAndPositionAreRemembered)

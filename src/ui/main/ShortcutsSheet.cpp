@@ -104,13 +104,13 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
 
     auto *columns = new QHBoxLayout;
     columns->setSpacing(design::Space::spread);
-    // The keys stand in one column as wide as the widest keys of the sheet, so every description
-    // starts at the same place.
-    int keysWidth = 0;
-    for (const Group &group : std::as_const(m_groups))
-        for (const Row &row : group.rows)
-            keysWidth = std::max(keysWidth, design::KeyCap(row.keys).sizeHint().width());
     for (int side = 0; side < 2; ++side) {
+        // The keys of a column stand as wide as its widest keys, so every description of the
+        // column starts at the same place (the other column's long key names take none of its room).
+        int keysWidth = 0;
+        for (qsizetype index = side; index < m_groups.size(); index += 2)
+            for (const Row &row : m_groups.at(index).rows)
+                keysWidth = std::max(keysWidth, design::KeyCap(row.keys).sizeHint().width());
         auto *groupColumn = new QVBoxLayout;
         groupColumn->setSpacing(design::Space::section);
         for (qsizetype index = side; index < m_groups.size(); index += 2) {

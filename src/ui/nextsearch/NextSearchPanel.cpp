@@ -41,6 +41,7 @@
 #include "ui/nextsearch/ScheduleEditor.h"
 #include "ui/nextsearch/ScopeChip.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFutureWatcher>
@@ -86,6 +87,62 @@ private:
     QWidget *m_follower;
 };
 
+// A card whose lines wrap (chips, a note) asks for the height they take at its width, so that a
+// panel short of room squeezes what can give way, never it.
+class WholeHeight final : public QObject {
+public:
+    // `width`: the card's width in the panel, known before it is first laid out.
+    WholeHeight(QWidget *card, int width) : QObject(card)
+    {
+        card->setMinimumHeight(card->layout()->heightForWidth(width));
+        card->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+            auto *card = static_cast<QWidget *>(watched);
+            if (card->layout() && card->width() > 0)
+                card->setMinimumHeight(card->layout()->heightForWidth(card->width()));
+        }
+        return false;
+    }
+};
+
+// The empty state of the pending card gives way to the cards above it: in a card too low for
+// its explanation whole, only its first line stays. Its height never pushes the cards apart.
+class EmptyStateFit final : public QObject {
+public:
+    EmptyStateFit(QWidget *state, QWidget *explanation) : QObject(state), m_explanation(explanation)
+    {
+        state->setSizePolicy(state->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+        state->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+            // The explanation shows when the state holds it whole under what comes before it.
+            auto *state = static_cast<QWidget *>(watched);
+            const int needed = m_explanation->y() > 0 && m_explanation->isVisible()
+                ? m_explanation->y() + m_explanation->heightForWidth(m_explanation->width())
+                : m_needed;
+            if (m_explanation->isVisible())
+                m_needed = needed;
+            const bool fits = state->height() >= m_needed;
+            if (fits != m_explanation->isVisible())
+                m_explanation->setVisible(fits);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_explanation;
+    int m_needed = 0; // the height it took when last shown
+};
+
 QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -97,9 +154,11 @@ QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
 // The small capitalised caption of a card's head row.
 QLabel *sectionLabel(const QString &text, QWidget *parent)
 {
-    QFont font = Type::eyebrowSmall.font();
+    QFont font = Type::eyebrowFine.font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     auto *label = plainLabel(text.toUpper(), font, parent);
+    // An accent over a capital ("CONFIÉ") rises above the font's ascent: room for it above.
+    label->setContentsMargins(0, design::Space::lines, 0, 0);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Theme::inkTertiary().in(*parent));
     label->setPalette(palette);
@@ -128,12 +187,26 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(makeHeader());
-    auto *cards = new QVBoxLayout;
+    auto *body = new QWidget;
+    auto *cards = new QVBoxLayout(body);
     cards->setContentsMargins(design::Space::panel, 0, design::Space::panel, design::Space::section);
     cards->setSpacing(design::Space::block);
     cards->addWidget(makeReadCard());
     cards->addWidget(makePendingCard(), 1);
-    column->addLayout(cards, 1);
+    // In a window too low for both cards whole (many sites, a low screen), they scroll under
+    // the header and the fade says that more lies below; nothing is squeezed.
+    m_body = new QScrollArea(this);
+    m_body->setObjectName(QStringLiteral("nextSearchBody"));
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setWidgetResizable(true);
+    m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_body->setVerticalScrollBar(new design::SlimScrollBar(m_body));
+    m_body->viewport()->setAutoFillBackground(false);
+    m_body->setWidget(body);
+    body->setAutoFillBackground(false); // after setWidget, which turns it on
+    design::MoreBelowHint::attach(context.design, m_body);
+    column->addWidget(m_body, 1);
     auto *divider = new QWidget(this);
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
@@ -234,9 +307,22 @@ QWidget *NextSearchPanel::makeReadCard()
     auto *sites = new common::TrustedSitesRow(m_context, card);
     sites->setContentsMargins(0, design::Space::lines, 0, 0);
     column->addWidget(sites);
+    // The field moves down as sites are added: it stays in view, clear of the fade.
+    connect(&sites->list(), &common::SiteList::changed, this, &NextSearchPanel::keepFocusInView, Qt::QueuedConnection);
     m_trust = new common::TrustLine(m_context.design, m_context.agent, card);
     column->addWidget(m_trust);
+    new WholeHeight(card, panelWidth - 2 * design::Space::panel);
     return card;
+}
+
+void NextSearchPanel::keepFocusInView()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !m_body->widget()->isAncestorOf(focus))
+        return;
+    m_body->widget()->layout()->activate();
+    const QRect at(focus->mapTo(m_body->viewport(), QPoint(0, 0)), focus->size());
+    m_body->verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(m_body, at));
 }
 
 QWidget *NextSearchPanel::makePendingCard()
@@ -299,6 +385,7 @@ QWidget *NextSearchPanel::makePendingCard()
     emptyColumn->addWidget(m_emptyText);
     emptyColumn->addStretch(1);
     column->addWidget(m_empty, 1);
+    new EmptyStateFit(m_empty, m_emptyText);
     return card;
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
@@ -101,6 +102,8 @@ private:
     QWidget *makeHeader();
     QWidget *makeReadCard();
     QWidget *makePendingCard();
+    // Scrolls the cards so that the widget with the keyboard shows whole.
+    void keepFocusInView();
     QWidget *makeFooter();
     void refreshHeader();
     void refreshScope();
@@ -130,6 +133,7 @@ private:
     QPointer<QWidget> m_scheduleEditor;
     QPointer<QWidget> m_appsEditor;
     common::TrustLine *m_trust = nullptr;
+    QScrollArea *m_body = nullptr;
     QList<Discovery::App> m_apps;
     bool m_appsLoaded = false;
     int m_appReads = 0;

@@ -282,7 +282,7 @@ void CalibrationSheet::refresh()
         delete item->widget();
         delete item;
     }
-    QFont eyebrow = Type::eyebrowSmall.font();
+    QFont eyebrow = Type::eyebrowFine.font();
     eyebrow.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     layout->addWidget(new ToneLabel(tr("CE QUE J’AI APPRIS"), eyebrow, Theme::inkTertiary()));
     if (m_summary.lessons.isEmpty()) {

@@ -100,6 +100,8 @@ QList<design::KeyLine> shelfKeyLines()
         {reserve.keyText(ShelfMove::keep), Strings::tr("Garder au programme")},
         {reserve.keyText(ShelfMove::toInbox), Strings::tr("Remettre à trier")},
         {library.keysText({Worth::meh, Worth::useful, Worth::gem}), Strings::tr("Bof, Utile, Pépite")},
+        {library.keysText({Navigation::pageUp, Navigation::pageDown}), Strings::tr("Un écran plus haut, plus bas")},
+        {library.keysText({Navigation::first, Navigation::last}), Strings::tr("Premier, dernier sujet")},
     };
 }
 

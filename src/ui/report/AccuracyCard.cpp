@@ -31,7 +31,7 @@ constexpr qreal kCapsule = 20;
 
 QFont changeFont()
 {
-    QFont font = Type::footnoteBold.font();
+    QFont font = Type::noteBold.font();
     return font;
 }
 QFont pillFont(bool bold)

@@ -5,7 +5,6 @@
 #include "design/AccentPalette.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
-#include "design/Switch.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -70,19 +69,15 @@ CapturePane::CapturePane(const app::AppContext &context, bool grabsAllowed, QWid
     connect(&prefs, &Preferences::captureShortcutChanged, this, &CapturePane::showReset);
     showReset();
 
-    m_proposeTab = new design::Switch(context.design);
-    m_proposeTab->setObjectName(QStringLiteral("proposeTab"));
-    m_proposeTab->setAccessibleName(tr("Proposer l’onglet du navigateur"));
-    m_proposeTab->setOn(prefs.proposeTab());
-    connect(m_proposeTab, &QAbstractButton::toggled, this,
-            [this](bool on) { m_context.preferences.setProposeTab(on); });
-    connect(&prefs, &Preferences::proposeTabChanged, this,
-            [this] { m_proposeTab->setOn(m_context.preferences.proposeTab()); });
-    section->addRow(new SettingsRow(
-        tr("Proposer l’onglet du navigateur"),
-        tr("L’onglet ouvert dans ton navigateur est proposé en tête de la capture quand ton ordi sait le lire. "
-           "pelko lit seulement son titre et son adresse, au moment où tu ouvres la capture."),
-        m_proposeTab));
+    // No browser lets another program read its current tab here: what the capture offers without
+    // typing is the link just copied, and the row says how to copy it.
+    auto *copied =
+        new SettingsRow(tr("Lien copié"),
+                        tr("Quand tu viens de copier un lien, la capture te le propose en tête. Pour la page ouverte "
+                           "dans ton navigateur, copie son adresse (Ctrl+L puis Ctrl+C) avant d’ouvrir la capture."),
+                        nullptr);
+    copied->setObjectName(QStringLiteral("copiedLinkRow"));
+    section->addRow(copied);
 }
 
 QString CapturePane::refusal() const

@@ -7,7 +7,6 @@ struct AppContext;
 }
 namespace pelko::design {
 class ElidedLabel;
-class Switch;
 class TextAction;
 } // namespace pelko::design
 
@@ -15,8 +14,8 @@ namespace pelko::ui::settings {
 
 class ShortcutRecorder;
 
-// "Capture": the global shortcut that opens the capture from anywhere, and whether the capture
-// proposes the browser's tab. Under Wayland no program may listen to a shortcut for the whole
+// "Capture": the global shortcut that opens the capture from anywhere, and what the capture
+// proposes without typing (the link just copied). Under Wayland no program may listen to a shortcut for the whole
 // desktop: the pane says so and records nothing.
 class CapturePane final : public QWidget {
     Q_OBJECT
@@ -37,7 +36,6 @@ private:
     ShortcutRecorder *m_recorder;
     design::TextAction *m_reset;
     design::ElidedLabel *m_refusal;
-    design::Switch *m_proposeTab;
 };
 
 } // namespace pelko::ui::settings

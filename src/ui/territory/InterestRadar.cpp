@@ -79,7 +79,7 @@ LabelText layOut(const std::optional<QString> &domain, int weight, qreal width, 
         name.setFont(Type::leadStrong.font());
         name.setForeground(ink);
         QTextCharFormat digits;
-        digits.setFont(Type::inlineFigure.font());
+        digits.setFont(InterestRadar::weightFont());
         digits.setForeground(deep);
         const QString number = QString::number(weight);
         formats << QTextLayout::FormatRange{0, int(text.size()), name}
@@ -242,6 +242,11 @@ QAccessibleInterface *radarAccessible(const QString &className, QObject *object)
 }
 
 } // namespace
+
+QFont InterestRadar::weightFont()
+{
+    return Type::leadFigure.font();
+}
 
 InterestRadar::InterestRadar(const design::Environment &env, DomainsModel &model, QWidget *parent)
     : QWidget(parent), m_env(env), m_model(model)

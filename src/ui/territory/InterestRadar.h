@@ -42,6 +42,8 @@ public:
 
     DomainsModel &model() const { return m_model; }
     RadarGeometry geometry() const;
+    // The font of the weight written after a domain's name on its label.
+    static QFont weightFont();
     // Where slot i's handle and label are drawn (in the radar's coordinates); no handle on an
     // empty slot.
     std::optional<QPointF> handleCenter(int slot) const;

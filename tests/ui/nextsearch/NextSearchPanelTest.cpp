@@ -9,15 +9,18 @@
 #include "model/Preferences.h"
 #include "platform/ColorScheme.h"
 #include "search/SearchEngine.h"
+#include "support/FontPixels.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/common/territory/TrustedSitesRow.h"
+#include "ui/common/topic/TrustLine.h"
 #include "ui/nextsearch/NextSearchState.h"
 #include "ui/nextsearch/PendingRow.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -176,6 +179,22 @@ TEST(NextSearchPanel, RunButtonFollowsTheEngineAndKeysClose)
 
 // Return in the trusted-sites field adds the site as a chip and keeps the keyboard there for the
 // next one; only in an empty field does it go on to "Terminé".
+// The captions over the panel's cards are small capitals at 10.5, heavy.
+TEST(NextSearchPanel, CardCaptionsAreTenAndAHalfHeavy)
+{
+    test::TestContext ctx;
+    NextSearchPanel panel(ctx);
+    int seen = 0;
+    for (QLabel *label : panel.findChildren<QLabel *>()) {
+        if (label->text() != QStringLiteral("CE QUE JE FOUILLE"))
+            continue;
+        ++seen;
+        EXPECT_NEAR(test::fontPixels(label->font()), 10.5, 0.01);
+        EXPECT_EQ(label->font().weight(), QFont::Black);
+    }
+    EXPECT_EQ(seen, 1);
+}
+
 TEST(NextSearchPanel, ReturnInTheSitesFieldAddsASiteAndKeepsThePanel)
 {
     test::TestContext ctx;
@@ -195,6 +214,84 @@ TEST(NextSearchPanel, ReturnInTheSitesFieldAddsASiteAndKeepsThePanel)
     EXPECT_TRUE(sites->field()->hasFocus());
     QTest::keyClick(sites->field(), Qt::Key_Return);
     EXPECT_EQ(closed.count(), 1);
+}
+
+namespace {
+
+// The part of `widget` its ancestors up to `top` leave in view, in `top`'s coordinates.
+QRect shownPart(QWidget *widget, QWidget *top)
+{
+    QRect shown(widget->mapTo(top, QPoint(0, 0)), widget->size());
+    for (QWidget *up = widget->parentWidget(); up && up != top; up = up->parentWidget())
+        shown &= QRect(up->mapTo(top, QPoint(0, 0)), up->size());
+    return shown & top->rect();
+}
+
+// The widgets the Tab key stops at, from `first` on, until `last` is reached.
+QList<QWidget *> tabPath(QWidget *first, QWidget *last)
+{
+    QList<QWidget *> path;
+    for (QWidget *w = first; w; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(w->window()) && w->isEnabled())
+            path << w;
+        if (w == last || path.size() > 200)
+            break;
+    }
+    return path;
+}
+
+} // namespace
+
+// However many sites are added (one to six), in the panel at its full height and at the least
+// it gives way to (a 740-pixel-high window), the sites field keeps its whole height, clear of the
+// chips and of the trust line, and keeps the keyboard; every site added lies on the Tab path,
+// chip and cross, just before the field.
+TEST(NextSearchPanel, TheSitesFieldKeepsItsRoomAndTheKeyboard)
+{
+    const QStringList typed{"lwn.net",         "example.org/blog", "news.ycombinator.com",
+                            "127.0.0.1:18471", "rust-lang.org",    "planet.kde.org"};
+    for (const int height : {NextSearchPanel::panelHeight, 640}) {
+        SCOPED_TRACE(height);
+        test::TestContext ctx;
+        QWidget stage;
+        stage.resize(NextSearchPanel::panelWidth, height);
+        auto *panel = new NextSearchPanel(ctx, &stage);
+        panel->setGeometry(0, 0, NextSearchPanel::panelWidth, height);
+        stage.show();
+        QApplication::setActiveWindow(&stage);
+        auto *sites = panel->findChild<ui::common::TrustedSitesRow *>();
+        auto *trust = panel->findChild<ui::common::TrustLine *>();
+        ASSERT_TRUE(sites && trust);
+        QLineEdit *field = sites->field();
+        field->setFocus();
+        for (qsizetype n = 0; n < typed.size(); ++n) {
+            SCOPED_TRACE(typed[n].toStdString());
+            QTest::keyClicks(field, typed[n]);
+            QTest::keyClick(field, Qt::Key_Return);
+            ASSERT_EQ(sites->chips().size(), n + 1);
+            test::settle(stage); // the new chip's arrival ends
+            const QRect whole(field->mapTo(panel, QPoint(0, 0)), field->size());
+            EXPECT_GE(field->height(), 28);
+            EXPECT_EQ(shownPart(field, panel), whole) << "the field is cut";
+            const QRect trustRect(trust->mapTo(panel, QPoint(0, 0)), trust->size());
+            EXPECT_LE(whole.bottom(), trustRect.top()) << "the trust line covers the field";
+            for (auto *chip : sites->chips()) {
+                const QRect chipRect(chip->mapTo(panel, QPoint(0, 0)), chip->size());
+                EXPECT_FALSE(chipRect.intersects(whole)) << "a chip covers the field";
+                EXPECT_EQ(shownPart(chip, panel), chipRect) << "a chip is cut";
+            }
+            EXPECT_TRUE(field->hasFocus());
+
+            QList<QWidget *> expected;
+            for (auto *chip : sites->chips())
+                expected << chip << chip->removeButton();
+            expected << field;
+            EXPECT_EQ(tabPath(sites->chips().first(), field), expected);
+        }
+        // Shift+Tab from the field reaches the site added last.
+        QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), sites->chips().last()->removeButton());
+    }
 }
 
 TEST(NextSearchPanel, TheHeaderAndHintsWearTheirSymbolsAndInks)

@@ -2,6 +2,7 @@
 #include "design/Button.h"
 #include "design/MoreBelowHint.h"
 #include "model/Preferences.h"
+#include "support/FontPixels.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/common/topic/TriageHint.h"
@@ -54,6 +55,27 @@ TEST(CalibrationSheet, CountsAndLessons)
     // Without a start, every decided topic counts, dated or not.
     ctx.preferences.setCalibrationStart(std::nullopt);
     EXPECT_EQ(sheet.summary().triaged, 6);
+}
+
+// "CE QUE J'AI APPRIS" is set in small capitals at 10.5, heavy.
+TEST(CalibrationSheet, TheLessonsEyebrowIsTenAndAHalfHeavy)
+{
+    test::TestContext ctx;
+    CalibrationSheet sheet(ctx);
+    sheet.setAttribute(Qt::WA_DontShowOnScreen);
+    sheet.show();
+    sheet.grab();
+    int seen = 0;
+    for (auto *label : sheet.findChildren<ToneLabel *>()) {
+        if (label->text() != QStringLiteral("CE QUE J’AI APPRIS"))
+            continue;
+        for (const design::PaintedText &text : label->paintedTexts()) {
+            ++seen;
+            EXPECT_NEAR(test::fontPixels(text.font), 10.5, 0.01);
+            EXPECT_EQ(text.font.weight(), QFont::Black);
+        }
+    }
+    EXPECT_EQ(seen, 1);
 }
 
 TEST(CalibrationSheet, LessonCounts)

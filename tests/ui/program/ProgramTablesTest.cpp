@@ -130,6 +130,22 @@ void expectButtons(const ButtonTables<Action> &tables, const QList<ButtonCase<Ac
 }
 
 // The program's decisions, the reserve's moves, the shelves' titles and the ratings' keys.
+// The shortcuts sheet lists every key that moves through a shelf beyond the arrows it lists
+// elsewhere: a screenful up or down, the first or the last topic.
+TEST(ShelfKeyTable, theSheetListsThePageAndEndKeys)
+{
+    const QList<design::KeyLine> lines = shelfKeyLines();
+    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
+        for (const Navigation move : {Navigation::pageUp, Navigation::pageDown, Navigation::first, Navigation::last}) {
+            const QString key = shelfKeys(kind).keyText(move);
+            ASSERT_FALSE(key.isEmpty());
+            EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(),
+                                    [&](const design::KeyLine &line) { return line.keys.contains(key); }))
+                << key.toStdString() << " is not on the sheet";
+        }
+    }
+}
+
 TEST(ProgramActions, labelsKeysAndTargets)
 {
     expectButtons<ProgramDecision>(

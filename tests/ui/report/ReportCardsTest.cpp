@@ -4,6 +4,7 @@
 #include "model/AccentTheme.h"
 #include "model/DemoData.h"
 #include "support/DesignEnvironment.h"
+#include "support/FontPixels.h"
 #include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
@@ -169,6 +170,28 @@ bool capsuleSeen(const design::Environment &env, const Insights &insights)
     const QPoint inside = change.center().toPoint() + QPoint(0, 7); // under the digits, inside the capsule
     const QPoint beside(int(row.right() - 3), inside.y());
     return image.pixelColor(inside) != image.pixelColor(beside);
+}
+
+// The change of the score gap beside it reads at 11.5, bold.
+TEST_F(Cards, TheGapsChangeIsElevenAndAHalfBold)
+{
+    QWidget stage;
+    stage.setAttribute(Qt::WA_DontShowOnScreen);
+    auto *card = new AccuracyCard(design, &stage);
+    card->setInsights(std::make_shared<const Insights>(gapInsights(1.2, 1.5)));
+    card->resize(700, int(card->naturalHeight(700)));
+    stage.resize(card->size());
+    stage.show();
+    card->grab();
+    int seen = 0;
+    for (const design::PaintedText &text : card->paintedTexts()) {
+        if (!text.text.startsWith(QChar(0x2212)) && !text.text.startsWith(QLatin1Char('+')))
+            continue;
+        ++seen;
+        EXPECT_NEAR(test::fontPixels(text.font), 11.5, 0.01) << text.text.toStdString();
+        EXPECT_EQ(text.font.weight(), QFont::Bold) << text.text.toStdString();
+    }
+    EXPECT_EQ(seen, 1);
 }
 
 TEST_F(Cards, AChangeThatRoundsToNothingKeepsItsPlaceUnseen)

@@ -458,6 +458,34 @@ TEST(CapturePane, UnderWaylandTheShortcutIsSaidUnavailable)
     EXPECT_TRUE(said);
 }
 
+// No browser tab can be read here: the pane offers no switch for it in any language, and says
+// instead that the capture proposes the copied link.
+TEST(CapturePane, OffersTheCopiedLinkAndNoBrowserTabSwitchInEveryLanguage)
+{
+    test::TestContext ctx;
+    QString frenchTitle;
+    for (const QString &code : test::InterfaceLanguage::all()) {
+        test::InterfaceLanguage language(code);
+        ASSERT_TRUE(language.loaded()) << code.toStdString();
+        CapturePane pane(ctx, true);
+        EXPECT_TRUE(pane.findChildren<design::Switch *>().isEmpty()) << code.toStdString();
+        for (auto *row : pane.findChildren<SettingsRow *>())
+            EXPECT_FALSE(row->accessibleName().contains(QStringLiteral("onglet"))) << code.toStdString();
+        auto *copied = pane.findChild<SettingsRow *>(QStringLiteral("copiedLinkRow"));
+        ASSERT_TRUE(copied) << code.toStdString();
+        EXPECT_EQ(copied->control(), nullptr) << "nothing to switch: the copied link is always offered";
+        EXPECT_TRUE(copied->help().contains(QStringLiteral("Ctrl+C")) ||
+                    copied->help().contains(QStringLiteral("Strg+C")))
+            << code.toStdString() << ": " << copied->help().toStdString();
+        if (code == QStringLiteral("fr")) {
+            frenchTitle = copied->accessibleName();
+            EXPECT_TRUE(frenchTitle.contains(QStringLiteral("copié")));
+        } else {
+            EXPECT_NE(copied->accessibleName(), frenchTitle) << code.toStdString() << " is not translated";
+        }
+    }
+}
+
 // ---- Tables ----------------------------------------------------------------------------------
 
 TEST(Autostart, WritesRemovesAndReportsAFolderItCannotWriteIn)

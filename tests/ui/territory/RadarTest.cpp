@@ -1,6 +1,8 @@
+#include "design/Theme.h"
 #include "design/Tween.h"
 #include "model/Preferences.h"
 #include "platform/Motion.h"
+#include "support/FontPixels.h"
 #include "support/Frames.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
@@ -407,4 +409,13 @@ TEST(InterestRadar, TheAddTextIsCentredInItsPill)
         sides += g.side(slot) != 0;
     }
     EXPECT_GT(sides, 0) << "an empty slot on a side was checked";
+}
+
+// The weight after a domain's name is a figure of the display face at 13.5, heavy.
+TEST(InterestRadar, TheWeightIsThirteenAndAHalfHeavy)
+{
+    const QFont font = pelko::ui::territory::InterestRadar::weightFont();
+    EXPECT_NEAR(pelko::test::fontPixels(font), 13.5, 0.01);
+    EXPECT_EQ(font.weight(), pelko::design::Theme::heavy);
+    EXPECT_EQ(font.family(), pelko::design::Theme::displayFont(13.5).family());
 }

@@ -265,11 +265,10 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     auto *title = new QLabel(tr("Tes sites de référence"));
     title->setFont(Type::subheadBold.font());
     titleLine->addWidget(title, 0, Qt::AlignBottom);
-    auto *note =
-        new design::ElidedLabel(tr("Je les regarde en premier à chaque fouille, puis j’élargis au reste du web."),
-                                Type::footnote.font(), Theme::inkTertiary(), 0);
-    note->setAlignment(Qt::AlignRight);
-    titleLine->addWidget(note, 1, Qt::AlignBottom);
+    m_note = new design::ElidedLabel(tr("Je les regarde en premier à chaque fouille, puis j’élargis au reste du web."),
+                                     Type::footnote.font(), Theme::inkTertiary(), 0);
+    m_note->setAlignment(Qt::AlignRight);
+    titleLine->addWidget(m_note, 1, Qt::AlignBottom);
     column->addLayout(titleLine);
 
     m_chips = new QWidget;
@@ -289,6 +288,7 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     // The field keeps its Return: a typed site becomes a chip and the keyboard stays for the next
     // one; Return in an empty field goes on to the host (its default button).
     m_field->installEventFilter(this);
+    m_chips->installEventFilter(this); // its chips change size as they come and go
     connect(m_field, &QLineEdit::textChanged, this, [this] { setInvalid(false); });
     connect(m_list, &SiteList::changed, this, &TrustedSitesRow::refresh);
     // A look-up that failed changes no record, only what its chip says.
@@ -332,6 +332,36 @@ void TrustedSitesRow::refresh()
     }
     design::syncKeyedViews(
         *m_flow, addresses, [&](int index) { return makeChip(sites.at(index)); }, m_env.motion.control());
+    orderKeys();
+    fitChips();
+}
+
+void TrustedSitesRow::orderKeys()
+{
+    // A new chip joins the end of the window's focus chain: the keys reach the chips in their
+    // order, each with its cross, just before the field, where they are seen.
+    QWidget *previous = m_note;
+    for (SiteChip *chip : chips()) {
+        QWidget::setTabOrder(previous, chip);
+        QWidget::setTabOrder(chip, chip->removeButton());
+        previous = chip->removeButton();
+    }
+    QWidget::setTabOrder(previous, m_field);
+}
+
+void TrustedSitesRow::fitChips()
+{
+    // The chips wrap onto as many lines as they need at the row's width: the row asks for that
+    // height, so that a layout short of room never squeezes the field under the chips.
+    const int width = contentsRect().width();
+    if (width > 0)
+        m_chips->setMinimumHeight(m_flow->heightForWidth(width));
+}
+
+void TrustedSitesRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitChips();
 }
 
 void TrustedSitesRow::submit()
@@ -347,6 +377,8 @@ void TrustedSitesRow::submit()
 
 bool TrustedSitesRow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_chips && event->type() == QEvent::LayoutRequest)
+        fitChips();
     if (watched == m_field && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !m_field->text().trimmed().isEmpty()) {

@@ -14,8 +14,9 @@ struct AppContext;
 }
 
 namespace pelko::design {
+class ElidedLabel;
 class FlowLayout;
-}
+} // namespace pelko::design
 
 namespace pelko::ui::common {
 
@@ -94,13 +95,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void submit();
+    void orderKeys();
+    void fitChips();
     void setInvalid(bool invalid);
 
     design::Environment m_env;
     SiteList *m_list;
+    design::ElidedLabel *m_note;
     QWidget *m_chips;
     design::FlowLayout *m_flow;
     QLineEdit *m_field;
