@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include <zlib.h>
 
@@ -46,6 +47,10 @@ constexpr char kTextDictionary[] =
 // packText's first byte, before the text's length (seven bits a byte, lowest first, the high bit
 // set on all but the last) and the raw deflate stream.
 constexpr char kPackedTextMark = '\x01';
+
+// The most a raw deflate stream gives for each of its bytes: a match of 258 bytes written in two
+// bits, its length code and its distance code each one bit long.
+constexpr quint64 kMostInflatedPerByte = 1032;
 
 // The dictionary as zlib takes it (without the literal's closing zero).
 const Bytef *dictionaryBytes()
@@ -95,8 +100,8 @@ QByteArray packText(QByteArrayView text, int level)
 {
     if (level < -1 || level > 9)
         level = -1;
-    // Beyond what one zlib call takes (far beyond any topic's texts).
-    if (text.size() > qsizetype(0x7fffffff))
+    // Far beyond any topic's texts: kept as it is.
+    if (text.size() > kLongestPackedText)
         return {};
     QByteArray header(1, kPackedTextMark);
     for (auto size = quint64(text.size());; size >>= 7) {
@@ -121,7 +126,10 @@ bool isPackedText(QByteArrayView bytes)
     return !bytes.isEmpty() && bytes.front() == kPackedTextMark;
 }
 
-std::optional<QByteArray> unpackText(QByteArrayView packed)
+namespace {
+
+// The text's length and where the stream begins.
+std::optional<std::pair<qsizetype, qsizetype>> headerOf(QByteArrayView packed)
 {
     if (!isPackedText(packed))
         return std::nullopt;
@@ -135,10 +143,27 @@ std::optional<QByteArray> unpackText(QByteArrayView packed)
         if (!(byte & 0x80))
             break;
     }
-    if (size > quint64(0x7fffffff))
+    const auto stream = quint64(packed.size() - at);
+    if (size > quint64(kLongestPackedText) || size > stream * kMostInflatedPerByte)
+        return std::nullopt;
+    return std::pair{qsizetype(size), at};
+}
+
+} // namespace
+
+std::optional<qsizetype> packedTextSize(QByteArrayView packed)
+{
+    const auto header = headerOf(packed);
+    return header ? std::optional(header->first) : std::nullopt;
+}
+
+std::optional<QByteArray> unpackText(QByteArrayView packed)
+{
+    const auto header = headerOf(packed);
+    if (!header)
         return std::nullopt;
     thread_local TextDecompressor decompressor;
-    return decompressor.decompress(packed.sliced(at), qsizetype(size));
+    return decompressor.decompress(packed.sliced(header->second), header->first);
 }
 
 } // namespace pelko

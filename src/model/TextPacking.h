@@ -13,9 +13,17 @@ namespace pelko {
 // hundred bytes packs a tenth smaller than alone. Its first byte is never "{" (nor that of
 // qCompress's form for a text under 16 MB). Held in memory only: the dictionary may change from one
 // build to the next. Safe on any thread, each keeping one compressor and one decompressor.
+//
+// A text longer than kLongestPackedText is not packed (packText gives nothing: it is kept as it
+// is), so that a length claimed beyond it, or beyond what the stream's bytes can give at deflate's
+// best ratio, is damage: it is refused before anything is inflated.
+constexpr qsizetype kLongestPackedText = qsizetype(64) << 20;
 QByteArray packText(QByteArrayView text, int level = -1);
 // Whether `bytes` are in packText's form.
 bool isPackedText(QByteArrayView bytes);
+// The length of the text in `packed` as its header says it, when that header is whole and the
+// stream after it can give that much; nothing otherwise. Reads only the header.
+std::optional<qsizetype> packedTextSize(QByteArrayView packed);
 // The text packText packed in `packed`; nothing when it is not in that form or is damaged.
 std::optional<QByteArray> unpackText(QByteArrayView packed);
 

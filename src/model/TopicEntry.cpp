@@ -1,5 +1,6 @@
 #include "model/TopicEntry.h"
 
+#include "model/TextPacking.h"
 #include "model/TopicFile.h"
 #include "model/TopicSharing.h"
 
@@ -343,10 +344,17 @@ std::optional<Topic> TopicEntry::read(QByteArrayView entry)
     t.sources = links.take();
     if (has & hasTldr)
         t.tldr = KeptText::fromUtf8(in.bytes());
-    t.brief.m_kept = PackedBytes(in.bytes());
-    t.m_texts = PackedBytes(in.bytes());
+    const QByteArrayView brief = in.bytes();
+    const QByteArrayView texts = in.bytes();
     if (!in.ok() || !in.atEnd())
         return std::nullopt;
+    // A packed block whose length is more than its bytes can give is damage, told from its header
+    // alone: it would only be inflated later, by whoever reads the topic's texts.
+    const auto whole = [](QByteArrayView block) { return !isPackedText(block) || packedTextSize(block); };
+    if (!whole(brief) || !whole(texts))
+        return std::nullopt;
+    t.brief.m_kept = PackedBytes(brief);
+    t.m_texts = PackedBytes(texts);
     return t;
 }
 

@@ -106,6 +106,53 @@ TEST(TextPacking, RefusesWhatItDidNotPack)
     EXPECT_TRUE(!damaged || *damaged != text);
 }
 
+namespace {
+
+// packText's form of `packed` with its text's length said to be `size`.
+QByteArray claiming(const QByteArray &packed, quint64 size)
+{
+    qsizetype at = 1;
+    while (quint8(packed[at]) & 0x80)
+        ++at;
+    QByteArray out(1, packed[0]);
+    for (;; size >>= 7) {
+        if (size < 0x80) {
+            out += char(size);
+            break;
+        }
+        out += char((size & 0x7f) | 0x80);
+    }
+    return out + packed.mid(at + 1);
+}
+
+} // namespace
+
+// A length its stream cannot give (deflate gives at most 1032 bytes for one of its own), or beyond
+// what is ever packed, is damage: refused from the header alone, before anything is inflated.
+TEST(TextPacking, RefusesALengthItsStreamCannotGive)
+{
+    // The best a stream does: one byte over and over, at the highest level.
+    const QByteArray same(8 << 20, 'a');
+    const QByteArray dense = packText(same, 9);
+    ASSERT_TRUE(isPackedText(dense));
+    EXPECT_EQ(packedTextSize(dense), same.size());
+    EXPECT_EQ(unpackText(dense), same);
+
+    const QByteArray text = "une faille corrigée dans la version 2, et une autre dans la version 3";
+    const QByteArray packed = packText(text, 1);
+    const auto stream = quint64(packed.size() - 2); // after the mark and a one-byte length
+    ASSERT_EQ(claiming(packed, quint64(text.size())), packed);
+    for (const quint64 claim : {stream * 1032 + 1, quint64(2000000000), quint64(kLongestPackedText) + 1}) {
+        SCOPED_TRACE(claim);
+        const QByteArray forged = claiming(packed, claim);
+        EXPECT_FALSE(packedTextSize(forged));
+        EXPECT_FALSE(unpackText(forged));
+    }
+
+    // Nothing longer is packed: such a text is kept as it is.
+    EXPECT_TRUE(packText(QByteArray(kLongestPackedText + 1, 'a')).isEmpty());
+}
+
 TEST(TextPacking, ThreadsPackAlikeAndReadBackAtTheSameTime)
 {
     const std::vector<Case> all = cases();

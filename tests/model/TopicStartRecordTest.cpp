@@ -12,11 +12,14 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <sys/time.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <functional>
@@ -300,6 +303,86 @@ TEST(TopicStartRecord, AStaleOrDamagedRecordIsIgnored)
         EXPECT_FALSE(next.isComplete());
         EXPECT_EQ(nextPair.whole().topics(), h.topics);
     }
+}
+
+namespace {
+
+quint32 u32At(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+QByteArray u32Bytes(quint32 value)
+{
+    const quint32 little = qToLittleEndian(value);
+    return QByteArray(reinterpret_cast<const char *>(&little), sizeof little);
+}
+
+// The record with the length each of its topics' packed texts says made `claim`, and its checksum
+// made again, as a forger would; how many it changed.
+int forgeTextLengths(QByteArray &record, quint64 claim)
+{
+    const qsizetype newline = record.indexOf('\n');
+    QJsonObject header = QJsonDocument::fromJson(record.left(newline)).object();
+    const QByteArray payload = record.mid(newline + 1);
+    QByteArray forged = payload.left(4);
+    int changed = 0;
+    // Each entry: its key (24 bytes), its length, its bytes; a topic's entry ends with its texts,
+    // after their length.
+    for (qsizetype at = 4; at < payload.size();) {
+        const quint32 size = u32At(payload, at + 24);
+        QByteArray entry = payload.mid(at + 28, size);
+        for (qsizetype texts = 1; texts + 4 <= entry.size(); ++texts) {
+            const qsizetype begin = entry.size() - texts;
+            if (u32At(entry, begin - 4) != quint32(texts) || entry[begin] != '\x01')
+                continue;
+            qsizetype stream = begin + 1;
+            while (quint8(entry[stream]) & 0x80)
+                ++stream;
+            QByteArray length;
+            for (quint64 n = claim;; n >>= 7) {
+                length += char(n < 0x80 ? n : (n & 0x7f) | 0x80);
+                if (n < 0x80)
+                    break;
+            }
+            const QByteArray block = '\x01' + length + entry.mid(stream + 1);
+            entry = entry.left(begin - 4) + u32Bytes(quint32(block.size())) + block;
+            ++changed;
+            break;
+        }
+        forged += payload.mid(at, 24) + u32Bytes(quint32(entry.size())) + entry;
+        at += 28 + size;
+    }
+    header.insert(
+        QStringLiteral("checksum"),
+        QString::number(quint32(crc32(0L, reinterpret_cast<const Bytef *>(forged.constData()), uInt(forged.size()))),
+                        16));
+    record = QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + forged;
+    return changed;
+}
+
+} // namespace
+
+// A record whose topics' packed texts claim far more than their bytes can give (2 GB each: a
+// damaged or forged record, its checksum made again) is ignored as damaged, nothing inflated for
+// it: the file is read whole at once, as without a record.
+TEST(TopicStartRecord, ARecordWhosePackedTextsClaimMoreThanTheyHoldIsIgnored)
+{
+    RecordHome h;
+    QString summary;
+    for (int i = 0; i < 40; ++i)
+        summary += QStringLiteral("Une phrase du résumé qui revient. ");
+    for (Topic &topic : h.topics)
+        topic.setSummary(summary);
+    h.saved();
+    QByteArray record = readFile(h.record);
+    ASSERT_GE(forgeTextLengths(record, 2000000000), 10);
+    writeFile(h.record, record);
+
+    test::StoreOnFile pair(h.path, h.clock);
+    ASSERT_TRUE(pair.store.isComplete()) << "started from the forged record";
+    EXPECT_EQ(pair.store.topics(), h.topics);
+    EXPECT_EQ(pair.store.topics().value(0).decodeTexts().summary, summary);
 }
 
 // The topic file stays as it was: the whole list in the file's own format, read by the file's
