@@ -3,17 +3,12 @@
 #include "model/Json.h"
 #include "model/TopicFile.h"
 
-#include <QFile>
-
-#include <csignal>
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -345,55 +340,6 @@ std::optional<std::vector<Piece>> walkInPieces(const QByteArray &bytes, qsizetyp
     return pieces;
 }
 
-// A file's bytes as the system holds them, mapped, and held still by a read lease: while it is
-// held, no one can open the file for writing nor cut it short (a writer waits until it is let go,
-// once the scan is done), so the mapped bytes cannot vanish under the scan. Nothing when the lease
-// cannot be had (the file is open for writing somewhere, its file system has no leases) or its
-// pages could not be read.
-class LeasedMapping {
-public:
-    LeasedMapping(const QString &path, const TopicFileWriter::Stamp &stamp) : m_size(size_t(stamp.size))
-    {
-        m_descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        struct stat info {};
-        if (m_descriptor < 0 || ::fstat(m_descriptor, &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != ::geteuid() || quint64(info.st_dev) != stamp.device || quint64(info.st_ino) != stamp.inode ||
-            qint64(info.st_size) != stamp.size)
-            return;
-        // A writer that comes sends no signal that could end the process: an ignored one, to no one.
-        if (::fcntl(m_descriptor, F_SETSIG, SIGURG) != 0 || ::fcntl(m_descriptor, F_SETLEASE, F_RDLCK) != 0)
-            return;
-        m_leased = true;
-        ::fcntl(m_descriptor, F_SETOWN, 0);
-        void *memory = ::mmap(nullptr, m_size, PROT_READ, MAP_PRIVATE, m_descriptor, 0);
-        if (memory == MAP_FAILED)
-            return;
-        if (::madvise(memory, m_size, MADV_POPULATE_READ) != 0) {
-            ::munmap(memory, m_size);
-            return;
-        }
-        m_data = static_cast<const char *>(memory);
-    }
-    ~LeasedMapping()
-    {
-        if (m_data)
-            ::munmap(const_cast<char *>(m_data), m_size);
-        if (m_leased)
-            ::fcntl(m_descriptor, F_SETLEASE, F_UNLCK);
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    LeasedMapping(const LeasedMapping &) = delete;
-    LeasedMapping &operator=(const LeasedMapping &) = delete;
-    const char *data() const { return m_data; }
-
-private:
-    int m_descriptor = -1;
-    size_t m_size;
-    bool m_leased = false;
-    const char *m_data = nullptr;
-};
-
 // Memory for a whole file's bytes, in large pages where the system gives them: a file of a hundred
 // megabytes read into small ones spends more on mapping them than on the copy itself.
 class FileBuffer {
@@ -504,7 +450,7 @@ std::optional<TopicStartRecord> scan(const QByteArray &bytes, const QDateTime &a
     return scanInPieces(bytes, at, stamp, pieceStarts(bytes, pieces));
 }
 
-std::optional<TopicStartRecord> read(const QString &path, const QDateTime &at)
+std::optional<TopicStartRecord> read(const QString &path, const QDateTime &at, const std::function<void()> &meanwhile)
 {
     const TopicFileWriter::Stamp stamp = TopicFileWriter::Stamp::of(path);
     if (!stamp.exists || stamp.size < kWorthScanning || stamp.size > std::numeric_limits<qsizetype>::max() / 2)
@@ -512,17 +458,8 @@ std::optional<TopicStartRecord> read(const QString &path, const QDateTime &at)
     const auto file = TopicFileWriter::OpenFile::open(path);
     if (!file || !(file->stamp() == stamp))
         return std::nullopt;
-    {
-        const LeasedMapping mapping(path, stamp);
-        if (mapping.data()) {
-            auto record = scan(QByteArray::fromRawData(mapping.data(), qsizetype(stamp.size)), at, stamp);
-            // Written between its opening and the lease: its dates tell.
-            if (!file->unchanged())
-                return std::nullopt;
-            return record;
-        }
-    }
-    // Not to be held still: read into memory of its own.
+    // Read into memory of its own: nothing holds the file, so another program writes it whenever it
+    // likes, and a file cut short meanwhile only makes the read come short.
     const FileBuffer buffer(stamp.size);
     if (!buffer.data())
         return std::nullopt;
@@ -536,6 +473,8 @@ std::optional<TopicStartRecord> read(const QString &path, const QDateTime &at)
         if (!file->read(from, to - from, buffer.data() + from))
             failed = true;
     });
+    if (meanwhile)
+        meanwhile();
     // Grown, shrunk or written since it was opened: its size or dates tell.
     if (failed || !file->unchanged())
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace pelko {
@@ -22,9 +23,9 @@ namespace pelko {
 // decodes does not decode, there is nothing: the whole file is then read at once, and that read
 // says what is wrong.
 //
-// A large file is read where the system already holds it (mapped, held still by a read lease while
-// it is scanned; into memory of its own when it cannot be held so), then walked and decoded on all
-// cores. Its walk is cut into pieces where a topic
+// A large file is read into memory of its own, never mapped nor held by a lease: another program
+// writing it meanwhile neither waits nor fails, and the scan then simply gives nothing (the file
+// changed under it). It is then walked and decoded on all cores. Its walk is cut into pieces where a topic
 // seems to begin a line at the array's own indentation (a raw line break never stands inside a
 // JSON text); each piece is walked on its own, and the walk of the piece before must end exactly
 // where the next one was taken to begin. When one does not, or the file is laid out otherwise (on
@@ -40,8 +41,11 @@ constexpr qint64 kWorthScanning = qint64(1) << 20;
 std::optional<TopicStartRecord> scan(const QByteArray &bytes, const QDateTime &at,
                                      const TopicFileWriter::Stamp &stamp = {});
 // Reads the topic file at `path` and scans it; nothing when it is smaller than kWorthScanning, is
-// not a regular file of the person's own, or changed while it was read.
-std::optional<TopicStartRecord> read(const QString &path, const QDateTime &at);
+// not a regular file of the person's own, or changed while it was read. `meanwhile` runs once its
+// bytes are read, before they are checked as still the file's (a test acts there as another
+// program writing it).
+std::optional<TopicStartRecord> read(const QString &path, const QDateTime &at,
+                                     const std::function<void()> &meanwhile = {});
 
 // Where a walk shared out in `pieces` would cut `bytes`: past the first, where each piece's first
 // topic seems to begin (in increasing order; fewer, or none, when no such place is found).

@@ -6,10 +6,13 @@
 
 namespace pelko {
 
-TopicStartRead::TopicStartRead(const QString &filePath, const Clock &clock) : m_filePath(filePath)
+TopicStartRead::TopicStartRead(const QString &filePath, const Clock &clock, WhileScanned whileScanned)
+    : m_filePath(filePath)
 {
     const QDateTime at = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch(), Qt::UTC);
-    m_result = std::async(std::launch::async, [filePath, at, this] { return read(filePath, at, &m_givenUp); });
+    m_result = std::async(std::launch::async, [filePath, at, this, whileScanned = std::move(whileScanned)] {
+        return read(filePath, at, &m_givenUp, whileScanned);
+    });
 }
 
 TopicStartRead::~TopicStartRead()
@@ -43,7 +46,7 @@ TopicStartRead::Result TopicStartRead::readNow(const QString &filePath, const QD
 }
 
 TopicStartRead::Result TopicStartRead::read(const QString &filePath, const QDateTime &at,
-                                            const std::atomic<bool> *givenUp)
+                                            const std::atomic<bool> *givenUp, const WhileScanned &whileScanned)
 {
     Result result;
     result.record = TopicStartRecord::read(filePath);
@@ -52,7 +55,7 @@ TopicStartRead::Result TopicStartRead::read(const QString &filePath, const QDate
     // A large file no record answers for (another program wrote or copied it): its first screens
     // are found by a scan, and the record is written once the whole file is in.
     result.scanned = true;
-    result.record = TopicFileScan::read(filePath, at);
+    result.record = TopicFileScan::read(filePath, at, whileScanned);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -24,9 +25,12 @@ public:
         bool scanned = false; // the record was made by a scan of the file (none named it)
     };
 
+    // Run by a scan once it has read the file's bytes, before it checks them (TopicFileScan::read).
+    using WhileScanned = std::function<void()>;
+
     // Begins reading for a start of the file at `filePath` now (the clock's whole second: the done
     // topics a scan keeps are the recent ones then).
-    TopicStartRead(const QString &filePath, const Clock &clock);
+    TopicStartRead(const QString &filePath, const Clock &clock, WhileScanned whileScanned = {});
     // Waits for the part on its way (anything not begun yet is not read).
     ~TopicStartRead();
     TopicStartRead(const TopicStartRead &) = delete;
@@ -45,7 +49,8 @@ public:
     static Result readNow(const QString &filePath, const QDateTime &at);
 
 private:
-    static Result read(const QString &filePath, const QDateTime &at, const std::atomic<bool> *givenUp);
+    static Result read(const QString &filePath, const QDateTime &at, const std::atomic<bool> *givenUp,
+                       const WhileScanned &whileScanned = {});
 
     QString m_filePath;
     std::atomic<bool> m_givenUp = false;

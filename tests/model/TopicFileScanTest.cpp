@@ -10,9 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace pelko;
 using test::utc;
@@ -267,8 +274,7 @@ TEST(TopicFileScan, ReadsALargeFileAsTheWholeReadDoes)
     }
     ASSERT_FALSE(TopicFileScan::pieceStarts(bytes, 4).isEmpty());
     const Expected expected = wholeRead(bytes);
-    // Read where the system keeps it, and, while another program holds it open for writing (it
-    // cannot be held still then), into memory of its own.
+    // Alone, and while another program holds it open for writing.
     for (const bool heldOpen : {false, true}) {
         SCOPED_TRACE(heldOpen);
         QFile writer(path);
@@ -278,6 +284,69 @@ TEST(TopicFileScan, ReadsALargeFileAsTheWholeReadDoes)
         const auto scanned = TopicFileScan::read(path, kNow);
         expectRecord(scanned, expected);
         EXPECT_TRUE(scanned && scanned->stamp == TopicFileWriter::Stamp::of(path));
+    }
+}
+
+// Another program writes the file while it is scanned: it opens it for writing without waiting
+// (nothing holds the file: no lease, no map of it), cuts it short or writes it whole, and the scan,
+// which read the file before, gives nothing rather than the record of bytes no longer there.
+TEST(TopicFileScan, AnotherProgramWritesTheFileWhileItIsScanned)
+{
+    test::TempHome home;
+    const QString path = home.filePath(QStringLiteral("topics.json"));
+    const QString theirs = home.filePath(QStringLiteral("theirs.json"));
+    QList<Topic> topics = mixedTopics(500);
+    for (Topic &topic : topics)
+        topic.setWhy(QString(3000, QLatin1Char('w')) + topic.title);
+    const QByteArray ours = TopicFile::encode(topics);
+    ASSERT_GT(ours.size(), TopicFileScan::kWorthScanning);
+    const QByteArray their = TopicFile::encode(topics.mid(100));
+    const auto writeFile = [](const QString &to, const QByteArray &bytes) {
+        QFile file(to);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(writeFile(theirs, their));
+    // Each writer says what went wrong, or nothing.
+    const auto program = [](const QString &name, const QStringList &arguments) {
+        QProcess process;
+        process.start(name, arguments);
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            return name + QStringLiteral(" did not finish");
+        }
+        return process.exitCode() == 0 ? QString() : QString::fromLocal8Bit(process.readAllStandardError());
+    };
+    const struct {
+        const char *name;
+        std::function<QString()> write;
+    } cases[] = {
+        {"opened for writing without waiting",
+         [&] {
+             const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+             if (fd < 0)
+                 return QString::fromLocal8Bit(std::strerror(errno));
+             const bool wrote = ::ftruncate(fd, 0) == 0 &&
+                 ::write(fd, their.constData(), size_t(their.size())) == ssize_t(their.size());
+             ::close(fd);
+             return wrote ? QString() : QStringLiteral("cannot write");
+         }},
+        {"cut short by truncate",
+         [&] {
+             return program(QStringLiteral("truncate"), {QStringLiteral("-s"), QStringLiteral("1000"), path});
+         }},
+        {"copied over by cp",
+         [&] {
+             return program(QStringLiteral("cp"), {theirs, path});
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFile(path, ours));
+        QString outcome = QStringLiteral("not written");
+        const auto scanned = TopicFileScan::read(path, kNow, [&] { outcome = c.write(); });
+        EXPECT_TRUE(outcome.isEmpty()) << outcome.toStdString();
+        EXPECT_FALSE(scanned) << "the file changed under the scan";
     }
 }
 
