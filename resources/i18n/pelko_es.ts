@@ -1913,6 +1913,13 @@
     </message>
 </context>
 <context>
+    <name>TopicFileSync</name>
+    <message>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <translation>Tu archivo de temas no se puede leer y no he podido apartarlo: no escribo encima</translation>
+    </message>
+</context>
+<context>
     <name>TriageBar</name>
     <message>
         <source>Garder</source>

@@ -1891,6 +1891,13 @@
     </message>
 </context>
 <context>
+    <name>TopicFileSync</name>
+    <message>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <translation>トピックのファイルが読めず、別に取っておくこともできなかった。上書きはしない</translation>
+    </message>
+</context>
+<context>
     <name>TriageBar</name>
     <message>
         <source>Garder</source>

@@ -1913,6 +1913,13 @@
     </message>
 </context>
 <context>
+    <name>TopicFileSync</name>
+    <message>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <translation>Seu arquivo de assuntos está ilegível e não consegui deixá-lo de lado: não escrevo por cima dele</translation>
+    </message>
+</context>
+<context>
     <name>TriageBar</name>
     <message>
         <source>Garder</source>

@@ -3,11 +3,13 @@
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "model/DemoData.h"
+#include "model/FileSettling.h"
 #include "model/FreedMemory.h"
 #include "model/TopicFile.h"
 #include "model/TopicStartRead.h"
 #include "model/TopicStartRecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +72,14 @@ std::optional<QString> linkedFile(const QString &path)
     return std::nullopt;
 }
 
+// Why nothing is saved while an unreadable file could not be kept aside, in the person's words.
+QString unkeptError()
+{
+    return QCoreApplication::translate("TopicFileSync",
+                                       "Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : "
+                                       "je n’écris pas par-dessus");
+}
+
 } // namespace
 
 TopicFileSync::TopicFileSync(TopicList &list, const Clock &clock, QObject *parent,
@@ -95,7 +105,7 @@ TopicFileSync::TopicFileSync(TopicList &list, const QString &filePath, const Clo
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
     connect(m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
     if (!startFromRecord(std::move(ahead)))
-        load();
+        loadAtStart();
 }
 
 TopicFileSync::~TopicFileSync()
@@ -104,10 +114,12 @@ TopicFileSync::~TopicFileSync()
         // Edits made while the list was read are written with it; nobody is told any more.
         const QSignalBlocker quiet(this);
         const QSignalBlocker quietList(&m_list);
-        if (m_saveWhenLoaded)
+        if (m_saveWhenLoaded) {
             takeLoadNow();
-        else
+        } else {
+            *m_stopSettling = true; // nothing waits for a file still being written
             m_pendingLoad.wait();
+        }
     }
     // The last write must reach the disk before the application goes.
     flush();
@@ -178,6 +190,7 @@ TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
     // Kept open: the writer copies unchanged topics from it at the next save.
     QString refusal;
     read.file = TopicFileWriter::OpenFile::open(path, &refusal);
+    read.missing = !read.file && errno == ENOENT;
     std::optional<QByteArray> bytes;
     if (read.file) {
         read.stamp = read.file->stamp();
@@ -221,21 +234,64 @@ bool TopicFileSync::startFromRecord(std::unique_ptr<TopicStartRead> ahead)
         return false;
     watchFile();
     m_list.startWith({std::move(record->topics), record->counts, TopicStartRecord::doneSince(record->at)});
-    // The whole file is read and decoded on another thread; the list takes it in on this one. The
-    // topics it holds as the part holds them are the part's own from their decoding on.
-    m_pendingLoad =
-        std::async(std::launch::async,
-                   [this, path = m_filePath, vouched = record->stamp, ours = record->format == TopicFile::formatMark(),
-                    before = m_beforeRead, held = m_list.topics()]() mutable {
-                       if (before)
-                           before();
-                       yieldToInterface();
-                       FileRead read = readFile(path, ours ? std::optional(vouched) : std::nullopt, held);
-                       held = {}; // let go here, not on the interface thread
-                       QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
-                       return read;
-                   });
+    // The whole file is read and decoded on another thread; the list takes it in on this one.
+    readInBackground(std::nullopt,
+                     record->format == TopicFile::formatMark() ? std::optional(record->stamp) : std::nullopt);
     return true;
+}
+
+void TopicFileSync::readInBackground(std::optional<FileRead> first, std::optional<TopicFileWriter::Stamp> vouched)
+{
+    m_stopSettling = std::make_shared<std::atomic<bool>>(false);
+    // The topics it holds as the part holds them are the part's own from their decoding on.
+    m_pendingLoad = std::async(std::launch::async,
+                               [this, path = m_filePath, first = std::move(first), vouched, before = m_beforeRead,
+                                held = m_list.topics(), stop = m_stopSettling]() mutable {
+                                   FileRead read;
+                                   if (first) {
+                                       read = std::move(*first);
+                                       yieldToInterface();
+                                   } else {
+                                       if (before)
+                                           before();
+                                       yieldToInterface();
+                                       read = readFile(path, vouched, held);
+                                   }
+                                   read = readSettled(path, std::move(read), held, before, *stop);
+                                   held = {}; // let go here, not on the interface thread
+                                   QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
+                                   return read;
+                               });
+}
+
+bool TopicFileSync::mayBeWritten(const QString &path, const FileRead &read)
+{
+    if (FileSettling::look(path).kind == FileSettling::Look::Kind::other)
+        return false;
+    return read.file ? !FileSettling::atRest(path, read.stamp) : read.missing;
+}
+
+TopicFileSync::FileRead TopicFileSync::readSettled(const QString &path, FileRead read, const QList<Topic> &held,
+                                                   const BeforeRead &before, const std::atomic<bool> &stop)
+{
+    // A writer that never stops is not waited for beyond a few seconds.
+    constexpr int kMostReads = 20;
+    for (int again = 0; again < kMostReads && !read.problem.isEmpty() && !stop && mayBeWritten(path, read); ++again) {
+        qCInfo(lcStore).noquote() << "store:" << path
+                                  << "could not be read while it may be being written; read again once it settles:"
+                                  << read.problem;
+        const FileSettling::Look settled = FileSettling::waitUntilStill(path, stop);
+        if (stop)
+            break;
+        if (settled.kind == FileSettling::Look::Kind::absent) {
+            read.gone = true;
+            break;
+        }
+        if (before)
+            before();
+        read = readFile(path, std::nullopt, held);
+    }
+    return read;
 }
 
 void TopicFileSync::finishLoad()
@@ -270,11 +326,14 @@ void TopicFileSync::takeLoadNow()
     quint64 sequence = m_sequence;
     bool savedWhole = false;
     if (!read.problem.isEmpty()) {
-        // Unreadable since the record was made (it matched the file's stamp, so rarely): as at
-        // any load, kept aside and the list empty; the edits made meanwhile met no topic but the
-        // ones they added.
+        // Unreadable once at rest, or gone (another program took it away): kept aside, or
+        // nothing to keep; the list empty, the edits made meanwhile met no topic but the ones
+        // they added.
         m_recordWhenLoaded = false;
-        setAsideUnreadable(read.problem);
+        if (read.gone)
+            takeGone();
+        else
+            setAsideUnreadable(read.problem);
     } else {
         adopt(read.stamp, read.bytes, {}, read.file);
         read.bytes.clear();
@@ -307,20 +366,34 @@ void TopicFileSync::setAsideUnreadable(const QString &problem)
     QString keptAs = base;
     for (int n = 2; QFileInfo::exists(keptAs) || QFileInfo(keptAs).isSymLink(); ++n)
         keptAs = base + QStringLiteral("-%1").arg(n);
-    if (::renameat2(AT_FDCWD, QFile::encodeName(unreadable).constData(), AT_FDCWD,
-                    QFile::encodeName(keptAs).constData(), RENAME_NOREPLACE) == 0) {
+    const QByteArray from = QFile::encodeName(unreadable);
+    const QByteArray to = QFile::encodeName(keptAs);
+    const int renamed = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    const int error = errno;
+    if (renamed == 0) {
         qCWarning(lcStore).noquote() << "store: kept the unreadable topic file as" << keptAs;
         adopt({}, {});
         m_setAsidePath = keptAs;
         m_setAsideReason = SetAside::unreadable;
         emit topicFileSetAside(keptAs);
+    } else if (error == ENOENT) {
+        // Gone meanwhile: nothing is left to keep, nothing to protect.
+        qCWarning(lcStore).noquote() << "store:" << m_filePath << "is gone; nothing to keep aside";
+        adopt({}, {});
     } else {
         m_protectedFile = m_filePath;
-        const QString error = QStringLiteral("cannot keep %1 aside; it will not be written over").arg(m_filePath);
-        qCWarning(lcStore).noquote() << "store:" << error;
+        qCWarning(lcStore).noquote() << "store: cannot keep" << m_filePath << "aside; it will not be written over";
+        const QString error = unkeptError();
         setSaveError(error);
         emit saveFailed(error);
     }
+}
+
+void TopicFileSync::takeGone()
+{
+    qCWarning(lcStore).noquote() << "store:" << m_filePath << "is gone; the list starts empty";
+    adopt({}, {});
+    takeWhole(TopicList::prepare({}), {});
 }
 
 void TopicFileSync::load()
@@ -341,7 +414,30 @@ void TopicFileSync::load()
         return;
     }
 
+    takeRead(readFile(m_filePath, TopicStartRecord::vouchedStamp(m_filePath)));
+}
+
+void TopicFileSync::loadAtStart()
+{
+    if (!QFileInfo::exists(m_filePath)) {
+        load();
+        return;
+    }
+    watchFile();
     FileRead read = readFile(m_filePath, TopicStartRecord::vouchedStamp(m_filePath));
+    if (read.problem.isEmpty() || !mayBeWritten(m_filePath, read)) {
+        takeRead(std::move(read));
+        return;
+    }
+    // Another program may be writing it: the list waits for it, as for a read on its way, and its
+    // record is written once it is in.
+    m_list.startWith({{}, {}, TopicStartRecord::doneSince(now())});
+    m_recordWhenLoaded = true;
+    readInBackground(std::move(read), std::nullopt);
+}
+
+void TopicFileSync::takeRead(FileRead read)
+{
     if (!read.problem.isEmpty()) {
         setAsideUnreadable(read.problem);
         return;
@@ -586,8 +682,9 @@ void TopicFileSync::checkFile()
 void TopicFileSync::save()
 {
     if (!m_protectedFile.isEmpty() && m_protectedFile == m_filePath && QFileInfo::exists(m_filePath)) {
-        const QString error = QStringLiteral("%1 could not be kept aside; it is not written over").arg(m_filePath);
-        qCWarning(lcStore).noquote() << "store: not saved:" << error;
+        qCWarning(lcStore).noquote() << "store: not saved:" << m_filePath
+                                     << "could not be kept aside; it is not written over";
+        const QString error = unkeptError();
         setSaveError(error);
         emit saveFailed(error);
         return;

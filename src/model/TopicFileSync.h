@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -56,6 +57,14 @@ namespace pelko {
 // not match, a large file is scanned for what a record would hold (TopicFileScan) and the start
 // goes on as from a record, the record written once the whole file is in; a small one, or one the
 // scan cannot read, is read at once. Only load(), flush() and the destructor wait for a read.
+//
+// Another program may be writing the file just as Pelko starts (`cp` over it, an editor, a sync
+// tool: a half file for a moment, or none). A read at the start that fails on a file that is not at
+// rest, or finds nothing where the start saw a file, is not taken as the file's last word: the list
+// waits as for a read on its way (with what the start had of it, or empty) while the reading thread
+// waits for the file to settle (FileSettling) and reads it again. A file that reads then is taken;
+// one that is gone leaves the list empty, as without a file; only one still unreadable once at rest
+// is kept aside.
 // Main thread only.
 class TopicFileSync final : public QObject {
     Q_OBJECT
@@ -67,6 +76,7 @@ public:
     using Fallback = std::function<std::optional<QList<Topic>>()>;
     // Run on the reading thread before a start from the record reads the whole file (a test holds
     // the read there to act while it is still on its way).
+    // It also runs before each read again of a file that was being written.
     using BeforeRead = std::function<void()>;
 
     // The default file, loaded at once; without a file, the sample topics fill the list when
@@ -150,6 +160,8 @@ private:
         QList<TopicFile::Range> ranges; // parallel to the topics; none for a renumbered one
         bool asWritten = false;         // vouched for as written by this build
         QString problem;
+        bool missing = false; // the read found nothing at the file's name
+        bool gone = false;    // nothing stood there either once it had settled
     };
     // Reads and decodes the file. When it still has the `vouched` stamp (TopicStartRecord::
     // vouchedStamp) before and after the read, its topics' own bytes are taken as their fragments;
@@ -158,10 +170,29 @@ private:
     // meanwhile) is that one (see TopicFile::decode).
     static FileRead readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched,
                              const QList<Topic> &held = {});
+    // Whether a read that failed may have met the file while another program wrote it: nothing
+    // was found at its name, or the file read is not at rest. Not for what is refused as it is
+    // (a FIFO, a device, another account's file).
+    static bool mayBeWritten(const QString &path, const FileRead &read);
+    // After `read`, reads the file again each time it has settled while a read fails and it may
+    // have been written meanwhile (`before` runs before each read), a few times at most or until
+    // `stop` is set; the last read.
+    static FileRead readSettled(const QString &path, FileRead read, const QList<Topic> &held, const BeforeRead &before,
+                                const std::atomic<bool> &stop);
     // Starts the list from the start record when it matches the file (or the scan of a file no
     // record names), reading the whole file on another thread; false when there is no usable
     // record. Takes what `ahead` read when it read this file.
     bool startFromRecord(std::unique_ptr<TopicStartRead> ahead);
+    // The read of the whole file on another thread (first `first` when it was made already, read
+    // again once the file settles when it failed), handed over by finishLoad.
+    void readInBackground(std::optional<FileRead> first, std::optional<TopicFileWriter::Stamp> vouched);
+    // The start's read when no record started the list: at once, as load() does, unless it
+    // failed on a file another program may be writing; the list then waits for it, empty.
+    void loadAtStart();
+    // Takes what a read gave: the whole list, or the file kept aside when it could not be read.
+    void takeRead(FileRead read);
+    // Takes the file's going: the list empty, as without a file.
+    void takeGone();
     // The whole file read off the main thread is in (queued from the reading thread): compared
     // with the part shown, off this thread too, then handed to the list.
     void finishLoad();
@@ -265,6 +296,8 @@ private:
     bool m_loadCompared = false;
     // Started from a scan of the file (no record named it): the record is written once it is in.
     bool m_recordWhenLoaded = false;
+    // Set to end the wait of the read on its way for a file that is being written.
+    std::shared_ptr<std::atomic<bool>> m_stopSettling;
     BeforeRead m_beforeRead;
 };
 

@@ -147,6 +147,7 @@ TEST(DateBounds, TheStoreReadsBackTheFileItWrote)
         FixedClock clock(utc("2026-10-28T09:15:00Z"));
         test::StoreOnFile storePair(path, clock);
         auto &[store, storeFile] = storePair;
+        storePair.whole(); // an unreadable file is kept aside once it has settled
         if (b.utc) {
             ASSERT_EQ(store.topics().size(), 1);
             EXPECT_EQ(store.topics().first().foundAt, utc(b.utc));

@@ -402,9 +402,11 @@ TEST(TopicStore, AnUndecodableFileIsKeptAsideAndNeverOverwritten)
             ++fallbackCalls;
             return QList<Topic>{makeTopic("sample")};
         };
-        // The signal fires during construction: watch the outcome through the store's state.
+        // Just written, the file is read again once it has settled, then kept aside: watch the
+        // outcome through the store's state.
         test::StoreOnFile storePair(h.path, h.clock, fallback);
         auto &[store, storeFile] = storePair;
+        storePair.whole();
         EXPECT_TRUE(store.topics().isEmpty());
         EXPECT_EQ(fallbackCalls, 0); // never replaced by the sample behind the person's back
         const QString kept = storeFile.setAsidePath();
@@ -426,6 +428,7 @@ TEST(TopicStore, SetAsideIsReportedAndNamesDoNotCollide)
     writeFile(h.path + ".broken-20261028T091500Z", "older garbage");
     test::StoreOnFile secondPair(h.path, h.clock);
     auto &[second, secondFile] = secondPair;
+    secondPair.whole();
     EXPECT_EQ(secondFile.setAsidePath(), h.path + ".broken-20261028T091500Z-2");
     EXPECT_EQ(readFile(h.path + ".broken-20261028T091500Z"), QByteArray("older garbage"));
 

@@ -252,6 +252,7 @@ TEST(SectionSwitchTexts, AnUnreadableTopicFileGivesAnInboxThatStartedOver)
     file.close();
     test::StoreOnFile brokenPair(path, ctx.clock);
     auto &[broken, brokenFile] = brokenPair;
+    brokenPair.whole(); // kept aside once it has settled
     ASSERT_FALSE(brokenFile.setAsidePath().isEmpty());
     const app::AppContext context{broken,    brokenFile, ctx.preferences, ctx.engine,         ctx.briefs,
                                   ctx.agent, ctx.group,  ctx.appearance,  ctx.context.design, ctx.pictures,
