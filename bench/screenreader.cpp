@@ -45,7 +45,7 @@ QList<Topic> inbox()
     return topics;
 }
 
-// Pelko started on the test desktop with Orca listening, the inbox's first topic heard.
+// Pelko started on the test desktop with Orca listening, its window heard.
 struct Listened {
     Listened()
     {

@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -142,9 +143,19 @@ private:
     QString m_transcript;
 };
 
+// Titles as said and as stored: French puts a narrow no-break space before a colon.
+QString plainSpaces(QString text)
+{
+    return text.replace(QChar(0x202f), u' ').replace(QChar(0x00a0), u' ');
+}
+
 bool waitForStatus(const Journey &journey, const QString &title, TopicStatus status)
 {
-    return journey.waitForTopic(title, [status](const Topic &topic) { return topic.status == status; });
+    return journey.waitForStore([&](const QList<Topic> &topics) {
+        return std::any_of(topics.begin(), topics.end(), [&](const Topic &topic) {
+            return plainSpaces(topic.title) == title && topic.status == status;
+        });
+    });
 }
 
 } // namespace
@@ -207,7 +218,7 @@ TEST(ScreenReaderJourney, WhatOrcaSaysIsTheTopicTheNextKeyActsOn)
     // The program: its rows are named as the arrows reach them, and D closes the one heard.
     person.press(QStringLiteral("ctrl+2"));
     EXPECT_TRUE(pelko->waitForLog("main window shows Programme")) << pelko->log().toStdString();
-    EXPECT_TRUE(person.heard(QStringLiteral("Programme"))) << person.sinceKey();
+    EXPECT_TRUE(kProgram.contains(person.heardTopic())) << "the program's current row is named\n" << person.sinceKey();
     QString heard;
     for (int i = 0; i < 2; ++i) {
         person.press(QStringLiteral("Down"));
