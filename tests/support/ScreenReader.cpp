@@ -99,6 +99,8 @@ ScreenReader::ScreenReader(const Desktop &desktop, const TempHome &home)
     const QString bus = m_environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     m_environment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), bus);
     m_environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    // The times of its log in UTC, to compare with a test's own clock.
+    m_environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     // The test's home hides the system's data folders; Orca needs the system's settings schemas,
     // icons and Python data.
     m_environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/local/share:/usr/share"));

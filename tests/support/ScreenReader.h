@@ -15,7 +15,7 @@ namespace pelko::test {
 class Desktop;
 class TempHome;
 
-// One thing the screen reader said, and when (its own clock, to the microsecond).
+// One thing the screen reader said, and when (the time of day in UTC, to the millisecond).
 struct Utterance {
     QTime at;
     QString text;
