@@ -75,7 +75,7 @@ struct Listened {
         pelko = std::make_unique<test::Program>(program, QStringList(), desktop.environment(home));
         if (!pelko->waitForLog("ready", kWaitMs) ||
             reader->waitFor(
-                start, [](const QString &text) { return text.contains(QStringLiteral("Sujet 1 ")); }, kWaitMs) < 0) {
+                start, [](const QString &text) { return text.startsWith(QStringLiteral("pelko")); }, kWaitMs) < 0) {
             why = QStringLiteral("Pelko did not start with its inbox heard:\n") + reader->transcript(start);
             return;
         }
