@@ -1158,6 +1158,30 @@
         <source>Ça valait le coup&#xa0;?</source>
         <translation>¿Mereció la pena?</translation>
     </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>Aplazado a la reserva.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Quitado del programa.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Guardado para el programa.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>Devuelto a clasificar.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Quitado de la reserva.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramKeys</name>
@@ -1932,6 +1956,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>No es para mí</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Guardado para el programa.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>Puesto en la reserva.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Descartado.</translation>
     </message>
 </context>
 <context>
@@ -3498,6 +3534,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Ajouter un sujet (%1)</source>
         <translation>Añadir un tema (%1)</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Deshecho: «%1» vuelve.</translation>
     </message>
 </context>
 <context>

@@ -1158,6 +1158,30 @@
         <source>Ça valait le coup&#xa0;?</source>
         <translation>Ne valeva la pena?</translation>
     </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Fatto.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>Rimandato alla riserva.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Tolto dal programma.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Tenuto per il programma.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>Rimesso da smistare.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Tolto dalla riserva.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramKeys</name>
@@ -1932,6 +1956,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>Non fa per me</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Tenuto per il programma.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>Messo nella riserva.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Messo da parte.</translation>
     </message>
 </context>
 <context>
@@ -3498,6 +3534,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Ajouter un sujet (%1)</source>
         <translation>Aggiungi un argomento (%1)</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Annullato: «%1» torna.</translation>
     </message>
 </context>
 <context>

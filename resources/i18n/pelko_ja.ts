@@ -1147,6 +1147,30 @@
         <source>Ça valait le coup&#xa0;?</source>
         <translation>価値はあった？</translation>
     </message>
+    <message>
+        <source>Fait.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>リザーブに先送りしました。</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>プログラムから外しました。</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>プログラムに残しました。</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>仕分けに戻しました。</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>リザーブから外しました。</translation>
+    </message>
 </context>
 <context>
     <name>ProgramKeys</name>
@@ -1910,6 +1934,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>自分向きじゃない</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>プログラムに残しました。</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>リザーブに入れました。</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>見送りました。</translation>
     </message>
 </context>
 <context>
@@ -3463,6 +3499,10 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     <message>
         <source>Ajouter un sujet (%1)</source>
         <translation>トピックを追加 (%1)</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>取り消しました：「%1」が戻りました。</translation>
     </message>
 </context>
 <context>

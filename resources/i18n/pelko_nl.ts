@@ -1158,6 +1158,30 @@
         <source>Ça valait le coup&#xa0;?</source>
         <translation>Was het de moeite waard?</translation>
     </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Klaar.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>Uitgesteld naar de reserve.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Uit het programma gehaald.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Bewaard voor het programma.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>Terug naar sorteren.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Uit de reserve gehaald.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramKeys</name>
@@ -1932,6 +1956,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>Niets voor mij</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Bewaard voor het programma.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>In de reserve gezet.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Opzijgezet.</translation>
     </message>
 </context>
 <context>
@@ -3498,6 +3534,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Ajouter un sujet (%1)</source>
         <translation>Een onderwerp toevoegen (%1)</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Ongedaan: ‘%1’ is terug.</translation>
     </message>
 </context>
 <context>

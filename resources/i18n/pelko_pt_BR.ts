@@ -1158,6 +1158,30 @@
         <source>Ça valait le coup&#xa0;?</source>
         <translation>Valeu a pena?</translation>
     </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Feito.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>Adiado para a reserva.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Removido do programa.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Guardado para o programa.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>De volta para triar.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Removido da reserva.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramKeys</name>
@@ -1932,6 +1956,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>Não é pra mim</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Guardado para o programa.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>Posto na reserva.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Deixado de lado.</translation>
     </message>
 </context>
 <context>
@@ -3498,6 +3534,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Ajouter un sujet (%1)</source>
         <translation>Adicionar um assunto (%1)</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Desfeito: “%1” voltou.</translation>
     </message>
 </context>
 <context>

@@ -6,10 +6,12 @@
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/AccessibleList.h"
+#include "design/Announcer.h"
 #include "design/Color.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
+#include "design/QuietPart.h"
 #include "design/RoundedSurface.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -94,6 +96,8 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     // Thousands of rows to sort: only the rows on show are measured before a frame.
     list->measureRowsWhenShown([this](int row) { return m_delegate->measure(row); });
     design::tellRowsByRealFocus(list, this);
+    // The list scrolls to the row reached frame by frame: the row is what a reader says.
+    design::keepQuietWhileAway(m_list->verticalScrollBar());
     paneLayout->addWidget(m_list);
     connect(list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
         select(id);
@@ -101,6 +105,8 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     });
 
     m_slot = new QWidget(this);
+    // The card is made again at each arrow: a screen reader hears the row reached, not the card.
+    design::keepQuietWhileAway(m_slot);
     m_switch = new Tween(
         1.0, [this] { placeChildren(); }, this);
     m_scroll = new Tween(
@@ -215,6 +221,7 @@ void InboxScreen::decide(Decision decision)
     // The store first: the decision is made, whatever the picture does afterwards.
     m_selection = next;
     m_context.commands.decide(topic.id, Decisions::target(decision));
+    design::Announcer::say(this, Decisions::said(decision));
     if (!next && ui.expanded()) {
         // The decided card stays in its place until its picture is taken: taken now, the place
         // changes with the layout.

@@ -6,6 +6,7 @@
 #include "app/UiState.h"
 #include "base/Log.h"
 #include "base/Updater.h"
+#include "design/Announcer.h"
 #include "design/Entrance.h"
 #include "design/Metrics.h"
 #include "design/MistBackground.h"
@@ -282,6 +283,10 @@ void MainWindow::buildNavigation()
     connect(m_sidebar, &Sidebar::sectionChosen, this, &MainWindow::setSection);
     connect(&m_context.commands, &app::Commands::sidebarToggleRequested, this, &MainWindow::toggleSidebar);
     connect(&m_context.commands, &app::Commands::contentFocusRequested, this, &MainWindow::bringContentForward);
+    // An undo says which topic it brought back: nothing else on screen tells a screen reader.
+    connect(&m_context.commands, &app::Commands::undone, this, [this](const Topic &topic) {
+        design::Announcer::say(this, tr("Annulé : « %1 » revient.").arg(topic.title));
+    });
     connect(m_content, &ContentArea::swapped, this, &MainWindow::applyContentFocus);
     connect(m_content, &ContentArea::screenReplaced, this, [this](bool hadKeyboard) {
         if (hadKeyboard)

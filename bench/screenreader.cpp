@@ -1,0 +1,187 @@
+// What a blind person waits for in the inbox: with Debian's Orca reading the real Pelko on a test
+// desktop, the time from an arrow key (↓, then ↑ back, over and over) to the first word Orca says,
+// and how many accessibility events Pelko sends for that one row change besides the focus. The
+// goal: a median within 0.3 s, and no more than a handful of events besides the focus.
+//   bench_screenreader                     (PELKO_BENCH_PROGRAM=<another pelko> to compare)
+// Each of the 21 repetitions is one key; its time is the key-to-speech time (the median is among
+// the aggregates). Counters: events (all the events
+// Pelko sent until it fell quiet), besides_focus (those that are not the focus), the most frequent
+// kinds in the label of the last iteration.
+#include "support/ScreenReader.h"
+#include "BenchHome.h"
+#include "BenchMain.h"
+#include "model/TopicFile.h"
+#include "support/AccessibilityEvents.h"
+#include "support/Desktop.h"
+#include "support/TempHome.h"
+#include "support/Topics.h"
+
+#include <QApplication>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDateTime>
+#include <QHash>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using namespace pelko;
+
+constexpr int kWaitMs = 60000;
+// Pelko has said all it had to once no event came for this long.
+constexpr int kQuietMs = 700;
+
+// Twenty topics to sort, of every tier, with their cards' whole text.
+QList<Topic> inbox()
+{
+    QList<Topic> topics;
+    for (int i = 0; i < 20; ++i)
+        topics << test::judged(QStringLiteral("Sujet %1 : une nouvelle version à lire").arg(i + 1), 9 - i / 3);
+    return topics;
+}
+
+// Pelko started on the test desktop with Orca listening, its window heard.
+struct Listened {
+    Listened()
+    {
+        home.write(QStringLiteral("data/pelko/topics.json"), TopicFile::encode(inbox()));
+        {
+            base::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
+            AccentState accent;
+            Preferences preferences(settings, accent);
+            preferences.setOnboarded(true);
+            preferences.setCalibrated(true);
+            preferences.setInterests({QStringLiteral("Rust")});
+            settings.sync();
+        }
+        if (!desktop.unavailable().isEmpty()) {
+            why = desktop.unavailable();
+            return;
+        }
+        reader = std::make_unique<test::ScreenReader>(desktop, home);
+        if (!reader->unavailable().isEmpty()) {
+            why = reader->unavailable();
+            return;
+        }
+        events = std::make_unique<test::AccessibilityEvents>(desktop.bus().connect(QStringLiteral("bench-events")));
+        const int start = reader->mark();
+        // Another build of Pelko to compare with: PELKO_BENCH_PROGRAM.
+        const QString program = qEnvironmentVariable("PELKO_BENCH_PROGRAM", QStringLiteral(PELKO_BINARY_DIR "/pelko"));
+        pelko = std::make_unique<test::Program>(program, QStringList(), desktop.environment(home));
+        if (!pelko->waitForLog("ready", kWaitMs) ||
+            reader->waitFor(
+                start, [](const QString &text) { return text.startsWith(QStringLiteral("pelko")); }, kWaitMs) < 0) {
+            why = QStringLiteral("Pelko did not start with its inbox heard:\n") + reader->transcript(start);
+            return;
+        }
+        quiet();
+    }
+
+    // Lets Pelko and Orca finish what they are doing.
+    void quiet() const
+    {
+        int seen = -1;
+        while (seen != events->mark()) {
+            seen = events->mark();
+            QTest::qWait(kQuietMs);
+        }
+    }
+
+    test::TempHome home;
+    test::Desktop desktop;
+    std::unique_ptr<test::ScreenReader> reader;
+    std::unique_ptr<test::AccessibilityEvents> events;
+    std::unique_ptr<test::Program> pelko;
+    QString why;
+};
+
+void BM_ArrowToSpeech(benchmark::State &state)
+{
+    static std::unique_ptr<Listened> listened;
+    if (!listened)
+        listened = std::make_unique<Listened>();
+    if (!listened->why.isEmpty()) {
+        state.SkipWithError(listened->why.toStdString().c_str());
+        return;
+    }
+    int presses = 0;
+    for (auto _ : state) {
+        const QString key = (presses++ / 5) % 2 == 0 ? QStringLiteral("Down") : QStringLiteral("Up");
+        const int said = listened->reader->mark();
+        const int sent = listened->events->mark();
+        const QTime pressed = QDateTime::currentDateTimeUtc().time();
+        if (!listened->desktop.key(key)) {
+            state.SkipWithError("xdotool failed");
+            break;
+        }
+        const int heard = listened->reader->waitFor(
+            said, [](const QString &) { return true; }, kWaitMs);
+        if (heard < 0) {
+            state.SkipWithError("Orca said nothing after the key");
+            break;
+        }
+        const QTime spoken = listened->reader->spoken().at(heard).at;
+        state.SetIterationTime(std::max(0, pressed.msecsTo(spoken)) / 1000.0);
+        listened->quiet();
+        const QList<test::AccessibilityEvent> events = listened->events->since(sent);
+        QHash<QString, int> kinds;
+        int focus = 0;
+        for (const test::AccessibilityEvent &event : events) {
+            ++kinds[event.kind];
+            focus += event.isFocus() || event.kind == QLatin1String("focus:") ? 1 : 0;
+        }
+        state.counters["events"] = double(events.size());
+        state.counters["besides_focus"] = double(events.size() - focus);
+        QList<std::pair<int, QString>> ranked;
+        for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+            ranked.append({it.value(), it.key()});
+        std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QStringList top;
+        for (int i = 0; i < std::min<qsizetype>(4, ranked.size()); ++i)
+            top << QStringLiteral("%1×%2").arg(ranked[i].first).arg(ranked[i].second);
+        state.SetLabel(top.join(QStringLiteral(", ")).toStdString());
+        // Which objects the events other than the focus came from, once: the first key's.
+        static bool told = false;
+        if (!told && qEnvironmentVariableIsSet("PELKO_BENCH_SOURCES")) {
+            told = true;
+            QDBusConnection bus = listened->desktop.bus().connect(QStringLiteral("bench-names"));
+            for (const test::AccessibilityEvent &event : events) {
+                QDBusMessage get = QDBusMessage::createMethodCall(event.sender, event.path,
+                                                                  QStringLiteral("org.a11y.atspi.Accessible"),
+                                                                  QStringLiteral("GetRoleName"));
+                const QDBusMessage role = bus.call(get, QDBus::Block, 5000);
+                QDBusMessage name = QDBusMessage::createMethodCall(
+                    event.sender, event.path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+                name.setArguments({QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Name")});
+                const QDBusMessage named = bus.call(name, QDBus::Block, 5000);
+                std::fprintf(
+                    stderr, "%s %s %s \"%s\"\n", qPrintable(event.kind), qPrintable(event.path),
+                    qPrintable(role.arguments().value(0).toString()),
+                    qPrintable(named.arguments().isEmpty()
+                                   ? QString()
+                                   : qvariant_cast<QDBusVariant>(named.arguments().first()).variant().toString()));
+            }
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ArrowToSpeech)
+    ->Iterations(1)
+    ->Repetitions(21)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return pelko::bench::run(argc, argv);
+}
