@@ -6,6 +6,7 @@
 #include "app/UiState.h"
 #include "base/Log.h"
 #include "base/Updater.h"
+#include "design/AccessibleRegion.h"
 #include "design/Entrance.h"
 #include "design/Metrics.h"
 #include "design/MistBackground.h"
@@ -241,6 +242,8 @@ void MainWindow::buildNavigation()
     m_detail->setObjectName(QStringLiteral("detail"));
     row->addWidget(m_detail, 1);
     m_content = new ContentArea(m_context, m_section, m_detail);
+    // Named by the section it shows: a screen reader says the section as the keyboard comes in.
+    design::tellAsRegion(m_content);
     m_detail->installEventFilter(this);
 
     buildToolbar();

@@ -6,6 +6,7 @@
 #include "design/MoreBelowHint.h"
 #include "design/SlimScrollBar.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
 namespace pelko::ui::common {
@@ -155,6 +156,18 @@ bool TopicList::takeRequestedTopic(app::UiState &ui, const app::TopicListModel &
     selection = *requested;
     ui.setRequestedTopic(std::nullopt);
     return true;
+}
+
+void TopicList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const bool keyboardHere = focus && (focus == this || focus->isAncestorOf(this));
+    if (keyboardHere) {
+        QListView::currentChanged(current, previous);
+        return;
+    }
+    // The list's own step sends the focus event; the view's base keeps the rest.
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
 }
 
 } // namespace pelko::ui::common
