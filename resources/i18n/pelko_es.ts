@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>%1 h %2</source>
-        <translation>%1 h %2</translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2306,10 @@
         <source>ton envie</source>
         <translation>tu deseo</translation>
     </message>
+    <message>
+        <source>%1 ajouté à tes sujets</source>
+        <translation>%1 añadido a tus temas</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::ReadyStep</name>
@@ -3441,6 +3445,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Ajouter un sujet (%1)</source>
         <translation>Añadir un tema (%1)</translation>
     </message>
+    <message>
+        <source>Carte agrandie</source>
+        <translation>Tarjeta ampliada</translation>
+    </message>
+    <message>
+        <source>Carte réduite</source>
+        <translation>Tarjeta reducida</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::SearchField</name>
@@ -3475,6 +3487,13 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>Añadir «%1» a la búsqueda</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>%n tema encontrado</numerusform>
+            <numerusform>%n temas encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
@@ -3500,6 +3519,34 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Réglages (%1)</source>
         <translation>Ajustes (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n tema por ordenar</numerusform>
+            <numerusform>%n temas por ordenar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>%n tema en el programa</numerusform>
+            <numerusform>%n temas en el programa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>%n tema en reserva</numerusform>
+            <numerusform>%n temas en reserva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>%n tema hecho</numerusform>
+            <numerusform>%n temas hechos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4366,6 +4413,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Tout oublier&#xa0;?</source>
         <translation>¿Olvidarlo todo?</translation>
     </message>
+    <message>
+        <source>Réflexes montrés</source>
+        <translation>Reflejos mostrados</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::updates::UpdateCard</name>
@@ -4458,6 +4509,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>, </source>
+        <extracomment>What stands between two items of a list read out or shown in a line.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

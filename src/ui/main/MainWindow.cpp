@@ -12,6 +12,7 @@
 #include "design/MistBackground.h"
 #include "design/SegmentedControl.h"
 #include "design/SlimScrollBar.h"
+#include "design/SpokenNote.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -25,6 +26,7 @@
 #include "ui/main/KeyHold.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
+#include "ui/main/SearchResults.h"
 #include "ui/main/Sidebar.h"
 #include "ui/main/WindowKeys.h"
 #include "ui/updates/UpdatePrompts.h"
@@ -289,6 +291,17 @@ void MainWindow::buildNavigation()
     connect(m_content, &ContentArea::screenReplaced, this, [this](bool hadKeyboard) {
         if (hadKeyboard)
             bringContentForward();
+    });
+    // The card growing or going back (Space) changes nothing where the keyboard is: a screen
+    // reader is told.
+    connect(&ui, &app::UiState::expandedChanged, this, [this] {
+        if (isActiveWindow())
+            design::SpokenNote::say(this, m_context.ui.expanded() ? tr("Carte agrandie") : tr("Carte réduite"));
+    });
+    // Down in the search field goes into the results.
+    connect(m_searchField, &SearchField::downPressed, this, [this] {
+        if (SearchResults *results = m_content->searchResults())
+            results->enter();
     });
     connect(&ui, &app::UiState::panelsChanged, this, &MainWindow::refreshPanel);
     connect(&ui, &app::UiState::sheetsChanged, this, &MainWindow::refreshSheet);

@@ -17,6 +17,7 @@
 #include "design/RemoveButton.h"
 #include "design/Shapes.h"
 #include "design/SlimScrollBar.h"
+#include "design/SpokenNote.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -301,8 +302,12 @@ QWidget *GroundStep::buildInterests(ui::common::SiteList::FeedLookup feedLookup)
     m_draft->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_draft->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     connect(m_draft, &QLineEdit::returnPressed, this, [this] {
+        const qsizetype before = m_model.interests().size();
         m_model.addDraft(m_draft->text());
         m_draft->clear(); // emptied in every case
+        // The chip comes where the keyboard is not: a screen reader is told what was added.
+        if (m_model.interests().size() > before)
+            design::SpokenNote::say(m_draft, tr("%1 ajouté à tes sujets").arg(m_model.interests().last().topic));
     });
     m_chipFlow->addWidget(m_draft); // after the chips
     card->addWidget(m_chips);

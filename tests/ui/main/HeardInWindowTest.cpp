@@ -8,9 +8,13 @@
 #include "ui/main/ContentArea.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverlayLayer.h"
+#include "ui/main/SearchField.h"
+#include "ui/main/SearchResults.h"
 #include "ui/main/Sidebar.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListView>
 
 #include <QAccessible>
 #include <QTest>
@@ -172,6 +176,64 @@ TEST_F(HeardInWindow, ASectionOpenedByItsKeyIsNamedAsTheKeyboardComesIn)
         }
         EXPECT_EQ(region, app::Sections::title(section));
     }
+}
+
+// Typing a search tells its count; Down goes from the field into the results, told row by row,
+// and Return opens the topic under the keyboard in its section.
+TEST_F(HeardInWindow, TypingASearchSaysItsCountAndTheResultsAreReachedByTheKeyboard)
+{
+    ctx.addTopics(everySection());
+    MainWindow &w = open();
+    ctx.ui.setSearchFocused(true);
+    QLineEdit *field = w.searchField()->edit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 5000));
+    heard.clear();
+    QTest::keyClicks(field, QStringLiteral("o"));
+    SearchResults *results = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            results = w.contentArea()->searchResults();
+            return results && results->isVisible() && results->showsResults() && !heard.said().isEmpty();
+        },
+        5000))
+        << heard.describe().toStdString();
+    EXPECT_EQ(heard.said().last(), results->countText());
+    heard.clear();
+    QTest::keyClicks(field, QStringLiteral("routines"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, 5000)) << heard.describe().toStdString();
+    EXPECT_EQ(heard.said().last(), QStringLiteral("1 sujets trouvés"));
+
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_TRUE(results->list()->hasFocus());
+    ASSERT_NE(results->keyboardTopic(), nullptr);
+    EXPECT_EQ(results->keyboardTopic()->title.toString(), QStringLiteral("Coroutines"));
+    settle();
+    const auto told = heard.lastFocus();
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(told->role, QAccessible::ListItem) << heard.describe().toStdString();
+    EXPECT_EQ(told->name, QStringLiteral("Coroutines"));
+    EXPECT_TRUE(told->state.focused);
+
+    QTest::keyClick(results->list(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.section() == AppSection::library; }, 5000));
+}
+
+// Space grows the card and gives it back: the keyboard stays where it is, the reader is told.
+TEST_F(HeardInWindow, SpaceSaysTheCardGrowsAndGoesBack)
+{
+    ctx.addTopics(everySection());
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::content);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    settle();
+    heard.clear();
+    press(Qt::Key_Space);
+    ASSERT_TRUE(ctx.ui.expanded());
+    ASSERT_FALSE(heard.said().isEmpty()) << heard.describe().toStdString();
+    EXPECT_EQ(heard.said().last(), QStringLiteral("Carte agrandie"));
+    press(Qt::Key_Space);
+    ASSERT_FALSE(ctx.ui.expanded());
+    EXPECT_EQ(heard.said().last(), QStringLiteral("Carte réduite"));
 }
 
 // Each sheet or panel over the window keeps Tab among its own controls, both ways round, and
