@@ -629,11 +629,11 @@ TEST_F(Walk, EveryPanelsControlsAreNamedAndReachedByTab)
     ASSERT_FALSE(HasFatalFailure());
     // The settings, pane by pane.
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+comma")));
-    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Apparence")), QStringLiteral("push button"), kWaitMs))
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Apparence")), QStringLiteral("page tab"), kWaitMs))
         << m_screen->describe().toStdString();
     for (const QString &pane : {QStringLiteral("Apparence"), QStringLiteral("Veille"), QStringLiteral("Lancement"),
                                 QStringLiteral("Capture"), QStringLiteral("Notifications")}) {
-        ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(pane), QStringLiteral("push button"), kWaitMs));
+        ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(pane), QStringLiteral("page tab"), kWaitMs));
         walkScreen(QStringLiteral("Réglages, ") + pane, say(QStringLiteral("Réglages")), true,
                    {title(QStringLiteral("Réglages")), title(pane)});
         ASSERT_FALSE(HasFatalFailure());
