@@ -12,6 +12,7 @@ PELKO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus-x11 qt6-qpa-plugins fonts-dejavu-core fonts-noto-cjk xdotool x11-utils
   openbox picom
+  orca speech-dispatcher at-spi2-core
   xdg-utils desktop-file-utils appstream qt6-translations-l10n
 )
 

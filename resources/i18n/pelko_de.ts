@@ -1031,6 +1031,10 @@
         <source>Fermer le widget</source>
         <translation>Widget schließen</translation>
     </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko-Widget</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>
@@ -1157,6 +1161,30 @@
     <message>
         <source>Ça valait le coup&#xa0;?</source>
         <translation>Hat es sich gelohnt?</translation>
+    </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Erledigt.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>In die Reserve verschoben.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Aus dem Programm entfernt.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Fürs Programm behalten.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>Zurück zum Sortieren.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Aus der Reserve entfernt.</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +1937,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>Nicht für mich</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Fürs Programm behalten.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>In die Reserve gelegt.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Beiseitegelegt.</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3492,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Carte réduite</source>
         <translation>Karte verkleinert</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Rückgängig: „%1“ ist zurück.</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,10 @@
         <source>Fermer le widget</source>
         <translation>Close the widget</translation>
     </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko widget</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>
@@ -1157,6 +1161,30 @@
     <message>
         <source>Ça valait le coup&#xa0;?</source>
         <translation>Was it worth it?</translation>
+    </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>Put off to the reserve.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Removed from the program.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Kept for the program.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>Back in the inbox.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Removed from the reserve.</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +1937,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>Not for me</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Kept for the program.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>Put in the reserve.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Set aside.</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3492,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Carte réduite</source>
         <translation>Card reduced</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Undone: “%1” is back.</translation>
     </message>
 </context>
 <context>

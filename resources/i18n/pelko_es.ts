@@ -1031,6 +1031,10 @@
         <source>Fermer le widget</source>
         <translation>Cerrar el widget</translation>
     </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>Widget de pelko</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>
@@ -1157,6 +1161,30 @@
     <message>
         <source>Ça valait le coup&#xa0;?</source>
         <translation>¿Mereció la pena?</translation>
+    </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>Aplazado a la reserva.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Quitado del programa.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Guardado para el programa.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>Devuelto a clasificar.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Quitado de la reserva.</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +1937,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>No es para mí</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Guardado para el programa.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>Puesto en la reserva.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Descartado.</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3492,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Carte réduite</source>
         <translation>Tarjeta reducida</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Deshecho: «%1» vuelve.</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,10 @@
         <source>Fermer le widget</source>
         <translation>Chiudi il widget</translation>
     </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>Widget di pelko</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>
@@ -1157,6 +1161,30 @@
     <message>
         <source>Ça valait le coup&#xa0;?</source>
         <translation>Ne valeva la pena?</translation>
+    </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Fatto.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>Rimandato alla riserva.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Tolto dal programma.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Tenuto per il programma.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>Rimesso da smistare.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Tolto dalla riserva.</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +1937,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>Non fa per me</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Tenuto per il programma.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>Messo nella riserva.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Messo da parte.</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3492,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Carte réduite</source>
         <translation>Scheda ridotta</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Annullato: «%1» torna.</translation>
     </message>
 </context>
 <context>

@@ -1020,6 +1020,10 @@
         <source>Fermer le widget</source>
         <translation>ウィジェットを閉じる</translation>
     </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko ウィジェット</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>
@@ -1146,6 +1150,30 @@
     <message>
         <source>Ça valait le coup&#xa0;?</source>
         <translation>価値はあった？</translation>
+    </message>
+    <message>
+        <source>Fait.</source>
+        <translation>完了しました。</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>リザーブに先送りしました。</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>プログラムから外しました。</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>プログラムに残しました。</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>仕分けに戻しました。</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>リザーブから外しました。</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1915,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>自分向きじゃない</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>プログラムに残しました。</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>リザーブに入れました。</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>見送りました。</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3457,10 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     <message>
         <source>Carte réduite</source>
         <translation>カードを縮小しました</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>取り消しました：「%1」が戻りました。</translation>
     </message>
 </context>
 <context>

@@ -1020,6 +1020,10 @@
         <source>Fermer le widget</source>
         <translation>위젯 닫기</translation>
     </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko 위젯</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>
@@ -1146,6 +1150,30 @@
     <message>
         <source>Ça valait le coup&#xa0;?</source>
         <translation>가치 있었나요?</translation>
+    </message>
+    <message>
+        <source>Fait.</source>
+        <translation>완료했어요.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>보관함으로 미뤘어요.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>프로그램에서 뺐어요.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>프로그램에 담았어요.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>분류함으로 돌려놨어요.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>보관함에서 뺐어요.</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1915,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>나랑 안 맞음</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>프로그램에 담았어요.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>보관함에 넣었어요.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>제쳐 뒀어요.</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3457,10 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Carte réduite</source>
         <translation>카드를 축소했습니다</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>실행 취소: ‘%1’이(가) 돌아왔어요.</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,10 @@
         <source>Fermer le widget</source>
         <translation>Widget sluiten</translation>
     </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko-widget</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>
@@ -1157,6 +1161,30 @@
     <message>
         <source>Ça valait le coup&#xa0;?</source>
         <translation>Was het de moeite waard?</translation>
+    </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Klaar.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>Uitgesteld naar de reserve.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Uit het programma gehaald.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Bewaard voor het programma.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>Terug naar sorteren.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Uit de reserve gehaald.</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +1937,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>Niets voor mij</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Bewaard voor het programma.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>In de reserve gezet.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Opzijgezet.</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3492,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Carte réduite</source>
         <translation>Kaart verkleind</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Ongedaan: ‘%1’ is terug.</translation>
     </message>
 </context>
 <context>

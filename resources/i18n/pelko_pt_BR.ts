@@ -1031,6 +1031,10 @@
         <source>Fermer le widget</source>
         <translation>Fechar o widget</translation>
     </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>Widget do pelko</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>
@@ -1157,6 +1161,30 @@
     <message>
         <source>Ça valait le coup&#xa0;?</source>
         <translation>Valeu a pena?</translation>
+    </message>
+    <message>
+        <source>Fait.</source>
+        <translation>Feito.</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>Adiado para a reserva.</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>Removido do programa.</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Guardado para o programa.</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>De volta para triar.</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>Removido da reserva.</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +1937,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>Não é pra mim</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>Guardado para o programa.</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>Posto na reserva.</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>Deixado de lado.</translation>
     </message>
 </context>
 <context>
@@ -3452,6 +3492,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
     <message>
         <source>Carte réduite</source>
         <translation>Cartão reduzido</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Desfeito: “%1” voltou.</translation>
     </message>
 </context>
 <context>

@@ -1020,6 +1020,10 @@
         <source>Fermer le widget</source>
         <translation>关闭小部件</translation>
     </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko 小组件</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>
@@ -1146,6 +1150,30 @@
     <message>
         <source>Ça valait le coup&#xa0;?</source>
         <translation>值得吗？</translation>
+    </message>
+    <message>
+        <source>Fait.</source>
+        <translation>已完成。</translation>
+    </message>
+    <message>
+        <source>Reporté en réserve.</source>
+        <translation>已推迟到储备。</translation>
+    </message>
+    <message>
+        <source>Retiré du programme.</source>
+        <translation>已从计划中移除。</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>已留到计划中。</translation>
+    </message>
+    <message>
+        <source>Remis à trier.</source>
+        <translation>已放回待整理。</translation>
+    </message>
+    <message>
+        <source>Retiré de la réserve.</source>
+        <translation>已从储备中移除。</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1915,18 @@
     <message>
         <source>Pas pour moi</source>
         <translation>不适合我</translation>
+    </message>
+    <message>
+        <source>Gardé pour le programme.</source>
+        <translation>已留到计划中。</translation>
+    </message>
+    <message>
+        <source>Mis en réserve.</source>
+        <translation>已放入储备。</translation>
+    </message>
+    <message>
+        <source>Mis de côté.</source>
+        <translation>已搁置。</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3457,10 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     <message>
         <source>Carte réduite</source>
         <translation>卡片已缩小</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>已撤销：“%1”回来了。</translation>
     </message>
 </context>
 <context>

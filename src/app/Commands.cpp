@@ -77,8 +77,12 @@ void Commands::rate(const QUuid &id, Worth worth)
 
 void Commands::undo()
 {
-    if (m_data.store.canUndo())
-        undoLastStep(m_data.store, m_context);
+    if (!m_data.store.canUndo())
+        return;
+    const std::optional<QUuid> id = m_data.store.nextUndone();
+    undoLastStep(m_data.store, m_context);
+    if (const std::optional<Topic> topic = id ? m_data.store.topic(*id) : std::nullopt)
+        emit undone(*topic);
 }
 
 bool Commands::canUndo() const

@@ -3,6 +3,7 @@
 #include "agent/EngineAgent.h"
 #include "app/AppSection.h"
 #include "app/DataWriters.h"
+#include "model/Topic.h"
 
 #include <QObject>
 #include <QUrl>
@@ -166,6 +167,8 @@ signals:
     void contentFocusRequested();
     // A capture reached the store (the tray icon shows its checkmark).
     void captured(const QUuid &id);
+    // An undo brought back or changed back this topic, as it now is.
+    void undone(const Topic &topic);
 
 private:
     const AppContext &context() const { return *m_context; }

@@ -4,9 +4,14 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QPointer>
+
+#include <vector>
 
 namespace pelko::design {
 
@@ -14,6 +19,9 @@ namespace {
 
 constexpr char kRealFocus[] = "pelkoRowsByRealFocus";
 constexpr char kKeyboardHolder[] = "pelkoRowsKeyboardHolder";
+constexpr char kRowObjects[] = "pelkoRowObjects";
+constexpr char kItemState[] = "pelkoItemState";
+constexpr char kItemTeller[] = "pelkoItemTeller";
 
 // Whether the keyboard is in `list` or in the widget that walks it.
 bool holdsKeyboard(const QListView *list)
@@ -28,7 +36,10 @@ bool holdsKeyboard(const QListView *list)
 
 class RowAccessible final : public PaintedPart, public QAccessibleActionInterface {
 public:
-    RowAccessible(QListView *list, int row) : PaintedPart(list), m_list(list), m_row(row) {}
+    RowAccessible(QListView *list, const QModelIndex &index) : PaintedPart(list), m_list(list), m_index(index) {}
+
+    // The row's place now: it follows its item as rows come, go or move; none once it went.
+    QModelIndex index() const { return m_list ? QModelIndex(m_index) : QModelIndex(); }
 
     bool isValid() const override { return m_list && index().isValid(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -83,7 +94,7 @@ protected:
             // The current row is focused only while the keyboard is in its list.
             s.focused = selection->currentIndex() == at && holdsKeyboard(m_list);
         }
-        if (!m_list->viewport()->rect().intersects(m_list->visualRect(at)) || m_list->isRowHidden(m_row)) {
+        if (!m_list->viewport()->rect().intersects(m_list->visualRect(at)) || m_list->isRowHidden(at.row())) {
             s.invisible = true;
             s.offscreen = true;
         }
@@ -91,14 +102,138 @@ protected:
     }
 
 private:
-    QModelIndex index() const
+    QPointer<QListView> m_list;
+    QPersistentModelIndex m_index;
+};
+
+// The accessible objects of a list's rows, one per item of its model, made when first asked for:
+// an object stays with its item as rows come, go or move (a screen reader keeps what it learnt of
+// an object, its name first, by the object), and goes with it. While the keyboard is in the widget
+// that walks the list, a new current row is told once the list settled, so what is told is the
+// row the next key acts on, never one on its way out.
+class RowObjects final : public QObject {
+public:
+    explicit RowObjects(QListView *list) : QObject(list), m_list(list)
     {
-        return m_list && m_list->model() ? m_list->model()->index(m_row, m_list->modelColumn(), m_list->rootIndex())
-                                         : QModelIndex();
+        setObjectName(QLatin1String(kRowObjects));
+        if (QAbstractItemModel *model = list->model()) {
+            for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+                connect(model, changed, this, &RowObjects::follow);
+            connect(model, &QAbstractItemModel::rowsMoved, this, &RowObjects::follow);
+            connect(model, &QAbstractItemModel::layoutChanged, this, &RowObjects::follow);
+            connect(model, &QAbstractItemModel::modelReset, this, &RowObjects::follow);
+        }
     }
 
-    QPointer<QListView> m_list;
-    int m_row;
+    ~RowObjects() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_ids))
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    static RowObjects *of(const QListView *list)
+    {
+        return list ? list->findChild<RowObjects *>(QLatin1String(kRowObjects), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+
+    QAccessibleInterface *row(int row)
+    {
+        const QAbstractItemModel *model = m_list->model();
+        if (!model || row < 0 || row >= model->rowCount(m_list->rootIndex()))
+            return nullptr;
+        // The list may have changed since the objects last followed it (a slot of the model's
+        // change ran before theirs): they follow it now.
+        if (QAccessibleInterface *made = at(row); made && static_cast<RowAccessible *>(made)->index().row() != row)
+            follow();
+        if (int(m_ids.size()) <= row)
+            m_ids.resize(row + 1, 0);
+        if (!m_ids[row]) {
+            const QModelIndex index = model->index(row, m_list->modelColumn(), m_list->rootIndex());
+            m_ids[row] = QAccessible::registerAccessibleInterface(new RowAccessible(m_list, index));
+        }
+        return QAccessible::accessibleInterface(m_ids[row]);
+    }
+
+    int rowOf(const QAccessibleInterface *part) const
+    {
+        for (const QAccessible::Id id : m_ids)
+            if (id && QAccessible::accessibleInterface(id) == part)
+                return static_cast<const RowAccessible *>(part)->index().row();
+        return -1;
+    }
+
+    QList<QAccessible::Id> made() const
+    {
+        QList<QAccessible::Id> ids;
+        for (const QAccessible::Id id : m_ids)
+            if (id)
+                ids.append(id);
+        return ids;
+    }
+
+    // Tells the current row as focused once the list settled (coalesced: one event per turn).
+    void tellFocusSoon()
+    {
+        if (m_focusAsked)
+            return;
+        m_focusAsked = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_focusAsked = false;
+                tellFocus();
+            },
+            Qt::QueuedConnection);
+    }
+
+protected:
+    // The widget that walks the list takes the keyboard: its current row is where the keys act.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            tellFocusSoon();
+        return false;
+    }
+
+private:
+    QAccessibleInterface *at(int row) const
+    {
+        return row < int(m_ids.size()) && m_ids[row] ? QAccessible::accessibleInterface(m_ids[row]) : nullptr;
+    }
+
+    // Each object made goes to its item's row; those whose item went go too.
+    void follow()
+    {
+        const QAbstractItemModel *model = m_list->model();
+        std::vector<QAccessible::Id> placed(model ? size_t(model->rowCount(m_list->rootIndex())) : 0, 0);
+        for (const QAccessible::Id id : std::as_const(m_ids)) {
+            if (!id)
+                continue;
+            const auto *part = static_cast<RowAccessible *>(QAccessible::accessibleInterface(id));
+            const int row = part ? part->index().row() : -1;
+            if (row >= 0 && row < int(placed.size()) && !placed[row])
+                placed[row] = id;
+            else
+                QAccessible::deleteAccessibleInterface(id);
+        }
+        m_ids = std::move(placed);
+    }
+
+    void tellFocus()
+    {
+        const auto *holder = qobject_cast<const QWidget *>(m_list->property(kKeyboardHolder).value<QObject *>());
+        const QModelIndex current = m_list->currentIndex();
+        if (!QAccessible::isActive() || !holder || !holder->hasFocus() || !current.isValid())
+            return;
+        QAccessibleEvent event(m_list, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+
+    QListView *m_list;
+    std::vector<QAccessible::Id> m_ids; // by row; 0 where no object was asked for yet
+    bool m_focusAsked = false;
 };
 
 class ListAccessible final : public PaintedParts {
@@ -124,14 +259,110 @@ public:
         const QModelIndex at = list()->indexAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
         return at.isValid() ? child(at.row()) : nullptr;
     }
+    QAccessibleInterface *child(int index) const override
+    {
+        RowObjects *rows = RowObjects::of(list());
+        return rows ? rows->row(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const RowObjects *rows = RowObjects::of(list());
+        return rows ? rows->rowOf(child) : -1;
+    }
 
 protected:
-    QAccessibleInterface *makePart(int index) const override { return new RowAccessible(list(), index); }
+    // Never asked: the rows' objects are made by the list's RowObjects.
+    QAccessibleInterface *makePart(int) const override { return nullptr; }
+    QList<QAccessible::Id> madeParts() const override
+    {
+        const RowObjects *rows = RowObjects::of(list());
+        return rows ? rows->made() : QList<QAccessible::Id>();
+    }
 };
 
-// Asked first with the list's own class: a marked list tells its rows itself.
+// What a widget told as a list item asks of its screen.
+class ItemState final : public QObject {
+public:
+    ItemState(QWidget *row, std::function<bool()> selected, std::function<bool()> keyboardHere)
+        : QObject(row), selected(std::move(selected)), keyboardHere(std::move(keyboardHere))
+    {
+        setObjectName(QLatin1String(kItemState));
+    }
+    static const ItemState *of(const QObject *row)
+    {
+        return row ? row->findChild<const ItemState *>(QLatin1String(kItemState), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+
+    std::function<bool()> selected;
+    std::function<bool()> keyboardHere;
+};
+
+class ItemAccessible final : public QAccessibleWidget {
+public:
+    explicit ItemAccessible(QWidget *row) : QAccessibleWidget(row, QAccessible::ListItem) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const ItemState *item = ItemState::of(widget());
+        if (!item || s.invisible)
+            return s;
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = item->selected();
+        s.focused = s.selected && item->keyboardHere();
+        return s;
+    }
+};
+
+// The item a holder told last, and the one it will tell at the end of the turn.
+class ItemTeller final : public QObject {
+public:
+    explicit ItemTeller(QWidget *holder) : QObject(holder), m_holder(holder)
+    {
+        setObjectName(QLatin1String(kItemTeller));
+    }
+    static ItemTeller *of(QWidget *holder)
+    {
+        if (auto *made = holder->findChild<ItemTeller *>(QLatin1String(kItemTeller), Qt::FindDirectChildrenOnly))
+            return made;
+        return new ItemTeller(holder);
+    }
+
+    void tell(QWidget *item)
+    {
+        if (item == m_told && !m_asked)
+            return;
+        m_next = item;
+        if (m_asked)
+            return;
+        m_asked = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_asked = false;
+                if (!m_next || !m_holder->hasFocus() || !m_next->isVisible() || m_next == m_told)
+                    return;
+                m_told = m_next;
+                QAccessibleEvent event(m_next.data(), QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QWidget *m_holder;
+    QPointer<QWidget> m_told;
+    QPointer<QWidget> m_next;
+    bool m_asked = false;
+};
+
+// Asked first with the list's own class: a marked list tells its rows itself; a widget marked as
+// a list item is one.
 QAccessibleInterface *listAccessible(const QString &className, QObject *object)
 {
+    if (object && object->isWidgetType() && ItemState::of(object) &&
+        className == QLatin1String(object->metaObject()->className()))
+        return new ItemAccessible(static_cast<QWidget *>(object));
     if (!object || !object->property(kRealFocus).toBool() ||
         className != QLatin1String(object->metaObject()->className()))
         return nullptr;
@@ -142,14 +373,40 @@ QAccessibleInterface *listAccessible(const QString &className, QObject *object)
 
 } // namespace
 
-void tellRowsByRealFocus(QListView *list, QWidget *keyboardHolder)
+namespace {
+
+void installFactory()
 {
     static const bool factory = [] {
         QAccessible::installFactory(listAccessible);
         return true;
     }();
     Q_UNUSED(factory);
+}
+
+} // namespace
+
+void tellAsListItem(QWidget *row, std::function<bool()> selected, std::function<bool()> keyboardHere)
+{
+    installFactory();
+    new ItemState(row, std::move(selected), std::move(keyboardHere));
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(row);
+        made && !dynamic_cast<ItemAccessible *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void tellCurrentItem(QWidget *holder, QWidget *item)
+{
+    if (holder && item && QAccessible::isActive())
+        ItemTeller::of(holder)->tell(item);
+}
+
+void tellRowsByRealFocus(QListView *list, QWidget *keyboardHolder)
+{
+    installFactory();
     list->setProperty(kRealFocus, true);
+    if (!RowObjects::of(list))
+        new RowObjects(list);
     // Qt's own interface, made while the list was set up with an assistive tool listening, goes:
     // the next one asked is this list's.
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(list);
@@ -159,16 +416,15 @@ void tellRowsByRealFocus(QListView *list, QWidget *keyboardHolder)
         return;
     list->setProperty(kKeyboardHolder, QVariant::fromValue<QObject *>(keyboardHolder));
     // The list itself tells a new current row only while it has the keyboard; its holder's arrows
-    // are told here.
+    // are told here, once the list settled: a row leaving the list moves the current one first to
+    // a neighbour, then the screen makes its own choice current.
     if (QItemSelectionModel *selection = list->selectionModel()) {
-        QObject::connect(selection, &QItemSelectionModel::currentChanged, list,
-                         [list, holder = QPointer<QWidget>(keyboardHolder)](const QModelIndex &current) {
-                             if (!QAccessible::isActive() || !holder || !holder->hasFocus() || !current.isValid())
-                                 return;
-                             QAccessibleEvent event(list, QAccessible::Focus);
-                             event.setChild(current.row());
-                             QAccessible::updateAccessibility(&event);
-                         });
+        RowObjects *rows = RowObjects::of(list);
+        QObject::connect(selection, &QItemSelectionModel::currentChanged, rows, [rows] {
+            if (QAccessible::isActive())
+                rows->tellFocusSoon();
+        });
+        keyboardHolder->installEventFilter(rows);
     }
 }
 

@@ -68,7 +68,7 @@ void PaintedParts::tellVisibilityChanged() const
 {
     QAccessible::State changed;
     changed.invisible = true;
-    for (const QAccessible::Id id : std::as_const(m_children)) {
+    for (const QAccessible::Id id : madeParts()) {
         if (QAccessibleInterface *part = QAccessible::accessibleInterface(id)) {
             QAccessibleStateChangeEvent event(part, changed);
             QAccessible::updateAccessibility(&event);

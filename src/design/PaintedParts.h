@@ -56,7 +56,8 @@ private:
     QPointer<QWidget> m_owner;
 };
 
-// The widget of painted parts: makes each child once (`makePart`) and keeps it while it lives.
+// The widget of painted parts: makes each child once (`makePart`) and keeps it while it lives (a
+// widget whose parts come and go, the rows of a list, keeps them itself: `madeParts`).
 // The widget and its parts follow its visibility: hidden, none of them takes the keyboard, and
 // its showing or hiding (its own, or that of what holds it) is told for each part already made,
 // so an assistive tool that keeps their states hears the change.
@@ -72,6 +73,8 @@ public:
 
 protected:
     virtual QAccessibleInterface *makePart(int index) const = 0;
+    // The parts made so far.
+    virtual QList<QAccessible::Id> madeParts() const { return m_children.values(); }
 
 private:
     mutable QHash<int, QAccessible::Id> m_children;

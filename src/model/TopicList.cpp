@@ -429,6 +429,16 @@ TopicList::Outcome TopicList::undoNow()
     return {outcome.change, true};
 }
 
+std::optional<QUuid> TopicList::nextUndone() const
+{
+    if (m_history.isEmpty())
+        return std::nullopt;
+    const UndoStep &step = m_history.last();
+    if (step.kind == UndoStep::Kind::remove)
+        return step.removed.isEmpty() ? std::nullopt : std::optional<QUuid>(step.removed.first().second.id);
+    return step.id;
+}
+
 void TopicList::undo()
 {
     run([this] { return undoNow(); });

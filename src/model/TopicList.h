@@ -111,6 +111,8 @@ public:
     qsizetype size() const;
     qsizetype historySize() const { return m_history.size(); }
     bool canUndo() const { return !m_history.isEmpty(); }
+    // The topic the next undo brings back or changes back (the first of a deletion's), if any.
+    std::optional<QUuid> nextUndone() const;
 
     // ---- Edits --------------------------------------------------------------------------------
 

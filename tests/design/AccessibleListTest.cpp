@@ -128,3 +128,36 @@ TEST(AccessibleList, AHiddenListsRowsAreNotOnScreen)
     }
     EXPECT_EQ(test::announcedThoughHidden(&stage.window), QStringList());
 }
+
+// The list changes under the rows an assistive tool knows (a decision takes one out, an undo
+// puts it back): each object stays with its own item, and one whose item went goes with it.
+TEST(AccessibleList, ARowsObjectStaysWithItsItemWhileRowsGoAndCome)
+{
+    Stage stage(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage.window));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(stage.list);
+    QAccessibleInterface *rust = stage.row(1);
+    QAccessibleInterface *tokio = stage.row(2);
+    (void)stage.row(0);
+
+    stage.model.removeRow(0);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(stage.row(0), rust);
+    EXPECT_EQ(stage.row(1), tokio);
+    EXPECT_EQ(list->indexOfChild(tokio), 1);
+    EXPECT_EQ(tokio->text(QAccessible::Name), QStringLiteral("Tokio 2, à lire"));
+
+    stage.model.insertRow(0, new QStandardItem(QStringLiteral("Zig 0.14")));
+    EXPECT_EQ(stage.row(0)->text(QAccessible::Name), QStringLiteral("Zig 0.14"));
+    EXPECT_NE(stage.row(0), rust) << "a new item, a new object";
+    EXPECT_EQ(stage.row(1), rust);
+    EXPECT_EQ(stage.row(2), tokio);
+    EXPECT_EQ(list->indexOfChild(rust), 1);
+
+    // Sorted: Zig 0.14, Tokio 2, Rust 1.90.
+    stage.model.sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(stage.row(1), tokio);
+    EXPECT_EQ(list->indexOfChild(tokio), 1);
+    EXPECT_EQ(stage.row(2), rust);
+    EXPECT_EQ(rust->text(QAccessible::Name), QStringLiteral("Rust 1.90"));
+}

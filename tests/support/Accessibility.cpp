@@ -66,7 +66,9 @@ QVariant firstArgument(const QDBusMessage &reply)
 AccessibilityBus::AccessibilityBus(QDBusConnection bus, QString address)
     : m_bus(std::move(bus)), m_address(std::move(address))
 {
-    m_registered = m_bus.registerObject(QStringLiteral("/org/a11y/bus"), this, QDBusConnection::ExportAllSlots) &&
+    new AccessibilityStatus(this);
+    m_registered = m_bus.registerObject(QStringLiteral("/org/a11y/bus"), this,
+                                        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors) &&
         m_bus.registerService(QStringLiteral("org.a11y.Bus"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QList>
 #include <QObject>
@@ -32,6 +33,26 @@ private:
     QDBusConnection m_bus;
     QString m_address;
     bool m_registered = false;
+};
+
+// The accessibility switches a screen reader reads and sets on the bus (org.a11y.Status): on from
+// the start, as on a desktop where assistive tools run.
+class AccessibilityStatus : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Status")
+    Q_PROPERTY(bool IsEnabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(bool ScreenReaderEnabled READ screenReaderEnabled WRITE setScreenReaderEnabled)
+
+public:
+    explicit AccessibilityStatus(QObject *bus) : QDBusAbstractAdaptor(bus) {}
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool screenReaderEnabled() const { return m_screenReader; }
+    void setScreenReaderEnabled(bool enabled) { m_screenReader = enabled; }
+
+private:
+    bool m_enabled = true;
+    bool m_screenReader = false;
 };
 
 // One accessible object of a program: its name, role ("push button", "text", "list item"…) and

@@ -6,6 +6,7 @@
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/AccessibleList.h"
+#include "design/Announcer.h"
 #include "design/Color.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
@@ -215,6 +216,7 @@ void InboxScreen::decide(Decision decision)
     // The store first: the decision is made, whatever the picture does afterwards.
     m_selection = next;
     m_context.commands.decide(topic.id, Decisions::target(decision));
+    design::Announcer::say(this, Decisions::said(decision));
     if (!next && ui.expanded()) {
         // The decided card stays in its place until its picture is taken: taken now, the place
         // changes with the layout.

@@ -22,6 +22,16 @@ QString label(Decision decision)
     return {};
 }
 
+QString said(Decision decision)
+{
+    switch (decision) {
+    case Decision::keep: return QCoreApplication::translate("TriageBar", "Gardé pour le programme.");
+    case Decision::later: return QCoreApplication::translate("TriageBar", "Mis en réserve.");
+    case Decision::dismiss: return QCoreApplication::translate("TriageBar", "Mis de côté.");
+    }
+    return {};
+}
+
 QString keyCap(Decision decision)
 {
     return inboxKeys().keyText(actionOf(decision));

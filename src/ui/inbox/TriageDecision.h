@@ -19,6 +19,9 @@ namespace Decisions {
 const QList<Decision> &all();
 // "Garder", "Plus tard", "Pas pour moi".
 QString label(Decision decision);
+// What a screen reader says once the decision is made: "Gardé pour le programme.", "Mis en
+// réserve.", "Mis de côté.".
+QString said(Decision decision);
 // The decision's key as the inbox's key table shows it: "G", "L", "X".
 QString keyCap(Decision decision);
 // program, reserve, dismissed.

@@ -7,12 +7,12 @@
 #include "base/Log.h"
 #include "base/Updater.h"
 #include "design/AccessibleRegion.h"
+#include "design/Announcer.h"
 #include "design/Entrance.h"
 #include "design/Metrics.h"
 #include "design/MistBackground.h"
 #include "design/SegmentedControl.h"
 #include "design/SlimScrollBar.h"
-#include "design/SpokenNote.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -287,6 +287,10 @@ void MainWindow::buildNavigation()
     connect(m_sidebar, &Sidebar::sectionChosen, this, &MainWindow::setSection);
     connect(&m_context.commands, &app::Commands::sidebarToggleRequested, this, &MainWindow::toggleSidebar);
     connect(&m_context.commands, &app::Commands::contentFocusRequested, this, &MainWindow::bringContentForward);
+    // An undo says which topic it brought back: nothing else on screen tells a screen reader.
+    connect(&m_context.commands, &app::Commands::undone, this, [this](const Topic &topic) {
+        design::Announcer::say(this, tr("Annulé : « %1 » revient.").arg(topic.title));
+    });
     connect(m_content, &ContentArea::swapped, this, &MainWindow::applyContentFocus);
     connect(m_content, &ContentArea::screenReplaced, this, [this](bool hadKeyboard) {
         if (hadKeyboard)
@@ -296,7 +300,7 @@ void MainWindow::buildNavigation()
     // reader is told.
     connect(&ui, &app::UiState::expandedChanged, this, [this] {
         if (isActiveWindow())
-            design::SpokenNote::say(this, m_context.ui.expanded() ? tr("Carte agrandie") : tr("Carte réduite"));
+            design::Announcer::say(this, m_context.ui.expanded() ? tr("Carte agrandie") : tr("Carte réduite"));
     });
     // Down in the search field goes into the results.
     connect(m_searchField, &SearchField::downPressed, this, [this] {

@@ -5,6 +5,7 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/AccessibleList.h"
+#include "design/Announcer.h"
 #include "design/ContentInsets.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
@@ -12,7 +13,6 @@
 #include "design/RoundedSurface.h"
 #include "design/RowHandover.h"
 #include "design/SlimScrollBar.h"
-#include "design/SpokenNote.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -457,7 +457,7 @@ void SearchResults::sayCount()
     if (!showsResults() && !m_context.store.isComplete())
         return;
     m_saidQuery = m_query.text;
-    design::SpokenNote::say(this, countText());
+    design::Announcer::say(this, countText());
 }
 
 void SearchResults::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "design/AccentPalette.h"
 #include "design/AccessibleHeading.h"
+#include "design/Announcer.h"
 #include "design/Button.h"
 #include "design/Fade.h"
 #include "design/FlowLayout.h"
@@ -17,7 +18,6 @@
 #include "design/RemoveButton.h"
 #include "design/Shapes.h"
 #include "design/SlimScrollBar.h"
-#include "design/SpokenNote.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -307,7 +307,7 @@ QWidget *GroundStep::buildInterests(ui::common::SiteList::FeedLookup feedLookup)
         m_draft->clear(); // emptied in every case
         // The chip comes where the keyboard is not: a screen reader is told what was added.
         if (m_model.interests().size() > before)
-            design::SpokenNote::say(m_draft, tr("%1 ajouté à tes sujets").arg(m_model.interests().last().topic));
+            design::Announcer::say(m_draft, tr("%1 ajouté à tes sujets").arg(m_model.interests().last().topic));
     });
     m_chipFlow->addWidget(m_draft); // after the chips
     card->addWidget(m_chips);

@@ -1,5 +1,6 @@
 #include "ui/program/NextWeekRow.h"
 
+#include "design/AccessibleList.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
 #include "design/ScoreBadge.h"
@@ -19,6 +20,8 @@ NextWeekRow::NextWeekRow(const Environment &env, const Topic &topic, QWidget *pa
 {
     setObjectName(QStringLiteral("nextWeekRow"));
     setAccessibleName(topic.title);
+    design::tellAsListItem(
+        this, [this] { return isSelected(); }, [this] { return hasKeyboard(); });
     setCornerRadius(radius);
     setRest(Theme::surfaceLow());
     setFixedHeight(height);

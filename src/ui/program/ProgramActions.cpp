@@ -38,6 +38,16 @@ QString ProgramDecisions::keyLabel(ProgramDecision decision)
     return programKeys().keyText(decision);
 }
 
+QString ProgramDecisions::said(ProgramDecision decision)
+{
+    switch (decision) {
+    case ProgramDecision::done: return Strings::tr("Fait.");
+    case ProgramDecision::postpone: return Strings::tr("Reporté en réserve.");
+    case ProgramDecision::remove: return Strings::tr("Retiré du programme.");
+    }
+    return {};
+}
+
 TopicStatus ProgramDecisions::target(ProgramDecision decision)
 {
     switch (decision) {
@@ -82,6 +92,16 @@ QString ShelfMoves::label(ShelfMove move)
 QString ShelfMoves::keyLabel(ShelfMove move)
 {
     return shelfKeys(ShelfKind::reserve).keyText(move);
+}
+
+QString ShelfMoves::said(ShelfMove move)
+{
+    switch (move) {
+    case ShelfMove::keep: return Strings::tr("Gardé pour le programme.");
+    case ShelfMove::toInbox: return Strings::tr("Remis à trier.");
+    case ShelfMove::remove: return Strings::tr("Retiré de la réserve.");
+    }
+    return {};
 }
 
 TopicStatus ShelfMoves::target(ShelfMove move)

@@ -21,6 +21,8 @@ const QList<ProgramDecision> &all();
 QString label(ProgramDecision decision);
 // The key shown on the button: "D", "R", "⌫".
 QString keyLabel(ProgramDecision decision);
+// What a screen reader says once it is made: "Fait.", "Reporté en réserve.", "Retiré du programme.".
+QString said(ProgramDecision decision);
 // done, reserve, dismissed.
 TopicStatus target(ProgramDecision decision);
 } // namespace ProgramDecisions
@@ -46,6 +48,9 @@ const QList<ShelfMove> &all();
 QString label(ShelfMove move);
 // "G", "T", "⌫".
 QString keyLabel(ShelfMove move);
+// What a screen reader says once it is made: "Gardé pour le programme.", "Remis à trier.",
+// "Retiré de la réserve.".
+QString said(ShelfMove move);
 // program, inbox, dismissed.
 TopicStatus target(ShelfMove move);
 } // namespace ShelfMoves

@@ -6,6 +6,8 @@
 #include "app/TimeTicker.h"
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
+#include "design/AccessibleList.h"
+#include "design/Announcer.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
@@ -156,6 +158,7 @@ void ProgramScreen::decide(ProgramDecision decision)
     if (!next && m_context.ui.expanded())
         m_context.ui.setExpanded(false);
     refresh();
+    design::Announcer::say(this, ProgramDecisions::said(decision));
 }
 
 void ProgramScreen::refresh()
@@ -191,6 +194,9 @@ void ProgramScreen::markCurrent()
 {
     const auto topic = current();
     m_timeline->setCurrent(topic ? std::optional<QUuid>(topic->id) : std::nullopt, keyboardHere());
+    // A screen reader follows the row the next key acts on.
+    if (topic && keyboardHere())
+        design::tellCurrentItem(this, m_timeline->rowOf(topic->id));
 }
 
 bool ProgramScreen::keyboardHere() const

@@ -6,6 +6,7 @@
 #include "app/TopicListModel.h"
 #include "app/UiState.h"
 #include "design/AccessibleList.h"
+#include "design/Announcer.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
@@ -169,6 +170,7 @@ void ShelfScreen::act(ShelfMove move)
     if (!next && m_context.ui.expanded())
         m_context.ui.setExpanded(false);
     refresh();
+    design::Announcer::say(this, ShelfMoves::said(move));
 }
 
 void ShelfScreen::rate(Worth worth, bool advance)

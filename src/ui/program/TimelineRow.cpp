@@ -2,6 +2,7 @@
 
 #include "ui/program/InkText.h"
 
+#include "design/AccessibleList.h"
 #include "design/ElidedLabel.h"
 #include "design/FontSize.h"
 #include "design/GalleryColors.h"
@@ -120,6 +121,9 @@ TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget
     setFixedHeight(height);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(slot.topic.title);
+    // An item of the program, which the program screen walks with its arrows.
+    design::tellAsListItem(
+        this, [this] { return m_card && m_card->isSelected(); }, [this] { return m_card && m_card->hasKeyboard(); });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

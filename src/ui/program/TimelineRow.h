@@ -73,7 +73,7 @@ private:
     design::Environment m_env;
     Plan::Slot m_slot;
     QWidget *m_dot;
-    design::SelectableRow *m_card;
+    design::SelectableRow *m_card = nullptr;
     QWidget *m_urgent = nullptr;
     design::Tween *m_dotScale;
     QPointer<DotTip> m_tip;
