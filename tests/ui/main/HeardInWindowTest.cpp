@@ -141,40 +141,45 @@ TEST_F(HeardInWindow, TheKeyboardComingOntoTheSidebarNamesTheCurrentSection)
     }
 }
 
-// A section opened by its key (or the menu) names itself as the keyboard comes into it: the
-// keyboard lands on a control inside a region told by the section's name ("Bilan"), which a
-// reader says before the control.
+// A section opened by its key (or the menu) names itself as the keyboard comes into it, also
+// from another section's screen: the keyboard lands on a control inside a region told by the
+// section's name ("Bilan"), an object other than the one around the keyboard before (a reader
+// names only the regions the keyboard enters).
 TEST_F(HeardInWindow, ASectionOpenedByItsKeyIsNamedAsTheKeyboardComesIn)
 {
-    QList<Topic> done;
+    QList<Topic> topics = everySection();
     for (int i = 0; i < 6; ++i)
-        done << test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
-    ctx.addTopics(done);
+        topics << test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
+    ctx.addTopics(topics);
     MainWindow &w = open();
-    for (const AppSection section : {AppSection::report, AppSection::territory}) {
+    w.setFocusArea(FocusArea::content);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    // The named region around the keyboard, as a reader walks up from it.
+    const auto region = [] {
+        for (QAccessibleInterface *at = QAccessible::queryAccessibleInterface(QApplication::focusWidget()); at;
+             at = at->parent()) {
+            if (at->role() == QAccessible::Grouping && !at->text(QAccessible::Name).isEmpty())
+                return at;
+        }
+        return static_cast<QAccessibleInterface *>(nullptr);
+    };
+    QObject *before = nullptr;
+    for (const AppSection section : {AppSection::report, AppSection::territory, AppSection::program}) {
         SCOPED_TRACE(app::Sections::title(section).toStdString());
-        heard.clear();
         ctx.ui.setRequestedSection(section);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 QWidget *focus = QApplication::focusWidget();
-                return w.contentArea()->shownSection() == section && focus && w.contentArea()->isAncestorOf(focus);
+                return w.contentArea()->shownSection() == section && !w.contentArea()->swapPending() && focus &&
+                    w.contentArea()->isAncestorOf(focus);
             },
             5000));
         settle();
-        const auto told = heard.lastFocus();
-        ASSERT_TRUE(told.has_value());
-        // The region around what took the keyboard, as a reader walks up to it.
-        QString region;
-        for (QAccessibleInterface *at = QAccessible::queryAccessibleInterface(QApplication::focusWidget()); at;
-             at = at->parent()) {
-            if (at->role() == QAccessible::Grouping && !at->text(QAccessible::Name).isEmpty() &&
-                at->object() == w.contentArea()) {
-                region = at->text(QAccessible::Name);
-                break;
-            }
-        }
-        EXPECT_EQ(region, app::Sections::title(section));
+        QAccessibleInterface *around = region();
+        ASSERT_NE(around, nullptr);
+        EXPECT_EQ(around->text(QAccessible::Name), app::Sections::title(section));
+        EXPECT_NE(around->object(), before) << "the same region as before: a reader would not say it";
+        before = around->object();
     }
 }
 
