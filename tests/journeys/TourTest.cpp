@@ -574,9 +574,19 @@ protected:
                                              QRegularExpression::escape(say(QStringLiteral("Touche %1")))
                                                  .replace(QStringLiteral("\\%1"), QStringLiteral(".+")) +
                                              u'$');
+        // The week tile's halves stand in the sidebar's list: its arrows reach them past the last
+        // section, once Tab reached the list.
+        const auto inReachedList = [&](const test::AccessibleNode &node) {
+            for (auto at = byPath.constFind(node.parentPath); at != byPath.constEnd();
+                 at = byPath.constFind(at->parentPath)) {
+                if (at->role == QLatin1String("page tab list"))
+                    return groupsReached.contains(at->path);
+            }
+            return false;
+        };
         for (const test::AccessibleNode &node : controls) {
             const bool ownKey = keyOfItsOwn.match(node.description).hasMatch();
-            const bool inGroup = grouped(node) && groupsReached.contains(node.parentPath);
+            const bool inGroup = (grouped(node) && groupsReached.contains(node.parentPath)) || inReachedList(node);
             if (!reached.contains(node.path) && !ownKey && !inGroup)
                 fault(node,
                       node.focusable ? QStringLiteral("Tab never reaches it")
