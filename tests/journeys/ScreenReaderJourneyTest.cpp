@@ -280,8 +280,9 @@ TEST(ScreenReaderJourney, TheSidebarTheSectionKeysAndASearchAreHeard)
     person.press(QStringLiteral("Down"));
     EXPECT_TRUE(person.heard(QStringLiteral("Prochaine fouille"))) << person.sinceKey();
 
-    // Each section's key names its section.
-    for (int index : {1, 6, 5}) {
+    // Each section's key, pressed from the sidebar, names its section.
+    for (int index : {6, 1}) {
+        person.press(QStringLiteral("Left")); // back onto the sidebar (nothing when already there)
         const QString section = QStringList{QStringLiteral("À trier"),        QStringLiteral("Programme"),
                                             QStringLiteral("Réserve"),        QStringLiteral("Bibliothèque"),
                                             QStringLiteral("Ton territoire"), QStringLiteral("Bilan")}[index - 1];

@@ -36,6 +36,10 @@ void record(QAccessibleEvent *event)
         heard.value = iface->text(QAccessible::Value);
         heard.role = iface->role();
         heard.state = iface->state();
+        if (heard.type == QAccessible::Focus)
+            for (QAccessibleInterface *at = iface->parent(); at && heard.region.isEmpty(); at = at->parent())
+                if (at->role() == QAccessible::Grouping)
+                    heard.region = at->text(QAccessible::Name);
     }
     recorded().append(heard);
 }

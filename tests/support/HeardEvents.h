@@ -18,6 +18,9 @@ struct HeardEvent {
     QAccessible::Role role = QAccessible::NoRole;
     QAccessible::State state;
     const QObject *object = nullptr;
+    // For a focus event: the nearest named region around the object as it was then (what a
+    // reader names as the keyboard comes into it), empty when none.
+    QString region;
 };
 
 // Records every accessibility event the program sends while it lives (a screen reader acts on

@@ -244,6 +244,8 @@ void MainWindow::buildNavigation()
     m_detail->setObjectName(QStringLiteral("detail"));
     row->addWidget(m_detail, 1);
     m_content = new ContentArea(m_context, m_section, m_detail);
+    // Named by the section it shows: a screen reader says the section as the keyboard comes in.
+    design::tellAsRegion(m_content);
     m_detail->installEventFilter(this);
 
     buildToolbar();
@@ -524,35 +526,11 @@ void MainWindow::applyContentFocus()
     m_contentWanted = false;
     const bool controls = m_section == AppSection::territory || m_section == AppSection::report;
     const bool content = (controls || sectionHasTopics()) && m_content->focusContent();
-    if (content)
-        nameScreenRegion();
     if (!content)
         setFocusArea(FocusArea::sidebar);
     else if (!isActiveWindow())
         noteZone(FocusArea::content); // the content has the keys as soon as the window is active
     m_keyHold->release();
-}
-
-void MainWindow::nameScreenRegion()
-{
-    // The section's screen around what took the keyboard is a region named by the section: a
-    // screen reader says the section as the keyboard comes into it ("Bilan", then the control),
-    // also from another section's screen, as each screen is an object of its own.
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !m_content->isAncestorOf(focus))
-        return;
-    // The screen: the widget under the content area (or under its layer of screens).
-    QWidget *screen = focus;
-    const auto holder = [this](const QWidget *parent) {
-        return parent == m_content ||
-            (parent && parent->parentWidget() == m_content && parent->objectName() == QLatin1String("contentLayer"));
-    };
-    while (screen && !holder(screen->parentWidget()))
-        screen = screen->parentWidget();
-    if (!screen || screen->objectName() == QLatin1String("contentLayer"))
-        return;
-    screen->setAccessibleName(app::Sections::title(m_section));
-    design::tellAsRegion(screen);
 }
 
 void MainWindow::focusInto(QWidget *content, OverlayLayer *layer)

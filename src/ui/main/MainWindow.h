@@ -129,7 +129,6 @@ private:
     void refreshToolbar();
     void restoreFocus(std::optional<app::FocusArea> area, QWidget *widget);
     void focusInto(QWidget *content, OverlayLayer *layer);
-    void nameScreenRegion();
     // The rule above: asks for the content to take the keyboard as soon as it can.
     void bringContentForward();
     void applyContentFocus();

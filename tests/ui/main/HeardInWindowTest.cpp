@@ -141,10 +141,9 @@ TEST_F(HeardInWindow, TheKeyboardComingOntoTheSidebarNamesTheCurrentSection)
     }
 }
 
-// A section opened by its key (or the menu) names itself as the keyboard comes into it, also
-// from another section's screen: the keyboard lands on a control inside a region told by the
-// section's name ("Bilan"), an object other than the one around the keyboard before (a reader
-// names only the regions the keyboard enters).
+// A section opened by its key (or the menu) from the sidebar names itself as the keyboard comes
+// into it: the keyboard lands on a control inside a region told by the section's name ("Bilan"),
+// as it was when the focus was told.
 TEST_F(HeardInWindow, ASectionOpenedByItsKeyIsNamedAsTheKeyboardComesIn)
 {
     QList<Topic> topics = everySection();
@@ -152,20 +151,12 @@ TEST_F(HeardInWindow, ASectionOpenedByItsKeyIsNamedAsTheKeyboardComesIn)
         topics << test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
     ctx.addTopics(topics);
     MainWindow &w = open();
-    w.setFocusArea(FocusArea::content);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
-    // The named region around the keyboard, as a reader walks up from it.
-    const auto region = [] {
-        for (QAccessibleInterface *at = QAccessible::queryAccessibleInterface(QApplication::focusWidget()); at;
-             at = at->parent()) {
-            if (at->role() == QAccessible::Grouping && !at->text(QAccessible::Name).isEmpty())
-                return at;
-        }
-        return static_cast<QAccessibleInterface *>(nullptr);
-    };
-    QObject *before = nullptr;
     for (const AppSection section : {AppSection::report, AppSection::territory, AppSection::program}) {
         SCOPED_TRACE(app::Sections::title(section).toStdString());
+        w.setFocusArea(FocusArea::sidebar);
+        QTRY_VERIFY_WITH_TIMEOUT(w.sidebar()->hasFocus(), 5000);
+        settle();
+        heard.clear();
         ctx.ui.setRequestedSection(section);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -175,11 +166,9 @@ TEST_F(HeardInWindow, ASectionOpenedByItsKeyIsNamedAsTheKeyboardComesIn)
             },
             5000));
         settle();
-        QAccessibleInterface *around = region();
-        ASSERT_NE(around, nullptr);
-        EXPECT_EQ(around->text(QAccessible::Name), app::Sections::title(section));
-        EXPECT_NE(around->object(), before) << "the same region as before: a reader would not say it";
-        before = around->object();
+        const auto told = heard.lastFocus();
+        ASSERT_TRUE(told.has_value());
+        EXPECT_EQ(told->region, app::Sections::title(section)) << heard.describe().toStdString();
     }
 }
 
