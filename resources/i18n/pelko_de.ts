@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>%1 h %2</source>
-        <translation>%1 Std. %2</translation>
+        <translation>%1 Std. %2 Min.</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1030,10 @@
     <message>
         <source>Fermer le widget</source>
         <translation>Widget schließen</translation>
+    </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko-Widget</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2404,10 @@
         <source>ton envie</source>
         <translation>dein Wunsch</translation>
     </message>
+    <message>
+        <source>%1 ajouté à tes sujets</source>
+        <translation>%1 zu deinen Themen hinzugefügt</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::ReadyStep</name>
@@ -3536,6 +3544,14 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>Ein Thema hinzufügen (%1)</translation>
     </message>
     <message>
+        <source>Carte agrandie</source>
+        <translation>Karte vergrößert</translation>
+    </message>
+    <message>
+        <source>Carte réduite</source>
+        <translation>Karte verkleinert</translation>
+    </message>
+    <message>
         <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
         <translation>Rückgängig: „%1“ ist zurück.</translation>
     </message>
@@ -3573,6 +3589,13 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>„%1“ zur Suche hinzufügen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>%n Thema gefunden</numerusform>
+            <numerusform>%n Themen gefunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
@@ -3598,6 +3621,34 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Réglages (%1)</source>
         <translation>Einstellungen (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n Thema zu sortieren</numerusform>
+            <numerusform>%n Themen zu sortieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>%n Thema im Programm</numerusform>
+            <numerusform>%n Themen im Programm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>%n Thema in Reserve</numerusform>
+            <numerusform>%n Themen in Reserve</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>%n Thema erledigt</numerusform>
+            <numerusform>%n Themen erledigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4515,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>Tout oublier&#xa0;?</source>
         <translation>Alles vergessen?</translation>
     </message>
+    <message>
+        <source>Réflexes montrés</source>
+        <translation>Angezeigte Reflexe</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::updates::UpdateCard</name>
@@ -4556,6 +4611,14 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>, </source>
+        <extracomment>What stands between two items of a list read out or shown in a line.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>%1 h %2</source>
-        <translation>%1 h %2</translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1030,10 @@
     <message>
         <source>Fermer le widget</source>
         <translation>Close the widget</translation>
+    </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko widget</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2404,10 @@
         <source>ton envie</source>
         <translation>your wish</translation>
     </message>
+    <message>
+        <source>%1 ajouté à tes sujets</source>
+        <translation>%1 added to your topics</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::ReadyStep</name>
@@ -3536,6 +3544,14 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Add a topic (%1)</translation>
     </message>
     <message>
+        <source>Carte agrandie</source>
+        <translation>Card enlarged</translation>
+    </message>
+    <message>
+        <source>Carte réduite</source>
+        <translation>Card reduced</translation>
+    </message>
+    <message>
         <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
         <translation>Undone: “%1” is back.</translation>
     </message>
@@ -3573,6 +3589,13 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>Add “%1” to search</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>%n topic found</numerusform>
+            <numerusform>%n topics found</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
@@ -3598,6 +3621,34 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Réglages (%1)</source>
         <translation>Settings (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n topic to sort</numerusform>
+            <numerusform>%n topics to sort</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>%n topic in the program</numerusform>
+            <numerusform>%n topics in the program</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>%n topic in reserve</numerusform>
+            <numerusform>%n topics in reserve</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>%n topic done</numerusform>
+            <numerusform>%n topics done</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4515,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>Tout oublier&#xa0;?</source>
         <translation>Forget everything?</translation>
     </message>
+    <message>
+        <source>Réflexes montrés</source>
+        <translation>Reflexes shown</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::updates::UpdateCard</name>
@@ -4556,6 +4611,14 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>, </source>
+        <extracomment>What stands between two items of a list read out or shown in a line.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>%1 h %2</source>
-        <translation>%1 h %2</translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1030,10 @@
     <message>
         <source>Fermer le widget</source>
         <translation>Cerrar el widget</translation>
+    </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>Widget de pelko</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2404,10 @@
         <source>ton envie</source>
         <translation>tu deseo</translation>
     </message>
+    <message>
+        <source>%1 ajouté à tes sujets</source>
+        <translation>%1 añadido a tus temas</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::ReadyStep</name>
@@ -3536,6 +3544,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>Añadir un tema (%1)</translation>
     </message>
     <message>
+        <source>Carte agrandie</source>
+        <translation>Tarjeta ampliada</translation>
+    </message>
+    <message>
+        <source>Carte réduite</source>
+        <translation>Tarjeta reducida</translation>
+    </message>
+    <message>
         <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
         <translation>Deshecho: «%1» vuelve.</translation>
     </message>
@@ -3573,6 +3589,13 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>Añadir «%1» a la búsqueda</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>%n tema encontrado</numerusform>
+            <numerusform>%n temas encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
@@ -3598,6 +3621,34 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Réglages (%1)</source>
         <translation>Ajustes (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n tema por ordenar</numerusform>
+            <numerusform>%n temas por ordenar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>%n tema en el programa</numerusform>
+            <numerusform>%n temas en el programa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>%n tema en reserva</numerusform>
+            <numerusform>%n temas en reserva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>%n tema hecho</numerusform>
+            <numerusform>%n temas hechos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4515,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Tout oublier&#xa0;?</source>
         <translation>¿Olvidarlo todo?</translation>
     </message>
+    <message>
+        <source>Réflexes montrés</source>
+        <translation>Reflejos mostrados</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::updates::UpdateCard</name>
@@ -4556,6 +4611,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>, </source>
+        <extracomment>What stands between two items of a list read out or shown in a line.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -405,4 +405,45 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::main::SearchResults</name>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>%n sujet trouvé</numerusform>
+            <numerusform>%n sujets trouvés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pelko::ui::main::Sidebar</name>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n sujet à trier</numerusform>
+            <numerusform>%n sujets à trier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>%n sujet au programme</numerusform>
+            <numerusform>%n sujets au programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>%n sujet en réserve</numerusform>
+            <numerusform>%n sujets en réserve</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>%n sujet fait</numerusform>
+            <numerusform>%n sujets faits</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

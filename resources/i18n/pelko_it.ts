@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>%1 h %2</source>
-        <translation>%1 h %2</translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1030,10 @@
     <message>
         <source>Fermer le widget</source>
         <translation>Chiudi il widget</translation>
+    </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>Widget di pelko</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2404,10 @@
         <source>ton envie</source>
         <translation>un tuo desiderio</translation>
     </message>
+    <message>
+        <source>%1 ajouté à tes sujets</source>
+        <translation>%1 aggiunto ai tuoi argomenti</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::ReadyStep</name>
@@ -3536,6 +3544,14 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>Aggiungi un argomento (%1)</translation>
     </message>
     <message>
+        <source>Carte agrandie</source>
+        <translation>Scheda ingrandita</translation>
+    </message>
+    <message>
+        <source>Carte réduite</source>
+        <translation>Scheda ridotta</translation>
+    </message>
+    <message>
         <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
         <translation>Annullato: «%1» torna.</translation>
     </message>
@@ -3573,6 +3589,13 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>Aggiungi «%1» da cercare</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>%n argomento trovato</numerusform>
+            <numerusform>%n argomenti trovati</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
@@ -3598,6 +3621,34 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Réglages (%1)</source>
         <translation>Impostazioni (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n argomento da smistare</numerusform>
+            <numerusform>%n argomenti da smistare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>%n argomento nel programma</numerusform>
+            <numerusform>%n argomenti nel programma</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>%n argomento in riserva</numerusform>
+            <numerusform>%n argomenti in riserva</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>%n argomento fatto</numerusform>
+            <numerusform>%n argomenti fatti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4515,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>Tout oublier&#xa0;?</source>
         <translation>Dimenticare tutto?</translation>
     </message>
+    <message>
+        <source>Réflexes montrés</source>
+        <translation>Riflessi mostrati</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::updates::UpdateCard</name>
@@ -4556,6 +4611,14 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>, </source>
+        <extracomment>What stands between two items of a list read out or shown in a line.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

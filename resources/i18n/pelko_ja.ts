@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>%1 h %2</source>
-        <translation>%1 時間 %2</translation>
+        <translation>%1 時間 %2 分</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1019,10 @@
     <message>
         <source>Fermer le widget</source>
         <translation>ウィジェットを閉じる</translation>
+    </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko ウィジェット</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2378,10 @@
         <source>ton envie</source>
         <translation>きみのやりたいこと</translation>
     </message>
+    <message>
+        <source>%1 ajouté à tes sujets</source>
+        <translation>%1 をトピックに追加しました</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::ReadyStep</name>
@@ -3501,6 +3509,14 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>トピックを追加 (%1)</translation>
     </message>
     <message>
+        <source>Carte agrandie</source>
+        <translation>カードを拡大しました</translation>
+    </message>
+    <message>
+        <source>Carte réduite</source>
+        <translation>カードを縮小しました</translation>
+    </message>
+    <message>
         <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
         <translation>取り消しました：「%1」が戻りました。</translation>
     </message>
@@ -3538,6 +3554,12 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>「%1」を探索に追加</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>%n 件のトピックが見つかりました</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
@@ -3563,6 +3585,30 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     <message>
         <source>Réglages (%1)</source>
         <translation>設定 (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>未仕分けのトピック %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>プログラムに %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>リザーブに %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>完了したトピック %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4417,6 +4463,10 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <source>Tout oublier&#xa0;?</source>
         <translation>全部忘れる？</translation>
     </message>
+    <message>
+        <source>Réflexes montrés</source>
+        <translation>表示する反射</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::updates::UpdateCard</name>
@@ -4509,6 +4559,14 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>, </source>
+        <extracomment>What stands between two items of a list read out or shown in a line.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 </TS>

@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>%1 h %2</source>
-        <translation>%1시간 %2</translation>
+        <translation>%1시간 %2분</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1019,10 @@
     <message>
         <source>Fermer le widget</source>
         <translation>위젯 닫기</translation>
+    </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko 위젯</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2378,10 @@
         <source>ton envie</source>
         <translation>나의 관심사</translation>
     </message>
+    <message>
+        <source>%1 ajouté à tes sujets</source>
+        <translation>%1을(를) 주제에 추가했습니다</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::ReadyStep</name>
@@ -3501,6 +3509,14 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>주제 추가 (%1)</translation>
     </message>
     <message>
+        <source>Carte agrandie</source>
+        <translation>카드를 확대했습니다</translation>
+    </message>
+    <message>
+        <source>Carte réduite</source>
+        <translation>카드를 축소했습니다</translation>
+    </message>
+    <message>
         <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
         <translation>실행 취소: ‘%1’이(가) 돌아왔어요.</translation>
     </message>
@@ -3538,6 +3554,12 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>‘%1’ 탐색에 추가</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>주제 %n개를 찾았습니다</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
@@ -3563,6 +3585,30 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Réglages (%1)</source>
         <translation>설정 (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>분류할 주제 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>프로그램에 주제 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>보관함에 주제 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>완료한 주제 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4417,6 +4463,10 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>Tout oublier&#xa0;?</source>
         <translation>모두 잊을까요?</translation>
     </message>
+    <message>
+        <source>Réflexes montrés</source>
+        <translation>표시할 반사</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::updates::UpdateCard</name>
@@ -4509,6 +4559,14 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>, </source>
+        <extracomment>What stands between two items of a list read out or shown in a line.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>%1 h %2</source>
-        <translation>%1 u %2</translation>
+        <translation>%1 u %2 min</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1030,10 @@
     <message>
         <source>Fermer le widget</source>
         <translation>Widget sluiten</translation>
+    </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko-widget</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2404,10 @@
         <source>ton envie</source>
         <translation>jouw wens</translation>
     </message>
+    <message>
+        <source>%1 ajouté à tes sujets</source>
+        <translation>%1 toegevoegd aan je onderwerpen</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::ReadyStep</name>
@@ -3536,6 +3544,14 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>Een onderwerp toevoegen (%1)</translation>
     </message>
     <message>
+        <source>Carte agrandie</source>
+        <translation>Kaart vergroot</translation>
+    </message>
+    <message>
+        <source>Carte réduite</source>
+        <translation>Kaart verkleind</translation>
+    </message>
+    <message>
         <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
         <translation>Ongedaan: ‘%1’ is terug.</translation>
     </message>
@@ -3573,6 +3589,13 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>‘%1’ toevoegen om te zoeken</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>%n onderwerp gevonden</numerusform>
+            <numerusform>%n onderwerpen gevonden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
@@ -3598,6 +3621,34 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Réglages (%1)</source>
         <translation>Instellingen (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n onderwerp om te sorteren</numerusform>
+            <numerusform>%n onderwerpen om te sorteren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>%n onderwerp in het programma</numerusform>
+            <numerusform>%n onderwerpen in het programma</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>%n onderwerp in reserve</numerusform>
+            <numerusform>%n onderwerpen in reserve</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>%n onderwerp gedaan</numerusform>
+            <numerusform>%n onderwerpen gedaan</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4464,6 +4515,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>Tout oublier&#xa0;?</source>
         <translation>Alles vergeten?</translation>
     </message>
+    <message>
+        <source>Réflexes montrés</source>
+        <translation>Getoonde reflexen</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::updates::UpdateCard</name>
@@ -4556,6 +4611,14 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>, </source>
+        <extracomment>What stands between two items of a list read out or shown in a line.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>%1 h %2</source>
-        <translation>%1 小时 %2</translation>
+        <translation>%1 小时 %2 分钟</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1019,10 @@
     <message>
         <source>Fermer le widget</source>
         <translation>关闭小部件</translation>
+    </message>
+    <message>
+        <source>Widget pelko</source>
+        <translation>pelko 小组件</translation>
     </message>
 </context>
 <context>
@@ -2374,6 +2378,10 @@
         <source>ton envie</source>
         <translation>你的想法</translation>
     </message>
+    <message>
+        <source>%1 ajouté à tes sujets</source>
+        <translation>已将 %1 添加到你的话题</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::onboarding::ReadyStep</name>
@@ -3501,6 +3509,14 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>添加话题 (%1)</translation>
     </message>
     <message>
+        <source>Carte agrandie</source>
+        <translation>卡片已放大</translation>
+    </message>
+    <message>
+        <source>Carte réduite</source>
+        <translation>卡片已缩小</translation>
+    </message>
+    <message>
         <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
         <translation>已撤销：“%1”回来了。</translation>
     </message>
@@ -3538,6 +3554,12 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <source>Ajouter «&#xa0;%1&#xa0;» à fouiller</source>
         <translation>把“%1”加入搜索</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sujets trouvés</source>
+        <translation>
+            <numerusform>找到 %n 个话题</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
@@ -3563,6 +3585,30 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     <message>
         <source>Réglages (%1)</source>
         <translation>设置 (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets à trier</source>
+        <translation>
+            <numerusform>%n 个话题待分拣</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets au programme</source>
+        <translation>
+            <numerusform>计划中有 %n 个话题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets en réserve</source>
+        <translation>
+            <numerusform>备选中有 %n 个话题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sujets faits</source>
+        <translation>
+            <numerusform>已完成 %n 个话题</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4417,6 +4463,10 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <source>Tout oublier&#xa0;?</source>
         <translation>全部忘掉？</translation>
     </message>
+    <message>
+        <source>Réflexes montrés</source>
+        <translation>显示的反射</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::updates::UpdateCard</name>
@@ -4509,6 +4559,14 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     <message>
         <source>OK</source>
         <translation>好</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>, </source>
+        <extracomment>What stands between two items of a list read out or shown in a line.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 </TS>

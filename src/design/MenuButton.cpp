@@ -7,6 +7,7 @@
 #include "design/Icons.h"
 #include "design/PanelField.h"
 #include "design/Popover.h"
+#include "design/ReadOnlyText.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 
@@ -101,7 +102,9 @@ protected:
 };
 
 // The button as assistive tools see it: a combo box whose value is the current choice.
-class MenuButtonAccessible final : public QAccessibleWidget {
+// A choice list as assistive tools see it: a combo box named by its accessible name, its choice
+// the value and the text a screen reader reads out.
+class MenuButtonAccessible final : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit MenuButtonAccessible(MenuButton *button) : QAccessibleWidget(button, QAccessible::ComboBox)
     {
@@ -113,6 +116,13 @@ public:
         if (t == QAccessible::Value)
             return button()->currentText();
         return QAccessibleWidget::text(t);
+    }
+    QString shownText() const override { return button()->currentText(); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString &action) override

@@ -5,6 +5,7 @@
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "model/ListText.h"
 #include "platform/Motion.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +119,7 @@ SegmentedControl::SegmentedControl(const Environment &env, const SegmentStyle &s
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(height);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(labels.join(QStringLiteral(", ")));
+    setAccessibleName(listText(labels));
 }
 
 void SegmentedControl::setCurrent(int index)
@@ -150,7 +152,12 @@ void SegmentedControl::announce()
 void SegmentedControl::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    announce();
+    // On the next turn: taking the keyboard, the control is told as focused itself after its
+    // focus-in, and a screen reader would stay on the group rather than on the chosen segment.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            announce();
+    });
 }
 
 void SegmentedControl::choose(int index)

@@ -7,11 +7,13 @@
 #include "design/Theme.h"
 #include "design/ValueAccessible.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pelko::design {
 
@@ -22,13 +24,16 @@ constexpr int ringRoom = 3; // room around the knob for the keyboard's ring
 // The slider as assistive tools see it: a slider named by its accessible name, with its value.
 AccessibleValue sliderValue(Slider *slider)
 {
-    return {.role = QAccessible::Slider,
-            .current = [slider] { return slider->value(); },
-            .set = [slider](int value) { slider->setValue(value); },
-            .minimum = [slider] { return slider->minimum(); },
-            .maximum = [slider] { return slider->maximum(); },
-            .step = [slider] { return slider->singleStep(); },
-            .changed = QStringLiteral("valueChanged(int)")};
+    AccessibleValue value{.role = slider->hasValueText() ? QAccessible::SpinBox : QAccessible::Slider,
+                          .current = [slider] { return slider->value(); },
+                          .set = [slider](int value) { slider->setValue(value); },
+                          .minimum = [slider] { return slider->minimum(); },
+                          .maximum = [slider] { return slider->maximum(); },
+                          .step = [slider] { return slider->singleStep(); },
+                          .changed = QStringLiteral("valueChanged(int)")};
+    if (slider->hasValueText())
+        value.spoken = [slider] { return slider->valueText(); };
+    return value;
 }
 
 } // namespace
@@ -53,6 +58,19 @@ Slider::Slider(const Environment &env, const SliderStyle &style, QWidget *parent
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(int(std::ceil(style.knob)) + 2 * ringRoom);
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void Slider::setValueText(std::function<QString(int)> text)
+{
+    m_valueText = std::move(text);
+    // An interface made before goes: the next one asked tells the value as its text.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+QString Slider::valueText() const
+{
+    return m_valueText ? m_valueText(value()) : QString::number(value());
 }
 
 QSize Slider::sizeHint() const

@@ -4,6 +4,8 @@
 
 #include <QAbstractSlider>
 
+#include <functional>
+
 namespace pelko::design {
 
 // The look of a slider: the track's thickness, the knob's side, and whether a tick marks each
@@ -22,7 +24,8 @@ struct SliderStyle {
 // A horizontal slider: a thin capsule track, filled with the accent up to a round white knob.
 // A click on the track or a drag moves the knob there (to the nearest single step); the keys of a
 // slider (arrows, Page Up/Down, Home/End) move it by its steps. Assistive tools see a slider with
-// its value.
+// its value; one given the text its value reads as ("3 h") is told as a spin box with that text,
+// which is what screen readers read out of it (of a slider they read the bare number).
 class Slider final : public QAbstractSlider {
     Q_OBJECT
 public:
@@ -33,6 +36,11 @@ public:
     QRectF knobRect() const;
     // The value a point of the slider stands for (rounded to the single step).
     int valueAt(qreal x) const;
+
+    // How a value reads ("3 h" for 180 minutes); unset, the number itself.
+    void setValueText(std::function<QString(int)> text);
+    QString valueText() const;
+    bool hasValueText() const { return bool(m_valueText); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -49,6 +57,7 @@ private:
 
     Environment m_env;
     SliderStyle m_style;
+    std::function<QString(int)> m_valueText;
 };
 
 } // namespace pelko::design

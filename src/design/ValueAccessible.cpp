@@ -17,14 +17,21 @@ void *ValueAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface *>(this);
+    if (type == QAccessible::TextInterface && m_value.spoken)
+        return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
 QString ValueAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return m_value.spoken ? m_value.spoken() : QString::number(m_value.current());
+        return shownText();
     return QAccessibleWidget::text(t);
+}
+
+QString ValueAccessible::shownText() const
+{
+    return m_value.spoken ? m_value.spoken() : QString::number(m_value.current());
 }
 
 QVariant ValueAccessible::currentValue() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/ReadOnlyText.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -28,8 +30,9 @@ struct AccessibleValue {
 };
 
 // A widget holding a number: of the role `value` gives, named by the widget's accessible name, its
-// value read and set through `value`.
-class ValueAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+// value read and set through `value`. With a spoken form, the value is also its text, which is
+// what a screen reader reads of a spin box ("08:00", "3 h" rather than 480 or 180).
+class ValueAccessible final : public QAccessibleWidget, public QAccessibleValueInterface, public ReadOnlyText {
 public:
     ValueAccessible(QWidget *widget, AccessibleValue value);
 
@@ -40,6 +43,9 @@ public:
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
+
+    // The value as read out.
+    QString shownText() const override;
 
 private:
     AccessibleValue m_value;

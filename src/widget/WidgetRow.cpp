@@ -127,6 +127,8 @@ WidgetRow::WidgetRow(const WidgetSnapshot::Item &item, QWidget *parent) : QWidge
     setSizePolicy(policy);
     // The widget answers clicks itself (it tells a click from a drag), rows only show.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Tab reaches each row; Return on it opens its topic (the widget answers the key).
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(item.title);
     setAccessibleDescription(design::ScoreBadge::accessibleLabel({item.score, item.unread, false}) +

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -149,6 +150,7 @@ WidgetView::WidgetView(Family family, const Clock &clock, design::AnimationCache
     }();
     Q_UNUSED(factory);
     setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(familySize(family));
     rebuild();
@@ -456,6 +458,19 @@ void WidgetView::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
     if (click)
         emit linkActivated(urlAt(event->position().toPoint()));
+}
+
+void WidgetView::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        const auto *row = qobject_cast<const WidgetRow *>(focusWidget());
+        emit linkActivated(row ? links::topic(row->item().id) : url());
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace pelko::widget

@@ -27,7 +27,9 @@ class WidgetRow;
 // The face of the desktop widget in one family: what waits, what is planned, the week and the
 // next search, drawn from the last snapshot read. A click on a listed topic (medium family)
 // opens that topic; a click anywhere else opens the widget's link for its mode. A press that
-// moves further than a click asks for the window to be dragged instead.
+// moves further than a click asks for the window to be dragged instead. From the keyboard, Tab
+// goes from the widget to each listed topic; Return or Space opens the one under the keyboard,
+// or the widget's link.
 class WidgetView : public QWidget {
     Q_OBJECT
 
@@ -67,6 +69,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void rebuild();

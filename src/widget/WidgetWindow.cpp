@@ -5,6 +5,7 @@
 #include "platform/DesktopWindow.h"
 #include "platform/ShownPlace.h"
 #include "widget/SnapshotSource.h"
+#include "widget/WidgetContent.h"
 #include "widget/WidgetView.h"
 
 #include <QActionGroup>
@@ -29,7 +30,9 @@ constexpr int kSaveDelayMs = 400;
 
 Qt::WindowFlags WidgetWindow::flags()
 {
-    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus;
+    // It takes the keyboard when the person brings it forward (a screen reader's user walks its
+    // rows by Tab), never by coming on screen.
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint;
 }
 
 WidgetWindow::WidgetWindow(SnapshotSource &source, WidgetSettings &settings, const Clock &clock,
@@ -38,7 +41,9 @@ WidgetWindow::WidgetWindow(SnapshotSource &source, WidgetSettings &settings, con
     : QWidget(parent, flags()), m_source(source), m_settings(settings)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowTitle(QStringLiteral("pelko"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Its own name: a screen reader and the window list tell it from Pelko's main window.
+    setWindowTitle(WidgetText::tr("Widget pelko"));
     design::announceAsWindow(this, QAccessible::Window);
     if (!family) {
         if (const auto stored = settings.family())

@@ -249,3 +249,62 @@ TEST(ScreenReaderJourney, WhatOrcaSaysIsTheTopicTheNextKeyActsOn)
     EXPECT_TRUE(person.heard(QStringLiteral("Remis à trier"))) << person.sinceKey();
     EXPECT_NE(person.heardTopic(), reserved) << "the row after it is named\n" << person.sinceKey();
 }
+
+// The sidebar by the arrows names each section as the keyboard reaches it, and the week tile's
+// halves; each section's key names its section; a search typed says how many topics it found,
+// Down reaches them and the topic under the keyboard is named.
+TEST(ScreenReaderJourney, TheSidebarTheSectionKeysAndASearchAreHeard)
+{
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.seedOnboarded();
+    journey.seedTopics(week());
+    test::ScreenReader reader(journey.desktop, journey.home);
+    if (const QString why = reader.unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const int start = reader.mark();
+    Listener person(journey, reader);
+    auto pelko = journey.startPelko();
+    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
+    ASSERT_GE(reader.waitFor(
+                  start, [](const QString &text) { return text.startsWith(QStringLiteral("pelko")); }, kWaitMs),
+              0)
+        << reader.transcript(start).toStdString();
+    EXPECT_EQ(person.heardTopic(), kInbox[0]) << person.sinceKey();
+
+    // Onto the sidebar, then down its rows: each section is named as the keyboard reaches it.
+    person.press(QStringLiteral("Left"));
+    EXPECT_TRUE(person.heard(QStringLiteral("À trier"))) << person.sinceKey();
+    for (const QString &section :
+         {QStringLiteral("Programme"), QStringLiteral("Réserve"), QStringLiteral("Bibliothèque"),
+          QStringLiteral("Ton territoire"), QStringLiteral("Bilan")}) {
+        person.press(QStringLiteral("Down"));
+        EXPECT_TRUE(pelko->waitForLog(("main window shows " + section).toUtf8())) << pelko->log().toStdString();
+        EXPECT_TRUE(person.heard(section)) << section.toStdString() << "\n" << person.sinceKey();
+        // Never a row of the section's list as its screen comes in.
+        EXPECT_EQ(Listener::titleIn(QString::fromStdString(person.sinceKey())), QString())
+            << section.toStdString() << "\n"
+            << person.sinceKey();
+    }
+    person.press(QStringLiteral("Down"));
+    EXPECT_TRUE(person.heard(QStringLiteral("Ta semaine"))) << person.sinceKey();
+    person.press(QStringLiteral("Down"));
+    EXPECT_TRUE(person.heard(QStringLiteral("Prochaine fouille"))) << person.sinceKey();
+
+    // Each section's key, pressed from the sidebar, names its section.
+    for (int index : {6, 1}) {
+        person.press(QStringLiteral("Left")); // back onto the sidebar (nothing when already there)
+        const QString section = QStringList{QStringLiteral("À trier"),        QStringLiteral("Programme"),
+                                            QStringLiteral("Réserve"),        QStringLiteral("Bibliothèque"),
+                                            QStringLiteral("Ton territoire"), QStringLiteral("Bilan")}[index - 1];
+        person.press(QStringLiteral("ctrl+%1").arg(index));
+        EXPECT_TRUE(person.heard(section)) << section.toStdString() << "\n" << person.sinceKey();
+    }
+
+    // A search: its count is said as it is typed, Down reaches its topic, named.
+    person.press(QStringLiteral("ctrl+k"));
+    ASSERT_TRUE(journey.desktop.type(QStringLiteral("Tokio")));
+    EXPECT_TRUE(person.heard(QStringLiteral("1 sujet trouvé"))) << person.sinceKey();
+    person.press(QStringLiteral("Down"));
+    EXPECT_EQ(person.heardTopic(), kProgram[1]) << person.sinceKey();
+}

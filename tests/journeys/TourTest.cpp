@@ -804,9 +804,19 @@ protected:
                                              QRegularExpression::escape(say(QStringLiteral("Touche %1")))
                                                  .replace(QStringLiteral("\\%1"), QStringLiteral(".+")) +
                                              u'$');
+        // The week tile's halves stand in the sidebar's list: its arrows reach them past the last
+        // section, once Tab reached the list.
+        const auto inReachedList = [&](const test::AccessibleNode &node) {
+            for (auto at = byPath.constFind(node.parentPath); at != byPath.constEnd();
+                 at = byPath.constFind(at->parentPath)) {
+                if (at->role == QLatin1String("page tab list"))
+                    return groupsReached.contains(at->path);
+            }
+            return false;
+        };
         for (const test::AccessibleNode &node : controls) {
             const bool ownKey = keyOfItsOwn.match(node.description).hasMatch();
-            const bool inGroup = grouped(node) && groupsReached.contains(node.parentPath);
+            const bool inGroup = (grouped(node) && groupsReached.contains(node.parentPath)) || inReachedList(node);
             if (!reached.contains(node.path) && !ownKey && !inGroup)
                 fault(node,
                       node.focusable ? QStringLiteral("Tab never reaches it")
@@ -859,11 +869,11 @@ TEST_F(Walk, EveryPanelsControlsAreNamedAndReachedByTab)
     ASSERT_FALSE(HasFatalFailure());
     // The settings, pane by pane.
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+comma")));
-    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Apparence")), QStringLiteral("push button"), kWaitMs))
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Apparence")), QStringLiteral("page tab"), kWaitMs))
         << m_screen->describe().toStdString();
     for (const QString &pane : {QStringLiteral("Apparence"), QStringLiteral("Veille"), QStringLiteral("Lancement"),
                                 QStringLiteral("Capture"), QStringLiteral("Notifications")}) {
-        ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(pane), QStringLiteral("push button"), kWaitMs));
+        ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(pane), QStringLiteral("page tab"), kWaitMs));
         walkScreen(QStringLiteral("Réglages, ") + pane, say(QStringLiteral("Réglages")), true,
                    {title(QStringLiteral("Réglages")), title(pane)});
         ASSERT_FALSE(HasFatalFailure());

@@ -95,7 +95,7 @@ TEST(WidgetLinkJourney, AWidgetRowOpensItsTopicThroughTheSystemOpenerThenThrough
     ASSERT_TRUE(widget->waitForLog("shell: ready", kWaitMs)) << widget->log().toStdString();
     StartedElsewhere pelko;
     QString pelkoWindow;
-    // Its main window is titled "pelko", as the widget's window is: the one of another process.
+    // Its main window is titled "pelko" (the widget's window has a name of its own).
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const auto windows = journey.desktop.xdotool({"search", "--onlyvisible", "--name", "^pelko$"});

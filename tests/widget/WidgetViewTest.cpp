@@ -394,3 +394,46 @@ TEST(WidgetWindow, FamilyAndPositionAreRemembered)
     f.open();
     EXPECT_NE(f.window->pos(), QPoint(-50000, 60));
 }
+
+// The keyboard reaches the widget: Tab goes from it to each listed topic, Return opens the topic
+// under the keyboard, Space on the widget itself its link; its window takes the keyboard when
+// brought forward, and has a name of its own (never "pelko", the main window's).
+TEST(WidgetView, TheKeyboardWalksTheRowsAndOpensTheOneItIsOn)
+{
+    FixedClock clock{kNow};
+    design::AnimationCache animations;
+    QWidget window;
+    auto *view = new WidgetView(Family::medium, clock, animations, &window);
+    view->setSnapshot(shortTitles());
+    window.resize(view->size());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QList<QUrl> opened;
+    QObject::connect(view, &WidgetView::linkActivated, [&](const QUrl &url) { opened << url; });
+    const QList<WidgetRow *> rows = view->rows();
+    ASSERT_GE(rows.size(), 2);
+
+    view->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Space);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.last(), view->url());
+    for (WidgetRow *row : rows) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), row) << row->item().title.toStdString();
+        QTest::keyClick(row, Qt::Key_Return);
+        EXPECT_EQ(opened.last(), links::topic(row->item().id));
+    }
+    EXPECT_EQ(opened.size(), rows.size() + 1);
+}
+
+TEST(WidgetWindow, TakesTheKeyboardWhenBroughtForwardAndHasANameOfItsOwn)
+{
+    EXPECT_FALSE(WidgetWindow::flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    WindowFixture f;
+    f.open(Family::medium);
+    EXPECT_FALSE(f.window->windowTitle().isEmpty());
+    EXPECT_NE(f.window->windowTitle(), QStringLiteral("pelko"));
+    EXPECT_TRUE(f.window->testAttribute(Qt::WA_ShowWithoutActivating)) << "coming on screen takes nothing";
+}

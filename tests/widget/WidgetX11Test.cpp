@@ -62,7 +62,7 @@ public:
             [&] {
                 id = run(m_display, QStringLiteral("xdotool"),
                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                          QStringLiteral("^pelko$")})
+                          QStringLiteral("^Widget pelko$")})
                          .section(u'\n', 0, 0);
                 return !id.isEmpty() || m_process.state() == QProcess::NotRunning;
             },
@@ -153,7 +153,7 @@ TEST(WidgetOnX11, APlaceTheWindowManagerGaveUntoldIsTheOneKept)
     test::XWindows::Window id = 0;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            id = windows.shown(QByteArrayLiteral("pelko"));
+            id = windows.shown(QByteArrayLiteral("Widget pelko"));
             return id != 0;
         },
         60000))

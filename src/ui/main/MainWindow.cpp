@@ -6,6 +6,7 @@
 #include "app/UiState.h"
 #include "base/Log.h"
 #include "base/Updater.h"
+#include "design/AccessibleRegion.h"
 #include "design/Announcer.h"
 #include "design/Entrance.h"
 #include "design/Metrics.h"
@@ -25,6 +26,7 @@
 #include "ui/main/KeyHold.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
+#include "ui/main/SearchResults.h"
 #include "ui/main/Sidebar.h"
 #include "ui/main/WindowKeys.h"
 #include "ui/updates/UpdatePrompts.h"
@@ -242,6 +244,8 @@ void MainWindow::buildNavigation()
     m_detail->setObjectName(QStringLiteral("detail"));
     row->addWidget(m_detail, 1);
     m_content = new ContentArea(m_context, m_section, m_detail);
+    // Named by the section it shows: a screen reader says the section as the keyboard comes in.
+    design::tellAsRegion(m_content);
     m_detail->installEventFilter(this);
 
     buildToolbar();
@@ -291,6 +295,17 @@ void MainWindow::buildNavigation()
     connect(m_content, &ContentArea::screenReplaced, this, [this](bool hadKeyboard) {
         if (hadKeyboard)
             bringContentForward();
+    });
+    // The card growing or going back (Space) changes nothing where the keyboard is: a screen
+    // reader is told.
+    connect(&ui, &app::UiState::expandedChanged, this, [this] {
+        if (isActiveWindow())
+            design::Announcer::say(this, m_context.ui.expanded() ? tr("Carte agrandie") : tr("Carte réduite"));
+    });
+    // Down in the search field goes into the results.
+    connect(m_searchField, &SearchField::downPressed, this, [this] {
+        if (SearchResults *results = m_content->searchResults())
+            results->enter();
     });
     connect(&ui, &app::UiState::panelsChanged, this, &MainWindow::refreshPanel);
     connect(&ui, &app::UiState::sheetsChanged, this, &MainWindow::refreshSheet);

@@ -1,5 +1,6 @@
 #include "ui/main/OverlayLayer.h"
 
+#include "design/TabCycle.h"
 #include "design/Theme.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
@@ -182,6 +183,16 @@ void OverlayLayer::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool OverlayLayer::focusNextPrevChild(bool next)
+{
+    if (m_content && design::cycleTab(m_content, next))
+        return true;
+    // Nothing inside takes the keyboard: the layer keeps it, so that Escape still closes.
+    if (m_content)
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void OverlayLayer::resizeEvent(QResizeEvent *event)

@@ -17,7 +17,9 @@ namespace pelko::ui::main {
 //
 // The backdrop fades in and out with the panel animation; the content comes in growing from 97 %
 // about its centre while it fades in, and leaves the same way (with reduced motion: fades only).
-// A leaving content takes no clicks and is deleted once it is gone.
+// A leaving content takes no clicks and is deleted once it is gone. While content is shown, Tab
+// and Shift+Tab go round its controls only: the keyboard never reaches the window behind, so
+// Escape closes from wherever it is.
 class OverlayLayer final : public QWidget {
     Q_OBJECT
 
@@ -51,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

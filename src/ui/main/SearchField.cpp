@@ -130,6 +130,11 @@ bool SearchField::eventFilter(QObject *watched, QEvent *event)
             emit left();
             return true;
         }
+        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier &&
+            app::UiState::hasQuery(m_context.ui.query())) {
+            emit downPressed();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -16,8 +16,8 @@ namespace pelko::ui::main {
 
 // The search field of the main window's toolbar: it edits the interface state's query as it is
 // typed (no delay, no trimming), Return asks the results to open their first topic, Escape
-// clears the search and leaves the field, and a search-focus request (Ctrl+K) puts the keyboard
-// in it. An empty field shows the "Ctrl K" hint; a filled one a clear button.
+// clears the search and leaves the field, Down goes on into the results, and a search-focus
+// request (Ctrl+K) puts the keyboard in it. An empty field shows the "Ctrl K" hint; a filled one a clear button.
 class SearchField final : public QWidget {
     Q_OBJECT
 
@@ -38,6 +38,8 @@ signals:
     void left();
     // The field took the keyboard: a search is likely to follow.
     void entered();
+    // Down: the keyboard goes on into the results.
+    void downPressed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,6 +5,7 @@
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
 #include "design/AccessibleList.h"
+#include "design/Announcer.h"
 #include "design/ContentInsets.h"
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
@@ -21,13 +22,16 @@
 #include "ui/common/topic/PileRowDelegate.h"
 #include "ui/common/topic/RowHover.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -116,6 +120,10 @@ public:
                               SearchResultsModel::headerText(row->status, row->count));
         } else {
             common::PileRowDelegate::RowState state;
+            // The topic under the keyboard, while the results hold it.
+            const bool keyboard = m_view && m_view->hasFocus();
+            state.selected = keyboard && m_view->currentIndex() == index;
+            state.keyboardInActiveWindow = keyboard && m_view->isActiveWindow();
             state.hovered = m_hover.holder() == row->topic->id;
             state.hover = m_hover.amountOf(row->topic->id);
             const QColor accent = design::AccentPalette::of(m_env.accent.value()).accent.in(scheme);
@@ -240,7 +248,8 @@ SearchResults::SearchResults(const app::AppContext &context, TopicSearchIndex &i
     m_list->setBatchSize(200);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     design::tellRowsByRealFocus(m_list);
-    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setFocusPolicy(Qt::StrongFocus);
+    m_list->installEventFilter(this);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ResultsDelegate(env, *m_model, m_list));
     m_list->setAccessibleName(tr("Résultats de la recherche"));
@@ -343,8 +352,118 @@ void SearchResults::refresh()
         m_add->updateGeometry();
     }
     place();
+    sayCount();
     if (std::exchange(m_openWhenShown, false))
         openFirst();
+}
+
+int SearchResults::topicRowFrom(int row, int delta) const
+{
+    const int step = delta < 0 ? -1 : 1;
+    for (int at = row + step; at >= 0 && at < m_model->rowCount(); at += step) {
+        const SearchResultsModel::Row *r = m_model->rowAt(at);
+        if (r && r->topic)
+            return at;
+    }
+    return -1;
+}
+
+void SearchResults::enter()
+{
+    const int first = topicRowFrom(-1, 1);
+    if (first < 0 || !isVisible())
+        return;
+    m_list->setFocus(Qt::OtherFocusReason);
+    m_list->setCurrentIndex(m_model->index(first));
+    m_list->viewport()->update();
+}
+
+const Topic *SearchResults::keyboardTopic() const
+{
+    if (!m_list->hasFocus())
+        return nullptr;
+    const SearchResultsModel::Row *row = m_model->rowAt(m_list->currentIndex().row());
+    return row ? row->topic : nullptr;
+}
+
+bool SearchResults::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // Tab into the results lands on their first topic; the keyboard's row shows while they hold it.
+        if (event->type() == QEvent::FocusIn) {
+            const SearchResultsModel::Row *row = m_model->rowAt(m_list->currentIndex().row());
+            if (!row || !row->topic)
+                if (const int first = topicRowFrom(-1, 1); first >= 0)
+                    m_list->setCurrentIndex(m_model->index(first));
+            // Taking the keyboard, the list is told as focused itself after its focus-in: the row
+            // under the keyboard is told on the next turn, so that a screen reader ends on it.
+            QTimer::singleShot(0, m_list, [list = m_list] {
+                if (!list->hasFocus() || !list->currentIndex().isValid() || !QAccessible::isActive())
+                    return;
+                QAccessibleEvent told(list, QAccessible::Focus);
+                told.setChild(list->currentIndex().row());
+                QAccessible::updateAccessibility(&told);
+            });
+        }
+        m_list->viewport()->update();
+    }
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier)
+            return QWidget::eventFilter(watched, event);
+        const int current = m_list->currentIndex().row();
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Up: {
+            const int next = topicRowFrom(current, key->key() == Qt::Key_Down ? 1 : -1);
+            if (next >= 0) {
+                m_list->setCurrentIndex(m_model->index(next));
+                m_list->scrollTo(m_model->index(next));
+                m_list->viewport()->update();
+            } else if (key->key() == Qt::Key_Up) {
+                m_context.ui.setSearchFocused(true); // back to the field
+            }
+            return true;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (const SearchResultsModel::Row *row = m_model->rowAt(current); row && row->topic)
+                m_open(sectionOfSearchGroup(row->status), row->topic->id);
+            return true;
+        case Qt::Key_Escape: m_context.ui.setSearchFocused(true); return true;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString SearchResults::countText() const
+{
+    if (m_waiting)
+        return {};
+    if (!showsResults())
+        return m_emptyTitle->text();
+    qsizetype found = 0;
+    for (const TopicSearchIndex::Group &group : m_model->groups())
+        found += group.topics.size();
+    return tr("%n sujets trouvés", nullptr, int(found));
+}
+
+void SearchResults::sayCount()
+{
+    // Said once per search, when it shows its result (not while it waits for its texts).
+    if (!isVisible() || m_waiting || m_query.text == m_saidQuery)
+        return;
+    if (!showsResults() && !m_context.store.isComplete())
+        return;
+    m_saidQuery = m_query.text;
+    design::Announcer::say(this, countText());
+}
+
+void SearchResults::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    sayCount();
 }
 
 void SearchResults::openFirst()

@@ -56,7 +56,10 @@ private:
 // What fills the content area while a search is shown: the topics that match, grouped by
 // where they live (inbox, pending, program, reserve, library), each opening its section; or,
 // without any match, an offer to keep the words as an idea for the next search. Return in the
-// search field opens the first result.
+// search field opens the first result. The results take the keyboard (Tab, or Down from the
+// field): Up and Down walk the topics, Return opens the one under the keyboard, Escape and Up
+// from the first give the keyboard back to the field. A screen reader is told how many topics
+// a search finds as it is typed.
 class SearchResults final : public QWidget {
     Q_OBJECT
 
@@ -73,14 +76,25 @@ public:
     design::TextAction *addButton() const { return m_add; }
     design::TextAction *clearButton() const { return m_clear; }
     QString emptyTitle() const;
+    // The keyboard comes into the results, on their first topic.
+    void enter();
+    // The topic under the keyboard, if the results hold it.
+    const Topic *keyboardTopic() const;
+    // What a screen reader is told of the search on show: "3 sujets trouvés", "Aucun sujet pour …".
+    QString countText() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
+    void sayCount();
+    // The topic row `delta` topics from `row` (headers passed over), or -1.
+    int topicRowFrom(int row, int delta) const;
     void openFirst();
     void place();
 
@@ -92,6 +106,7 @@ private:
     bool m_waiting = false;
     Open m_open;
     TopicQuery m_query;
+    QString m_saidQuery; // the search whose count a screen reader was last told
     SearchResultsModel *m_model;
     QWidget *m_listCard;
     QListView *m_list;

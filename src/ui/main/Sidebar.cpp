@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelko::ui::main {
@@ -63,16 +64,53 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-// The sidebar's rows as one list of page tabs; the keyboard's row is its focused child.
+// A half of the week tile as assistive tools see it: a button that opens what it shows, focused
+// while the sidebar's keyboard stands on it.
+class TileAccessible final : public QAccessibleWidget {
+public:
+    explicit TileAccessible(TileButton *tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+
+    Sidebar *sidebar() const
+    {
+        for (QWidget *at = widget()->parentWidget(); at; at = at->parentWidget())
+            if (auto *found = qobject_cast<Sidebar *>(at))
+                return found;
+        return nullptr;
+    }
+    int index() const
+    {
+        const Sidebar *bar = sidebar();
+        return bar && bar->weekTile()->half(0) == widget() ? 0 : 1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const Sidebar *bar = sidebar();
+        s.focusable = bar != nullptr;
+        s.focused = bar && bar->hasFocus() && bar->tile() == index();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            if (Sidebar *bar = sidebar())
+                bar->openTile(index());
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+// The sidebar's rows as one list of page tabs; the keyboard's row (or half of the week tile) is
+// its focused child.
 class SidebarAccessible final : public QAccessibleWidget {
 public:
     explicit SidebarAccessible(Sidebar *sidebar) : QAccessibleWidget(sidebar, QAccessible::PageTabList) {}
     Sidebar *sidebar() const { return static_cast<Sidebar *>(widget()); }
     QAccessibleInterface *focusChild() const override
     {
-        if (!sidebar()->hasFocus() || sidebar()->tile())
-            return QAccessibleWidget::focusChild();
-        return QAccessible::queryAccessibleInterface(sidebar()->row(sidebar()->section()));
+        if (QWidget *keyed = sidebar()->keyboardPlace())
+            return QAccessible::queryAccessibleInterface(keyed);
+        return QAccessibleWidget::focusChild();
     }
 };
 
@@ -84,6 +122,9 @@ QAccessibleInterface *sidebarAccessible(const QString &className, QObject *objec
     if (className == QLatin1String(Sidebar::staticMetaObject.className()))
         if (auto *sidebar = qobject_cast<Sidebar *>(object))
             return new SidebarAccessible(sidebar);
+    if (className == QLatin1String(TileButton::staticMetaObject.className()))
+        if (auto *tile = qobject_cast<TileButton *>(object))
+            return new TileAccessible(tile);
     return nullptr;
 }
 
@@ -131,12 +172,26 @@ void SidebarRow::setCount(qsizetype count)
         return;
     const bool shown = m_count > 0;
     m_count = count;
-    setAccessibleDescription(count > 0 ? QString::number(count) : QString());
+    setAccessibleDescription(count > 0 ? countText(m_section, count) : QString());
     // A badge appearing or going shows its number as it is; one that stays rolls to the new one.
     const platform::Motion &motion = environment().motion;
     const bool rolls = shown && count > 0 && isVisible();
     m_number->setValue(int(count), rolls ? motion.control() : platform::MotionCurve{}, !motion.reduceMotion());
     update();
+}
+
+QString SidebarRow::countText(AppSection section, qsizetype count)
+{
+    const int n = int(count);
+    switch (section) {
+    case AppSection::inbox: return Sidebar::tr("%n sujets à trier", nullptr, n);
+    case AppSection::program: return Sidebar::tr("%n sujets au programme", nullptr, n);
+    case AppSection::reserve: return Sidebar::tr("%n sujets en réserve", nullptr, n);
+    case AppSection::library: return Sidebar::tr("%n sujets faits", nullptr, n);
+    case AppSection::territory:
+    case AppSection::report: break;
+    }
+    return QString::number(count);
 }
 
 void SidebarRow::setCurrent(bool current)
@@ -411,7 +466,7 @@ void Sidebar::keyPressEvent(QKeyEvent *event)
 void Sidebar::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    m_toldRow.reset();
+    m_told = nullptr;
     refreshRows();
 }
 
@@ -447,16 +502,33 @@ void Sidebar::refreshRows()
         row->setPulsing(pulsing == row->section());
     }
     m_weekTile->setKeyboardTile(m_hasKeyboard ? m_tile : std::nullopt);
-    // The row under the keyboard is what a screen reader reads out.
-    const std::optional<AppSection> keyed =
-        hasFocus() && !m_tile ? std::optional<AppSection>(m_section) : std::optional<AppSection>();
-    if (keyed != m_toldRow) {
-        m_toldRow = keyed;
-        if (keyed && QAccessible::isActive()) {
-            QAccessibleEvent event(row(*keyed), QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
-        }
+    // The row (or half of the tile) under the keyboard is what a screen reader reads out. It is
+    // told on the next turn: taking the keyboard, the sidebar is told as focused itself after its
+    // focus-in, and the reader would stay on the list rather than on the place in it.
+    QWidget *keyed = keyboardPlace();
+    if (keyed != m_told) {
+        m_told = keyed;
+        if (keyed && QAccessible::isActive())
+            QTimer::singleShot(0, this, &Sidebar::tellKeyboardPlace);
     }
+}
+
+QWidget *Sidebar::keyboardPlace() const
+{
+    if (!hasFocus())
+        return nullptr;
+    if (m_tile)
+        return m_weekTile->half(*m_tile);
+    return row(m_section);
+}
+
+void Sidebar::tellKeyboardPlace()
+{
+    QWidget *keyed = keyboardPlace();
+    if (!keyed || keyed != m_told || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(keyed, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace pelko::ui::main

@@ -50,6 +50,8 @@ public:
 
     // The symbol of each section.
     static QString symbol(app::AppSection section);
+    // What the badge's number counts, as a screen reader says it ("7 sujets au programme").
+    static QString countText(app::AppSection section, qsizetype count);
 
     QSize sizeHint() const override { return {200, 32}; }
 
@@ -96,6 +98,9 @@ public:
     const QHash<app::AppSection, qsizetype> &counts() const { return m_counts; }
     SidebarRow *row(app::AppSection section) const;
     WeekTile *weekTile() const { return m_weekTile; }
+    // What the keyboard stands on while the sidebar holds it: a section's row or a half of the
+    // week tile; none while it is elsewhere.
+    QWidget *keyboardPlace() const;
 
 signals:
     // The person chose a section here (arrow keys or a click).
@@ -111,6 +116,7 @@ private:
     void refreshCounts();
     void refreshRows();
     void setTile(std::optional<int> tile);
+    void tellKeyboardPlace();
 
     const app::AppContext &m_context;
     app::AppSection m_section = app::AppSection::inbox;
@@ -119,7 +125,7 @@ private:
     QHash<app::AppSection, qsizetype> m_counts;
     QList<SidebarRow *> m_rows;
     WeekTile *m_weekTile;
-    std::optional<app::AppSection> m_toldRow; // the row last told to assistive tools as focused
+    QWidget *m_told = nullptr; // the place last told to assistive tools as focused
 };
 
 } // namespace pelko::ui::main

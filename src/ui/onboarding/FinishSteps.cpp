@@ -2,6 +2,7 @@
 
 #include "design/AccentPalette.h"
 #include "design/AccessibleHeading.h"
+#include "design/AccessibleRegion.h"
 #include "design/Button.h"
 #include "design/Mascot.h"
 #include "design/Metrics.h"
@@ -163,9 +164,12 @@ ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhas
         column->addLayout(links);
     }
     column->addStretch(1);
-    // The step holds the keyboard until its button takes it: named by its title.
+    // The step holds the keyboard until its button takes it: named by its title. It is a region
+    // named by its title and message, which a screen reader says as the keyboard comes onto its
+    // button ("C’est prêt. 3 sujets t’attendent…", then the button).
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(title());
+    setAccessibleName(title() + u' ' + m_message->text());
+    design::tellAsRegion(this);
 }
 
 QWidget *ReadyStep::firstFocus() const

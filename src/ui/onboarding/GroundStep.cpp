@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "design/AccentPalette.h"
 #include "design/AccessibleHeading.h"
+#include "design/Announcer.h"
 #include "design/Button.h"
 #include "design/Fade.h"
 #include "design/FlowLayout.h"
@@ -301,8 +302,12 @@ QWidget *GroundStep::buildInterests(ui::common::SiteList::FeedLookup feedLookup)
     m_draft->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_draft->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     connect(m_draft, &QLineEdit::returnPressed, this, [this] {
+        const qsizetype before = m_model.interests().size();
         m_model.addDraft(m_draft->text());
         m_draft->clear(); // emptied in every case
+        // The chip comes where the keyboard is not: a screen reader is told what was added.
+        if (m_model.interests().size() > before)
+            design::Announcer::say(m_draft, tr("%1 ajouté à tes sujets").arg(m_model.interests().last().topic));
     });
     m_chipFlow->addWidget(m_draft); // after the chips
     card->addWidget(m_chips);

@@ -8,6 +8,7 @@
 #include "model/AccentTheme.h"
 #include "model/Bounds.h"
 #include "model/DurationText.h"
+#include "model/ListText.h"
 #include "platform/PlainToolTip.h"
 
 #include <QFontMetricsF>
@@ -101,7 +102,7 @@ void BudgetGauge::setWeek(const Plan &plan, const QList<Topic> &done, qint64 bud
     m_budget = budget;
     setAccessibleName(tr("Budget de la semaine"));
     const Legend l = legend();
-    setAccessibleDescription(QStringList{l.done, l.planned, l.free, l.budget}.join(QStringLiteral(", ")));
+    setAccessibleDescription(listText({l.done, l.planned, l.free, l.budget}));
     updateGeometry(); // a longer legend may need a second line
     update();
 }

@@ -30,11 +30,15 @@ AccentSwatch::AccentSwatch(AccentTheme theme, QWidget *parent) : QAbstractButton
     setCursor(Qt::PointingHandCursor);
     setToolTip(platform::plainToolTip(accentLabel(theme)));
     setAccessibleName(accentLabel(theme));
+    // The swatches are one choice: a screen reader hears radio buttons, the chosen one checked.
+    setCheckable(true);
+    setAutoExclusive(true);
 }
 
 void AccentSwatch::setSelected(bool selected)
 {
     m_selected = selected;
+    setChecked(selected);
     update();
 }
 
@@ -92,6 +96,7 @@ AppearancePane::AppearancePane(const app::AppContext &context, QWidget *parent)
     for (Preferences::Appearance appearance : appearances)
         labels << Preferences::appearanceLabel(appearance);
     m_appearance = new design::SegmentedControl(context.design, labels);
+    m_appearance->setAccessibleName(tr("Apparence"));
     m_appearance->setCurrent(int(appearances.indexOf(context.preferences.appearance())));
     connect(m_appearance, &design::SegmentedControl::chosen, this,
             [this, appearances](int index) { m_context.preferences.setAppearance(appearances.value(index)); });

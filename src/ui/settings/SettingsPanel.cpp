@@ -31,6 +31,8 @@
 #include "ui/settings/NotificationsPane.h"
 #include "ui/settings/WatchPane.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -92,11 +94,18 @@ public:
     }
 
     SettingsPane pane() const { return m_pane; }
+    bool isSelected() const { return m_selected; }
     void setSelected(bool selected)
     {
         if (selected == m_selected)
             return;
         m_selected = selected;
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
         // The chosen row's tint comes in and goes with the pane change (at once before showing).
         if (isVisible())
             m_selection->animateTo(selected ? 1.0 : 0.0, environment().motion.control());
@@ -138,6 +147,40 @@ private:
     bool m_selected = false;
 };
 
+namespace {
+
+// A pane's row as assistive tools see it: a page tab of the panel's list of panes, selected while
+// its pane is the one shown, pressed to show it.
+class SettingsRowAccessible final : public QAccessibleWidget {
+public:
+    explicit SettingsRowAccessible(SettingsSidebarRow *row) : QAccessibleWidget(row, QAccessible::PageTab) {}
+    SettingsSidebarRow *row() const { return static_cast<SettingsSidebarRow *>(widget()); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = row()->isSelected();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            row()->click();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *settingsRowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(design::ActionButton::staticMetaObject.className()))
+        if (auto *row = dynamic_cast<SettingsSidebarRow *>(object))
+            return new SettingsRowAccessible(row);
+    return nullptr;
+}
+
+} // namespace
+
 QString SettingsPanel::title(SettingsPane pane)
 {
     switch (pane) {
@@ -152,6 +195,11 @@ QString SettingsPanel::title(SettingsPane pane)
 
 SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
+    static const bool factory = [] {
+        QAccessible::installFactory(settingsRowAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setObjectName(QStringLiteral("settingsPanel"));
     setFixedSize(panelWidth, panelHeight);
     setFocusPolicy(Qt::StrongFocus);

@@ -45,6 +45,7 @@ WatchPane::WatchPane(const app::AppContext &context, QWidget *parent) : QWidget(
     m_slider->setSingleStep(60);
     m_slider->setPageStep(60);
     m_slider->setAccessibleName(tr("Temps de veille par semaine"));
+    m_slider->setValueText([](int minutes) { return durationText(minutes); });
     connect(m_slider, &QAbstractSlider::valueChanged, this, [this](int minutes) {
         m_context.preferences.setWeeklyMinutes(common::ScheduleEdits::budgetMinutes(minutes / 60.0));
         showBudget();

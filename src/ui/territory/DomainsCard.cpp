@@ -21,6 +21,7 @@
 #include "ui/territory/DomainsModel.h"
 #include "ui/territory/InterestRadar.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -234,8 +235,14 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
 
     connect(m_model, &DomainsModel::changed, this, &DomainsCard::refresh);
     connect(m_model, &DomainsModel::selectedChanged, this, &DomainsCard::refresh);
-    connect(m_model, &DomainsModel::emptySlotSelected, this,
-            [this] { m_editor->field()->setFocus(Qt::OtherFocusReason); });
+    connect(m_model, &DomainsModel::emptySlotSelected, this, [this] {
+        // Coming on screen while the keyboard is elsewhere in the window (the sidebar's sections
+        // walked by the arrows), the card leaves it there: only a choice made here moves it.
+        const QWidget *focus = QApplication::focusWidget();
+        if (m_appearing && focus && focus->window() == window() && !isAncestorOf(focus))
+            return;
+        m_editor->field()->setFocus(Qt::OtherFocusReason);
+    });
     refresh();
 }
 
@@ -253,7 +260,9 @@ void DomainsCard::refresh()
 void DomainsCard::showEvent(QShowEvent *event)
 {
     TerritoryCard::showEvent(event);
+    m_appearing = true;
     m_model->appear();
+    m_appearing = false;
 }
 
 void DomainsCard::hideEvent(QHideEvent *event)

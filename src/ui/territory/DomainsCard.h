@@ -84,6 +84,7 @@ private:
     design::ElidedLabel *m_count;
     InterestRadar *m_radar;
     DomainEditor *m_editor;
+    bool m_appearing = false; // inside showEvent: the model picks its first slot
 };
 
 } // namespace pelko::ui::territory

@@ -8,6 +8,7 @@
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Type.h"
+#include "model/ListText.h"
 #include "model/Preferences.h"
 #include "ui/territory/DomainsModel.h"
 
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <cmath>
 
@@ -214,13 +216,16 @@ private:
 
 class RadarAccessible final : public design::PaintedParts {
 public:
-    explicit RadarAccessible(InterestRadar *radar) : PaintedParts(radar, QAccessible::Graphic) {}
+    explicit RadarAccessible(InterestRadar *radar) : PaintedParts(radar, QAccessible::Grouping) {}
     InterestRadar *radar() const { return static_cast<InterestRadar *>(widget()); }
     int childCount() const override { return DomainsModel::kSlots; }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
             return InterestRadar::tr("Tes domaines");
+        // The domains and their weights, as the picture shows them.
+        if (t == QAccessible::Description)
+            return radar()->domainsText();
         return QAccessibleWidget::text(t);
     }
     // The slot in hand holds the keyboard while the radar does.
@@ -472,6 +477,15 @@ QString InterestRadar::accessibleText(int slot) const
         return tr("%1, poids %2").arg(*domain).arg(weightAt(slot));
     // Each empty slot says which one it is: they would all read the same otherwise.
     return tr("Ajouter un domaine, place %1 sur %2").arg(slot + 1).arg(slotCount());
+}
+
+QString InterestRadar::domainsText() const
+{
+    QStringList domains;
+    for (int slot = 0; slot < slotCount(); ++slot)
+        if (domainAt(slot))
+            domains << accessibleText(slot);
+    return listText(domains);
 }
 
 void InterestRadar::setWeight(int slot, int weight)
@@ -765,11 +779,15 @@ void InterestRadar::focusInEvent(QFocusEvent *event)
         m_keySlot = slotCount() - 1;
     update();
     QWidget::focusInEvent(event);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(m_keySlot);
-        QAccessible::updateAccessibility(&focus);
-    }
+    // On the next turn: taking the keyboard, the radar is told as focused itself after its
+    // focus-in, and a screen reader would stay on the whole picture rather than on the slot.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && QAccessible::isActive()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(m_keySlot);
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }
 
 void InterestRadar::focusOutEvent(QFocusEvent *event)

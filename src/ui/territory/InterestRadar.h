@@ -58,6 +58,8 @@ public:
     int weightAt(int slot) const;
     // The text a slot is read with: "Rust, poids 4"; "Ajouter un domaine, place 4 sur 6" when empty.
     QString accessibleText(int slot) const;
+    // The domains and their weights as the picture shows them, for a screen reader ("Rust, poids 3, Qt, poids 2").
+    QString domainsText() const;
 
     // How a slot is drawn now: its corner of the polygon (a fraction of the radius, 0 on an empty
     // slot), how present its handle is (0 none, 1 there), its label's box and how present the

@@ -149,6 +149,7 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
     m_query->setAccessibleName(tr("Filtrer les réflexes"));
     searchLine->addWidget(new SearchBox(m_query), 1);
     m_filter = new design::SegmentedControl(env, {tr("Tous"), tr("Actifs"), tr("Coupés")});
+    m_filter->setAccessibleName(tr("Réflexes montrés"));
     m_filter->setFixedWidth(220);
     searchLine->addWidget(m_filter);
     header->addLayout(searchLine);

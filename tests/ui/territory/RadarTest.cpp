@@ -145,6 +145,20 @@ TEST(InterestRadar, AccessibleSlots)
     EXPECT_EQ(r.model.selected(), 4);
 }
 
+// The radar as a whole is a group a screen reader names with its domains and their weights, as
+// the picture shows them (not an image with a name only).
+TEST(InterestRadar, TheWholeRadarSaysItsDomainsAndWeights)
+{
+    Radar r({"Rust", "Android"}, {{"Android", 4}});
+    QAccessibleInterface *radar = QAccessible::queryAccessibleInterface(&r.radar);
+    ASSERT_NE(radar, nullptr);
+    EXPECT_EQ(radar->role(), QAccessible::Grouping);
+    EXPECT_EQ(radar->text(QAccessible::Name), "Tes domaines");
+    EXPECT_EQ(radar->text(QAccessible::Description), "Rust, poids 3, Android, poids 4");
+    r.ctx.preferences.setInterestWeights({{"Android", 1}});
+    EXPECT_EQ(radar->text(QAccessible::Description), "Rust, poids 3, Android, poids 1");
+}
+
 // Tab goes round the six slots, the empty ones too, and leaves the radar after the last one;
 // Shift+Tab comes back in on the last. The slot in hand is the radar's focused child.
 TEST(InterestRadar, TabReachesEverySlot)

@@ -7,6 +7,7 @@
 #include "design/SlimScrollBar.h"
 #include "ui/common/topic/PileRowDelegate.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -192,6 +193,18 @@ bool TopicList::takeRequestedTopic(app::UiState &ui, const app::TopicListModel &
     selection = *requested;
     ui.setRequestedTopic(std::nullopt);
     return true;
+}
+
+void TopicList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const bool keyboardHere = focus && (focus == this || focus->isAncestorOf(this));
+    if (keyboardHere) {
+        QListView::currentChanged(current, previous);
+        return;
+    }
+    // The list's own step sends the focus event; the view's base keeps the rest.
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
 }
 
 } // namespace pelko::ui::common

@@ -21,7 +21,8 @@ namespace pelko::ui::common {
 // the screen's delegate on the screen's own surface (no frame, no horizontal bar, a slim vertical
 // one, see-through),
 // scrolled by the pixel, 2 between rows, with the "Suite" hint at the bottom. It never takes the
-// keyboard, the screen walks it; a press on a row tells which topic.
+// keyboard, the screen walks it; a press on a row tells which topic. Its current row is told to
+// assistive tools only while the keyboard is on the list or on the screen that walks it.
 //
 // A long list may have its rows measured only when they show: its delegate then places the
 // others at a guess, and the list measures the rows on show (after each layout and each scroll)
@@ -61,6 +62,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // A new current row is told to assistive tools as focused only while the keyboard is on the
+    // list or on the screen walking it: a screen made or refreshed while the keyboard is elsewhere
+    // (the sidebar's arrows) does not take a screen reader away from where the keys act.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     // The first and last rows reaching into view (the last before the first when there is none).

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace pelko::test {
+
+// One event the program sent to assistive tools, as the object it names was at that moment.
+struct HeardEvent {
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    QString name;
+    QString description;
+    QString value; // a slider's, a spin box's: the value as read out
+    QAccessible::Role role = QAccessible::NoRole;
+    QAccessible::State state;
+    const QObject *object = nullptr;
+    // For a focus event: the nearest named region around the object as it was then (what a
+    // reader names as the keyboard comes into it), empty when none.
+    QString region;
+};
+
+// Records every accessibility event the program sends while it lives (a screen reader acts on
+// these, not on the tree read afterwards). Accessibility is switched on meanwhile; the events go
+// to this record in place of the platform's bridge.
+class HeardEvents {
+public:
+    HeardEvents();
+    ~HeardEvents();
+    HeardEvents(const HeardEvents &) = delete;
+    HeardEvents &operator=(const HeardEvents &) = delete;
+
+    const QList<HeardEvent> &all() const;
+    void clear();
+    // The last event of `type`, if any came.
+    std::optional<HeardEvent> last(QAccessible::Event type) const;
+    // The last focus event: what a screen reader takes as holding the keyboard.
+    std::optional<HeardEvent> lastFocus() const { return last(QAccessible::Focus); }
+    // The texts said aloud on their own (what a reader speaks of a notification shown), in order.
+    QStringList said() const;
+    // Every event, one a line, for failure messages.
+    QString describe() const;
+};
+
+// "push button", "radio button"…: a role as a reader names it, for messages.
+QString roleName(QAccessible::Role role);
+
+} // namespace pelko::test

@@ -1,0 +1,132 @@
+// What a screen reader reads of the settings: values as they are shown, the chosen pane, theme
+// and accent.
+
+#include "design/MenuButton.h"
+#include "design/SegmentedControl.h"
+#include "design/Slider.h"
+#include "design/TimeField.h"
+#include "model/Preferences.h"
+#include "support/HeardEvents.h"
+#include "support/TestContext.h"
+#include "ui/settings/AppearancePane.h"
+#include "ui/settings/SettingsPanel.h"
+#include "ui/settings/WatchPane.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pelko;
+using namespace pelko::ui::settings;
+using app::SettingsPane;
+
+namespace {
+
+// The panel on a window-sized stage, its pane `pane`.
+struct Panel {
+    test::TestContext ctx;
+    QWidget stage;
+    SettingsPanel *panel = nullptr;
+
+    explicit Panel(SettingsPane pane)
+    {
+        ctx.ui.setSettingsPane(pane);
+        ctx.preferences.setWeeklyMinutes(180);
+        stage.resize(900, 700);
+        panel = new SettingsPanel(ctx, &stage);
+        panel->move(20, 20);
+        stage.show();
+        stage.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&stage));
+    }
+    template <class P>
+    P *pane() const
+    {
+        return panel->findChild<P *>();
+    }
+};
+
+// The text a screen reader reads out of an object: its text, else nothing.
+QString readText(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface || !iface->textInterface())
+        return {};
+    return iface->textInterface()->text(0, iface->textInterface()->characterCount());
+}
+
+} // namespace
+
+// The weekly time reads "3 h", the time of the search "08:00", the language box the language
+// shown: what the reader says is what the screen shows, never 180 nor 480.
+TEST(HeardSettings, ValuesReadAsTheyAreShown)
+{
+    test::HeardEvents heard;
+    Panel watch(SettingsPane::watch);
+    auto *pane = watch.pane<WatchPane>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(readText(pane->budgetSlider()), QStringLiteral("3 h"));
+    QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(pane->budgetSlider());
+    ASSERT_NE(slider->valueInterface(), nullptr);
+    EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), 180);
+    pane->budgetSlider()->setValue(300);
+    EXPECT_EQ(readText(pane->budgetSlider()), QStringLiteral("5 h"));
+    pane->timeField()->setTime(QTime(8, 0));
+    EXPECT_EQ(readText(pane->timeField()), QStringLiteral("08:00"));
+
+    Panel looks(SettingsPane::appearance);
+    auto *appearance = looks.pane<AppearancePane>();
+    ASSERT_NE(appearance, nullptr);
+    EXPECT_EQ(readText(appearance->languagePicker()), appearance->languagePicker()->currentText());
+    EXPECT_FALSE(readText(appearance->languagePicker()).isEmpty());
+}
+
+// The theme is a group named by its row, the chosen theme the radio button the keyboard lands on
+// (told after the group itself); the accents a group of radio buttons, the chosen one checked;
+// the panes page tabs, the shown one selected.
+TEST(HeardSettings, TheChosenPaneThemeAndAccentAreTold)
+{
+    test::HeardEvents heard;
+    Panel looks(SettingsPane::appearance);
+    looks.ctx.preferences.setAppearance(Preferences::Appearance::dark);
+    auto *pane = looks.pane<AppearancePane>();
+    ASSERT_NE(pane, nullptr);
+
+    design::SegmentedControl *theme = pane->appearancePicker();
+    EXPECT_EQ(theme->accessibleName(), QStringLiteral("Apparence"));
+    heard.clear();
+    theme->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    const auto told = heard.lastFocus();
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(told->role, QAccessible::RadioButton) << heard.describe().toStdString();
+    EXPECT_EQ(told->name, Preferences::appearanceLabel(Preferences::Appearance::dark));
+    EXPECT_TRUE(told->state.checked);
+
+    int checked = 0;
+    for (AccentSwatch *swatch : pane->swatches()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(swatch);
+        EXPECT_EQ(iface->role(), QAccessible::RadioButton) << swatch->accessibleName().toStdString();
+        const bool chosen = swatch->theme() == looks.ctx.preferences.accent();
+        EXPECT_EQ(bool(iface->state().checked), chosen) << swatch->accessibleName().toStdString();
+        checked += iface->state().checked ? 1 : 0;
+    }
+    EXPECT_EQ(checked, 1);
+
+    int tabs = 0;
+    for (QAbstractButton *row : looks.panel->findChildren<QAbstractButton *>()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(row);
+        if (iface->role() != QAccessible::PageTab)
+            continue;
+        ++tabs;
+        EXPECT_EQ(bool(iface->state().selected),
+                  iface->text(QAccessible::Name) == SettingsPanel::title(SettingsPane::appearance))
+            << iface->text(QAccessible::Name).toStdString();
+    }
+    EXPECT_EQ(tabs, 5);
+}
