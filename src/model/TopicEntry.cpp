@@ -4,6 +4,8 @@
 #include "model/TopicSharing.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QtEndian>
 
@@ -33,7 +35,8 @@ enum Has : quint32 {
     hasWorth = 1u << 14,
     hasCapturedUrl = 1u << 15,
     hasNote = 1u << 16,
-    hasEverything = (1u << 17) - 1,
+    hasOtherFields = 1u << 17,
+    hasEverything = (1u << 18) - 1,
 };
 
 // A date as the topic file writes it: the UTC second it falls in (an invalid date is written as
@@ -168,6 +171,7 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
     mark(t.worth.has_value(), hasWorth);
     mark(t.capturedURL.has_value(), hasCapturedUrl);
     mark(t.note.has_value(), hasNote);
+    mark(t.hasOtherFields(), hasOtherFields);
 
     Writer out(bytes);
     out.u32(has);
@@ -239,6 +243,8 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
     }
     out.bytes(t.brief.m_kept.view());
     out.bytes(t.m_texts.view());
+    if (has & hasOtherFields)
+        out.bytes(t.m_otherFields.view());
 }
 
 std::optional<Topic> TopicEntry::read(QByteArrayView entry)
@@ -339,6 +345,16 @@ std::optional<Topic> TopicEntry::read(QByteArrayView entry)
     t.sources = links.take();
     t.brief.m_kept = PackedBytes(in.bytes());
     t.m_texts = PackedBytes(in.bytes());
+    if (has & hasOtherFields) {
+        // Taken as they are only when they read as setOtherFields keeps them.
+        const QByteArrayView other = in.bytes();
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(other.data(), other.size()));
+        if (!document.isObject() || document.object().isEmpty())
+            return std::nullopt;
+        t.setOtherFields(document.object());
+        if (t.m_otherFields.view() != other)
+            return std::nullopt;
+    }
     if (!in.ok() || !in.atEnd())
         return std::nullopt;
     return t;

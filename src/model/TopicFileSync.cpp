@@ -787,6 +787,11 @@ bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
     if (result.path != m_filePath || !result.theirs || result.theirCopy.isEmpty() || !m_list.isComplete() ||
         isReading() || m_handing)
         return false;
+    // Fields this build cannot hold (inside a link, a brief...): only the copy keeps them.
+    if (!result.theirsWhole) {
+        qCInfo(lcStore).noquote() << "store:" << result.theirCopy << "holds fields this build cannot keep";
+        return false;
+    }
     const auto byId = [](const std::optional<QList<Topic>> &topics) {
         QHash<QUuid, Topic> map;
         if (topics) {
