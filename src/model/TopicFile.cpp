@@ -346,6 +346,19 @@ bool holdsKeys(const QJsonValue &theirs, const QJsonValue &ours)
 
 bool holdsEverything(const QByteArray &bytes, const QList<Topic> &topics)
 {
+    // One topic's object at a time, as decoding reads a large file: no document of the whole.
+    if (const auto elements = elementRanges(bytes)) {
+        if (qsizetype(elements->size()) != topics.size())
+            return false;
+        for (qsizetype i = 0; i < topics.size(); ++i) {
+            const auto [begin, end] = (*elements)[size_t(i)];
+            const Decoded<QJsonValue> element =
+                json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
+            if (!element || !holdsKeys(*element, topics.at(i).toJson()))
+                return false;
+        }
+        return true;
+    }
     const Decoded<QJsonValue> parsed = json::parse(bytes);
     if (!parsed || !parsed->isArray())
         return false;
