@@ -307,6 +307,8 @@ public:
         if (m_error)
             return T{};
         const QJsonValue value = m_object.value(QLatin1String(key));
+        if (!value.isUndefined())
+            ++m_keysFound;
         if (value.isUndefined() || value.isNull()) {
             fail(JsonError{QString::fromLatin1(key), QStringLiteral("required key missing")});
             return T{};
@@ -320,6 +322,8 @@ public:
         if (m_error)
             return std::nullopt;
         const QJsonValue value = m_object.value(QLatin1String(key));
+        if (!value.isUndefined())
+            ++m_keysFound;
         if (value.isUndefined() || value.isNull())
             return std::nullopt;
         return take<T>(key, value);
@@ -327,6 +331,10 @@ public:
 
     bool ok() const { return !m_error.has_value(); }
     const std::optional<JsonError> &error() const { return m_error; }
+    // The object read, and how many of its keys were asked for (each key asked once): when that
+    // is fewer than it has, it holds keys the reader does not know.
+    const QJsonObject &object() const { return m_object; }
+    qsizetype keysFound() const { return m_keysFound; }
 
     template <typename T>
     Decoded<T> finish(T record) const
@@ -352,6 +360,7 @@ private:
 
     QJsonObject m_object;
     std::optional<JsonError> m_error;
+    qsizetype m_keysFound = 0;
 };
 
 // Writes the fields of one JSON object; absent optional fields are left out.

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QJsonDocument>
+#include <QSet>
 
 #include <array>
 #include <atomic>
@@ -196,6 +197,27 @@ QJsonObject KeptBrief::toJson() const
     return has_value() ? QJsonDocument::fromJson(json()).object() : QJsonObject();
 }
 
+namespace {
+
+// The keys of a topic's object that its fields are read from and written to.
+const QSet<QString> &knownKeys()
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> known;
+        for (const char *key :
+             {"id",          "title",   "score",       "gallery",        "project",    "interest",       "minutes",
+              "kind",        "summary", "why",         "firstStep",      "changes",    "risks",          "tldr",
+              "readLevel",   "urgency", "criteria",    "correction",     "dependency", "currentVersion", "newVersion",
+              "publishedOn", "sources", "status",      "postponedCount", "foundAt",    "triagedAt",      "doneAt",
+              "keptAt",      "worth",   "capturedURL", "note",           "seenText",   "brief"})
+            known.insert(QString::fromLatin1(key));
+        return known;
+    }();
+    return keys;
+}
+
+} // namespace
+
 Decoded<Topic> Topic::fromJson(const QJsonValue &value)
 {
     JsonReader in(value);
@@ -237,8 +259,12 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.note = in.optional<QString>("note");
     texts.seenText = in.optional<QString>("seenText");
     t.brief = in.optional<Brief>("brief");
-    if (in.ok())
+    if (in.ok()) {
         t.setTexts(texts);
+        // Keys no field read: kept as they are (looked for only when there are some).
+        if (in.object().size() > in.keysFound())
+            t.setOtherFields(in.object());
+    }
     return in.finish(std::move(t));
 }
 
@@ -283,12 +309,36 @@ QJsonObject Topic::toJson() const
     // Kept as its own JSON text: taken back as it is.
     if (brief)
         object.insert(QLatin1String("brief"), brief.toJson());
+    if (hasOtherFields()) {
+        const QJsonObject other = otherFields();
+        for (auto it = other.constBegin(); it != other.constEnd(); ++it) {
+            if (!object.contains(it.key()))
+                object.insert(it.key(), it.value());
+        }
+    }
     return object;
 }
 
 quint64 Topic::decodeCount()
 {
     return decodes.load(std::memory_order_relaxed);
+}
+
+QJsonObject Topic::otherFields() const
+{
+    if (m_otherFields.isEmpty())
+        return {};
+    return QJsonDocument::fromJson(m_otherFields.raw()).object();
+}
+
+void Topic::setOtherFields(const QJsonObject &fields)
+{
+    QJsonObject other;
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        if (!knownKeys().contains(it.key()))
+            other.insert(it.key(), it.value());
+    }
+    m_otherFields = other.isEmpty() ? PackedBytes() : PackedBytes(QJsonDocument(other).toJson(QJsonDocument::Compact));
 }
 
 TopicTexts Topic::decodeTexts() const

@@ -278,7 +278,8 @@ struct TopicTexts {
 
 // One thing found for the person, the judge's verdict on it, and what the person did with it.
 // A plain value: the topic store keeps the one list; everyone else copies and hands back.
-// Identified by `id`; equal when all 35 fields are equal.
+// Identified by `id`; equal when all 35 fields are equal, and the fields this build does not
+// know (otherFields) too.
 //
 // What lists, rows, sorts, tiers, counts and the search's filters read (the one-line summary
 // included) is held as it is; the long texts (TopicTexts) are held as one compact block (their
@@ -337,6 +338,15 @@ struct Topic {
     // The bytes the texts are kept as.
     qsizetype keptTextsSize() const { return m_texts.size(); }
 
+    // ---- Fields this build does not know ----
+    // Keys of the topic's object that no field here reads (written by a newer Pelko on another
+    // machine, or by another program), kept as they came and written back with the topic, so
+    // that a round trip through this build loses none of them. Most topics have none and hold
+    // nothing for them.
+    QJsonObject otherFields() const;
+    void setOtherFields(const QJsonObject &fields);
+    bool hasOtherFields() const { return !m_otherFields.isEmpty(); }
+
     static Decoded<Topic> fromJson(const QJsonValue &value);
     QJsonObject toJson() const;
     bool operator==(const Topic &) const = default;
@@ -368,6 +378,9 @@ private:
     // empty or absent. One set of texts is always kept as the same bytes, so equal topics compare
     // equal.
     PackedBytes m_texts;
+    // The fields this build does not know: their JSON object, compact (keys sorted, so that equal
+    // fields are equal bytes); empty when there are none.
+    PackedBytes m_otherFields;
 };
 
 } // namespace pelko

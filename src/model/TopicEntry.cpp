@@ -5,6 +5,8 @@
 #include "model/TopicSharing.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QtEndian>
 
@@ -35,7 +37,8 @@ enum Has : quint32 {
     hasCapturedUrl = 1u << 15,
     hasNote = 1u << 16,
     hasTldr = 1u << 17,
-    hasEverything = (1u << 18) - 1,
+    hasOtherFields = 1u << 18,
+    hasEverything = (1u << 19) - 1,
 };
 
 // A date as the topic file writes it: the UTC second it falls in (an invalid date is written as
@@ -171,6 +174,7 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
     mark(t.capturedURL.has_value(), hasCapturedUrl);
     mark(t.note.has_value(), hasNote);
     mark(t.tldr.has_value(), hasTldr);
+    mark(t.hasOtherFields(), hasOtherFields);
 
     Writer out(bytes);
     out.u32(has);
@@ -244,6 +248,8 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
         out.text(t.tldr->toString());
     out.bytes(t.brief.m_kept.view());
     out.bytes(t.m_texts.view());
+    if (has & hasOtherFields)
+        out.bytes(t.m_otherFields.view());
 }
 
 std::optional<Topic> TopicEntry::read(QByteArrayView entry)
@@ -346,6 +352,16 @@ std::optional<Topic> TopicEntry::read(QByteArrayView entry)
         t.tldr = KeptText::fromUtf8(in.bytes());
     const QByteArrayView brief = in.bytes();
     const QByteArrayView texts = in.bytes();
+    if (has & hasOtherFields) {
+        // Taken as they are only when they read as setOtherFields keeps them.
+        const QByteArrayView other = in.bytes();
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(other.data(), other.size()));
+        if (!document.isObject() || document.object().isEmpty())
+            return std::nullopt;
+        t.setOtherFields(document.object());
+        if (t.m_otherFields.view() != other)
+            return std::nullopt;
+    }
     if (!in.ok() || !in.atEnd())
         return std::nullopt;
     // A packed block whose length is more than its bytes can give is damage, told from its header

@@ -10,8 +10,9 @@
 namespace pelko {
 
 // A topic as the start record keeps it (TopicStartRecord): its fields in a fixed binary layout, and
-// the blocks it keeps packed (its long texts, its brief, its links) copied as they stand, so that
-// taking it back copies them instead of compressing them again as decoding the topic file does.
+// the blocks it keeps packed (its long texts, its brief, its links, the fields this build does not
+// know) copied as they stand, so that taking it back copies them instead of compressing them again
+// as decoding the topic file does.
 //
 // Read back, it is the topic it was made from as the topic file holds it: dates in whole seconds,
 // texts as UTF-8, the values many topics hold alike shared as Topic::fromJson shares them.

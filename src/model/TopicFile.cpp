@@ -307,6 +307,71 @@ Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool
     return topics;
 }
 
+namespace {
+
+// Whether `ours` holds every key with a value that `theirs` holds, at every depth.
+bool holdsKeys(const QJsonValue &theirs, const QJsonValue &ours)
+{
+    if (theirs.isObject()) {
+        if (!ours.isObject())
+            return false;
+        const QJsonObject a = theirs.toObject();
+        const QJsonObject b = ours.toObject();
+        for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
+            if (it.value().isNull())
+                continue; // an absent value, as the decoder reads it
+            const auto there = b.constFind(it.key());
+            if (there == b.constEnd() || !holdsKeys(it.value(), there.value()))
+                return false;
+        }
+        return true;
+    }
+    if (theirs.isArray()) {
+        if (!ours.isArray())
+            return false;
+        const QJsonArray a = theirs.toArray();
+        const QJsonArray b = ours.toArray();
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (!holdsKeys(a.at(i), b.at(i)))
+                return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool holdsEverything(const QByteArray &bytes, const QList<Topic> &topics)
+{
+    // One topic's object at a time, as decoding reads a large file: no document of the whole.
+    if (const auto elements = elementRanges(bytes)) {
+        if (qsizetype(elements->size()) != topics.size())
+            return false;
+        for (qsizetype i = 0; i < topics.size(); ++i) {
+            const auto [begin, end] = (*elements)[size_t(i)];
+            const Decoded<QJsonValue> element =
+                json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
+            if (!element || !holdsKeys(*element, topics.at(i).toJson()))
+                return false;
+        }
+        return true;
+    }
+    const Decoded<QJsonValue> parsed = json::parse(bytes);
+    if (!parsed || !parsed->isArray())
+        return false;
+    const QJsonArray elements = parsed->toArray();
+    if (elements.size() != topics.size())
+        return false;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (!holdsKeys(elements.at(i), topics.at(i).toJson()))
+            return false;
+    }
+    return true;
+}
+
 bool looksLikeFragment(QByteArrayView bytes)
 {
     return bytes.size() >= 6 && bytes.startsWith("    {") && bytes.endsWith('}');
@@ -361,6 +426,13 @@ Topic sampleWithEveryField()
     brief.minutes = 9;
     brief.writtenAt = at.addSecs(30);
     t.brief = brief;
+    // Fields of a newer build, of every JSON kind.
+    t.setOtherFields(QJsonObject{
+        {QStringLiteral("labels"), QJsonArray{QStringLiteral("à lire"), 3}},
+        {QStringLiteral("progress"), 0.5},
+        {QStringLiteral("synced"),
+         QJsonObject{{QStringLiteral("from"), QStringLiteral("atelier")}, {QStringLiteral("pinned"), true}}},
+        {QStringLiteral("zero"), QJsonValue::Null}});
     return t;
 }
 

@@ -56,6 +56,11 @@ Decoded<QList<Topic>> decode(const QByteArray &bytes);
 // copy decoded is let go at once rather than once the whole file is in.
 Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool asWritten,
                              const QList<Topic> &held = {});
+// Whether `topics`, decoded from `bytes`, hold everything the file says of them: no key with a
+// value (at any depth, in a link, a brief, a correction...) that their encoding lacks. Values a
+// topic holds in its own form (a date, a link, a number) count as held. False when the file does
+// not parse or holds another number of topics.
+bool holdsEverything(const QByteArray &bytes, const QList<Topic> &topics);
 // Whether `bytes` look like a fragment: the first line indented, one object, nothing after it.
 bool looksLikeFragment(QByteArrayView bytes);
 

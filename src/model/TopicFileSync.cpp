@@ -860,24 +860,21 @@ void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
         emit fileChecked(false);
         return;
     }
-    // A write asked for since the check keeps the other version aside itself.
+    // A write asked for since the check meets the other version itself. Otherwise the list is
+    // written now: the write keeps the other version aside and compares it with the list as a
+    // write that meets one always does (takeTheirs), so a version brought while Pelko waits is
+    // never taken whole over decisions it predates; what it added joins the list, and the copy
+    // goes only when nothing of it is lost.
     if (result.sequence == m_sequence) {
         if (result.theirs) {
-            qCWarning(lcStore).noquote() << "store:" << m_filePath << "was changed by another program; read again";
-            // Taken whole: the decisions of the history were made on another list.
-            adopt(result.theirKnown.stamp, {}, result.theirKnown.digest);
-            // Read as another program laid it out: every topic is encoded at the next write.
-            QList<Topic> theirs = *result.theirs;
-            for (Topic &topic : theirs)
-                TopicFile::cleanSummary(topic);
-            takeWhole(TopicList::prepare(std::move(theirs)), {});
+            qCInfo(lcStore).noquote() << "store:" << m_filePath
+                                      << "was changed by another program; its version is compared with the list";
         } else {
-            // Unreadable: kept aside by the write of the list as it stands, never lost.
             qCWarning(lcStore).noquote() << "store:" << m_filePath
                                          << "was changed by another program and cannot be read:"
                                          << log::excerpt(result.theirProblem);
-            save();
         }
+        save();
     }
     emit fileChecked(true);
 }
@@ -887,6 +884,11 @@ bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
     if (result.path != m_filePath || !result.theirs || result.theirCopy.isEmpty() || !m_list.isComplete() ||
         isReading() || m_handing)
         return false;
+    // Fields this build cannot hold (inside a link, a brief...): only the copy keeps them.
+    if (!result.theirsWhole) {
+        qCInfo(lcStore).noquote() << "store:" << result.theirCopy << "holds fields this build cannot keep";
+        return false;
+    }
     const auto byId = [](const std::optional<QList<Topic>> &topics) {
         QHash<QUuid, Topic> map;
         if (topics) {

@@ -36,16 +36,16 @@ namespace pelko {
 // edit.
 //
 // Nor is a file another program changed while Pelko runs: the sync watches its folder and,
-// when the file no longer holds what Pelko last read or wrote, takes the other version in if
-// nothing of Pelko's is waiting to be written (a reload, which clears the undo history). A
-// version a write of Pelko's finds in its way is kept aside as "topics.json.changed-<UTC time>",
-// then compared with the list: when all it holds beyond the list are topics the other program
-// added (a sync tool bringing another machine's additions during triage), they join the list and
-// the copy is removed. When it changed or removed a topic, the copy stays, nothing of it is
-// taken, and that is said (topicFileSetAside, with setAsideReason() changedElsewhere). A topic
-// it holds as Pelko had it at some point (a version read before Pelko's last writes) is no
-// change of theirs. Pelko's own writes are never taken for another program's: the comparison is made on
-// the writer's thread, after them.
+// when the file no longer holds what Pelko last read or wrote, writes the list (when no write of
+// its own is waiting already). A version a write of Pelko's finds in its way, whenever it came,
+// is kept aside as "topics.json.changed-<UTC time>", then compared with the list: when all it
+// holds beyond the list are topics the other program added (a sync tool bringing another
+// machine's additions), they join the list and the copy is removed. When it changed or removed a
+// topic, or holds fields this build cannot keep, the copy stays, nothing of it is taken, and that
+// is said (topicFileSetAside, with setAsideReason() changedElsewhere). A topic it holds as Pelko
+// had it at some point (a version read before Pelko's last writes) is no change of theirs, so an
+// old version never undoes a decision. Pelko's own writes are never taken for another program's:
+// the comparison is made on the writer's thread, after them.
 // A file whose topics repeat an id is written again at once with the new ids the list gave.
 //
 // A start does not wait on reading every topic: after each of its writes the sync keeps a start
@@ -108,7 +108,7 @@ public:
     // Why a topic file was last kept aside.
     enum class SetAside {
         unreadable,       // it could not be read or decoded
-        changedElsewhere, // another program changed it while Pelko had changes of its own to write
+        changedElsewhere, // another program's version changed or removed topics of the list
     };
     // Where a topic file was last kept aside; empty when none was.
     QString setAsidePath() const { return m_setAsidePath; }
@@ -128,6 +128,8 @@ public:
     bool flush();
     // Compares the file with what Pelko last read or wrote, on the writer's thread (the sync does
     // it itself once a change in the file's folder has settled); fileChecked tells the outcome.
+    // Another program's version is then met by a write of the list (see the class comment), which
+    // flush() waits for.
     void checkFile();
     // The number of the latest write asked for: once saved() reports this number or a higher
     // one, everything changed until now is on disk.
@@ -143,7 +145,7 @@ signals:
     void saveFailed(const QString &error);
     void saveErrorChanged();
     // A topic file was kept aside under `keptAs` (see setAsideReason): unreadable, the list
-    // started empty; changed by another program while Pelko had its own changes to write.
+    // started empty; or another program's version holding more than topics it added.
     void topicFileSetAside(const QString &keptAs);
     // The file was compared with what Pelko last read or wrote, after a change in its folder;
     // `changedElsewhere` when another program had changed it.

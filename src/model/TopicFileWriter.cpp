@@ -758,10 +758,12 @@ void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &p
     if (bytes) {
         result.theirKnown.digest = digest(*bytes);
         auto decoded = TopicFile::decode(*bytes);
-        if (decoded)
+        if (decoded) {
             result.theirs = std::move(decoded).value();
-        else
+            result.theirsWhole = TopicFile::holdsEverything(*bytes, *result.theirs);
+        } else {
             result.theirProblem = decoded.errorText();
+        }
     }
 }
 

@@ -159,6 +159,9 @@ public:
         // digest of its copy (write).
         bool changedElsewhere = false;
         std::optional<QList<Topic>> theirs;
+        // write (with keptAside): their topics hold everything their file said of them (see
+        // TopicFile::holdsEverything); otherwise taking them in would lose the rest.
+        bool theirsWhole = false;
         QString theirProblem;
         Known theirKnown;
         // write, with their topics: the file the job's ranges pointed into (the version Pelko's

@@ -4,6 +4,8 @@
 #include "model/Bounds.h"
 #include "model/FreedMemory.h"
 
+#include <QJsonObject>
+
 #include <algorithm>
 #include <limits>
 #include <thread>
@@ -383,6 +385,15 @@ void TopicList::resolvePending(const Topic &pending, const Topic &studied)
         result.note = pending.note;
         result.foundAt = pending.foundAt;
         result.status = TopicStatus::inbox;
+        // What a newer build wrote on the capture stays with it, where the study has nothing of
+        // its own under that name.
+        if (stored.hasOtherFields()) {
+            QJsonObject other = stored.otherFields();
+            const QJsonObject studiedOther = result.otherFields();
+            for (auto it = studiedOther.constBegin(); it != studiedOther.constEnd(); ++it)
+                other.insert(it.key(), it.value());
+            result.setOtherFields(other);
+        }
         if (pending.capturedURL) {
             const QUrl &captured = *pending.capturedURL;
             const bool cited = std::any_of(result.sources.cbegin(), result.sources.cend(),

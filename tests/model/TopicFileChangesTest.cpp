@@ -21,7 +21,8 @@ using test::topicsInFile;
 using test::utc;
 
 // A topic file changed by another program while Pelko runs is never written over, and nothing
-// in it is lost: taken in when Pelko has nothing waiting to be written, kept aside otherwise.
+// in it is lost: what it added is taken in, whatever else it holds is kept aside, whether Pelko
+// had something waiting to be written or not.
 
 namespace {
 
@@ -75,7 +76,7 @@ struct StoreHome {
 
 } // namespace
 
-TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsReadAgain)
+TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsMergedNotTakenWhole)
 {
     for (Way way : {Way::replaced, Way::rewritten}) {
         SCOPED_TRACE(way == Way::replaced ? "replaced" : "rewritten in place");
@@ -86,32 +87,44 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsReadAgain)
         auto &[store, storeFile] = storePair;
         QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
         QSignalSpy updates(&store, &TopicList::topicsUpdated);
+        QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
         store.move(a.id, TopicStatus::reserve); // a decision, done and written
         ASSERT_TRUE(storeFile.flush());
         ASSERT_TRUE(store.canUndo());
 
+        // Their version holds two topics of their own and not the one Pelko decided on.
         const QList<Topic> theirs{bareTopic("b"), bareTopic("c", TopicStatus::program)};
-        const QByteArray theirBytes = TopicFile::encode(theirs);
-        writeAsAnotherProgram(h.path, theirBytes, way);
-        // The watcher sees the change and the store takes their list in.
+        writeAsAnotherProgram(h.path, TopicFile::encode(theirs), way);
+        // The watcher sees the change; their topics join the list, Pelko's decision stays.
         std::optional<bool> outcome;
         while ((outcome = nextCheck(checked)) && !*outcome) {
         }
         ASSERT_EQ(outcome, std::optional<bool>(true));
-        EXPECT_EQ(store.topics(), theirs);
-        EXPECT_TRUE(updates.last().first().value<TopicChange>().reloaded);
-        EXPECT_FALSE(store.canUndo()); // the decisions were made on the list that went
-        EXPECT_TRUE(storeFile.setAsidePath().isEmpty());
-        EXPECT_EQ(read(h.path), theirBytes); // read, not rewritten
+        ASSERT_TRUE(storeFile.flush());
+        ASSERT_EQ(store.topics().size(), 3);
+        EXPECT_EQ(store.topics()[0].id, a.id);
+        EXPECT_EQ(store.topics()[0].status, TopicStatus::reserve);
+        EXPECT_EQ(store.topics().mid(1), theirs);
+        for (const QList<QVariant> &update : std::as_const(updates))
+            EXPECT_FALSE(update.first().value<TopicChange>().reloaded);
+        EXPECT_TRUE(store.canUndo()); // the decision stays undoable
+        EXPECT_EQ(setAside.count(), 0);
+        EXPECT_EQ(topicsInFile(h.path), store.topics());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QDir(QFileInfo(h.path).absolutePath()).entryList({"topics.json.changed-*"}).isEmpty(); },
+            5000))
+            << "nothing of theirs is left that the list does not hold";
 
-        // The next decision applies to their list and writes it.
+        // The next decision applies to the merged list and writes it.
         store.move(theirs[0].id, TopicStatus::program);
         ASSERT_TRUE(storeFile.flush());
         const QList<Topic> written = topicsInFile(h.path);
-        ASSERT_EQ(written.size(), 2);
-        EXPECT_EQ(written[0].status, TopicStatus::program);
-        EXPECT_EQ(written[1], theirs[1]);
+        ASSERT_EQ(written.size(), 3);
+        EXPECT_EQ(written[0].status, TopicStatus::reserve);
+        EXPECT_EQ(written[1].status, TopicStatus::program);
+        EXPECT_EQ(written[2], theirs[1]);
         // And that write of Pelko's own is not taken for another program's.
+        storeFile.checkFile();
         EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
     }
 }
@@ -266,5 +279,7 @@ TEST(TopicFileChanges, AFileMadeElsewhereBeforeTheFirstWriteIsTakenIn)
     writeAsAnotherProgram(h.path, TopicFile::encode(theirs), Way::replaced);
     storeFile.checkFile();
     ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));
+    ASSERT_TRUE(storeFile.flush());
     EXPECT_EQ(store.topics(), theirs);
+    EXPECT_EQ(topicsInFile(h.path), theirs);
 }

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include <cstdio>
 
@@ -21,9 +23,10 @@ using test::topicsInFile;
 using test::utc;
 
 // Another program writes the topic file between two of Pelko's writes (a sync tool bringing
-// another machine's version): the next write keeps that version aside, then, when all it holds
-// beyond the list are topics it added, they join the list and the copy goes. A version that
-// changed or removed a topic stays aside, said, and nothing of it is taken.
+// another machine's version), while a decision waits to be written or while Pelko waits: its
+// version is kept aside, then, when all it holds beyond the list are topics it added, they join
+// the list and the copy goes. A version that changed or removed a topic stays aside, said, and
+// nothing of it is taken. Either way, a version read before Pelko's decisions undoes none.
 
 namespace {
 
@@ -111,45 +114,63 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
          {"a", "b", "c"},
          true},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        test::TempHome home;
-        const QString path = home.filePath("data/topics.json");
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(TopicFile::encode(seeded));
-        }
-        FixedClock clock(kNow);
-        test::StoreOnFile pair(path, clock);
-        TopicList &store = pair.whole();
-        TopicFileSync &file = pair.file;
-        QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
+    for (const bool idle : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (idle ? ", brought while Pelko waits" : ", met by a write"));
+            test::TempHome home;
+            const QString path = home.filePath("data/topics.json");
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(TopicFile::encode(seeded));
+            }
+            FixedClock clock(kNow);
+            test::StoreOnFile pair(path, clock);
+            TopicList &store = pair.whole();
+            TopicFileSync &file = pair.file;
+            QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
+            QSignalSpy checked(&file, &TopicFileSync::fileChecked);
 
-        store.move(a.id, TopicStatus::program);
-        ASSERT_TRUE(file.flush());
-        writeElsewhere(path, c.theirs(topicsInFile(path)));
-        store.move(b.id, TopicStatus::program);
-        ASSERT_TRUE(file.flush());
+            store.move(a.id, TopicStatus::program);
+            ASSERT_TRUE(file.flush());
+            writeElsewhere(path, c.theirs(topicsInFile(path)));
+            if (idle) {
+                // Nothing waits to be written: the folder watch finds their version, and what Pelko
+                // writes then is what the person sees.
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return std::any_of(checked.cbegin(), checked.cend(),
+                                           [](const QList<QVariant> &outcome) { return outcome.first().toBool(); });
+                    },
+                    10000));
+                ASSERT_TRUE(file.flush());
+                EXPECT_EQ(topicsInFile(path), store.topics()) << "the file holds the list once it settled";
+                ASSERT_TRUE(named(store.topics(), "a"));
+                EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program) << "no decision undone";
+                EXPECT_TRUE(store.canUndo()) << "the decisions made stay undoable";
+            }
+            store.move(b.id, TopicStatus::program);
+            ASSERT_TRUE(file.flush());
 
-        QStringList titles;
-        for (const Topic &t : store.topics())
-            titles.append(t.title);
-        EXPECT_EQ(titles, c.expectedTitles);
-        EXPECT_EQ(topicsInFile(path), store.topics()) << "the file holds the merged list";
-        // Pelko's decisions stand.
-        ASSERT_TRUE(named(store.topics(), "a") && named(store.topics(), "b"));
-        EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program);
-        EXPECT_EQ(named(store.topics(), "b")->status, TopicStatus::program);
-        if (c.kept) {
-            EXPECT_EQ(copiesBeside(path).size(), 1);
-            EXPECT_EQ(setAside.count(), 1);
-            EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
-        } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, 5000))
-                << copiesBeside(path).join(' ').toStdString();
-            EXPECT_EQ(setAside.count(), 0);
+            QStringList titles;
+            for (const Topic &t : store.topics())
+                titles.append(t.title);
+            EXPECT_EQ(titles, c.expectedTitles);
+            EXPECT_EQ(topicsInFile(path), store.topics()) << "the file holds the merged list";
+            // Pelko's decisions stand.
+            ASSERT_TRUE(named(store.topics(), "a") && named(store.topics(), "b"));
+            EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program);
+            EXPECT_EQ(named(store.topics(), "b")->status, TopicStatus::program);
+            if (c.kept) {
+                EXPECT_EQ(copiesBeside(path).size(), 1);
+                EXPECT_EQ(setAside.count(), 1);
+                EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, 5000))
+                    << copiesBeside(path).join(' ').toStdString();
+                EXPECT_EQ(setAside.count(), 0);
+            }
         }
     }
 }

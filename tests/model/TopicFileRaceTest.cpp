@@ -31,7 +31,9 @@ using test::utc;
 
 // Another program writes the topic file while the person triages (a sync tool bringing another
 // machine's version: it reads the file, adds a topic, writes a temporary file and renames it over
-// the store). None of its versions is ever lost: each is in the store, or kept aside beside it.
+// the store), or while Pelko waits, bringing a version read before the person's last decision.
+// None of its versions is ever lost: each is in the store, or kept aside beside it; and no
+// decision of the person's is ever undone.
 
 namespace {
 
@@ -64,6 +66,42 @@ void playSyncTool(const QString &path, int versions, std::atomic<int> &written)
             return;
         ++written;
     }
+}
+
+// What is left once the race is over: how many versions' topics are found (in the store, its file
+// or a copy kept aside), how many decisions stand in the file, and the copies on disk.
+struct Figures {
+    int versionsKept = 0;
+    int decisionsKept = 0;
+    qsizetype copies = 0;
+    qint64 copyBytes = 0;
+};
+
+Figures measure(const QString &path, const QString &real, const TopicList &store, int versions,
+                const QStringList &eachVersionAdds, const QHash<QUuid, TopicStatus> &decided)
+{
+    Figures figures;
+    QSet<QString> found = titlesOf(store.topics()) + titlesOf(topicsInFile(path));
+    const QStringList copies =
+        QDir(QFileInfo(real).absolutePath()).entryList({QFileInfo(real).fileName() + ".changed-*"}, QDir::Files);
+    for (const QString &copy : copies) {
+        const QString copyPath = QFileInfo(real).absoluteDir().filePath(copy);
+        EXPECT_FALSE(QFileInfo(copyPath).isSymLink()) << "a version kept aside is a frozen file";
+        found += titlesOf(topicsInFile(copyPath));
+        figures.copyBytes += QFileInfo(copyPath).size();
+    }
+    figures.copies = copies.size();
+    for (int n = 1; n <= versions; ++n) {
+        bool whole = true;
+        for (const QString &added : eachVersionAdds)
+            whole = whole && found.contains(added.arg(n));
+        figures.versionsKept += whole ? 1 : 0;
+    }
+    for (const Topic &t : topicsInFile(path)) {
+        if (decided.contains(t.id) && t.status == decided.value(t.id))
+            ++figures.decisionsKept;
+    }
+    return figures;
 }
 
 } // namespace
@@ -136,22 +174,11 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         }
 
         // Every version of the sync tool: its topic in the store, or in a version kept aside.
-        QSet<QString> found = titlesOf(store.topics()) + titlesOf(topicsInFile(path));
-        const QStringList copies =
-            QDir(QFileInfo(real).absolutePath()).entryList({QFileInfo(real).fileName() + ".changed-*"}, QDir::Files);
-        qint64 copyBytes = 0;
-        for (const QString &copy : copies) {
-            const QString copyPath = QFileInfo(real).absoluteDir().filePath(copy);
-            EXPECT_FALSE(QFileInfo(copyPath).isSymLink()) << "a version kept aside is a frozen file";
-            found += titlesOf(topicsInFile(copyPath));
-            copyBytes += QFileInfo(copyPath).size();
-        }
-        int kept = 0;
-        for (int n = 1; n <= kVersions; ++n)
-            kept += found.contains(QStringLiteral("outside %1").arg(n)) ? 1 : 0;
-        EXPECT_EQ(kept, kVersions);
+        const Figures figures = measure(path, real, store, kVersions, {QStringLiteral("outside %1")}, decided);
+        EXPECT_EQ(figures.versionsKept, kVersions);
+        EXPECT_EQ(figures.decisionsKept, decided.size());
         // Copies are bounded, and a conflict that repeats raises the banner once.
-        EXPECT_LE(copies.size(), TopicFileWriter::kKeptVersions);
+        EXPECT_LE(figures.copies, TopicFileWriter::kKeptVersions);
         QSet<QString> reported;
         for (const QList<QVariant> &signal : std::as_const(setAside))
             reported.insert(signal.first().toString());
@@ -161,9 +188,111 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
             EXPECT_TRUE(QFileInfo(path).isSymLink());
             EXPECT_EQ(QFileInfo(path).symLinkTarget(), synced);
         }
-        std::cout << (linked ? "linked store" : "plain store") << ": " << kept << " of " << kVersions
-                  << " outside versions found; " << decisions << " decisions; " << copies.size()
-                  << " copies kept aside (" << copyBytes << " bytes); " << setAside.count()
-                  << " set-aside reports naming " << reported.size() << " path(s)" << std::endl;
+        std::cout << (linked ? "linked store" : "plain store") << ": " << figures.versionsKept << " of " << kVersions
+                  << " outside versions found; " << figures.decisionsKept << " of " << decided.size()
+                  << " decisions kept (" << decisions << " made); " << figures.copies << " copies kept aside ("
+                  << figures.copyBytes << " bytes); " << setAside.count() << " set-aside reports naming "
+                  << reported.size() << " path(s)" << std::endl;
+    }
+}
+
+// The same sync tool while Pelko waits: after each decision (saved), it brings the version it read
+// before that decision, with two topics of its own. Each version's topics join the list, and every
+// decision stands: a topic as Pelko had it before is no change of theirs.
+TEST(TopicFileRace, AVersionFromBeforeTheLastDecisionBroughtWhilePelkoWaitsUndoesNothing)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "the store a link into a synced folder" : "the store in the data folder");
+        test::TempHome home;
+        const QString synced = home.filePath("Synced/topics.json");
+        const QString path = home.filePath("data/topics.json");
+        QDir().mkpath(QFileInfo(synced).absolutePath());
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString real = linked ? synced : path;
+        QList<Topic> seeded;
+        for (int i = 0; i < 200; ++i)
+            seeded.append(bareTopic(QStringLiteral("seed %1").arg(i)));
+        {
+            QFile f(real);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(TopicFile::encode(seeded));
+        }
+        if (linked) {
+            ASSERT_TRUE(QFile::link(synced, path));
+        }
+
+        FixedClock clock(kNow);
+        test::StoreOnFile pair(path, clock);
+        TopicList &store = pair.whole();
+        TopicFileSync &file = pair.file;
+        ASSERT_EQ(store.topics().size(), seeded.size());
+        QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
+        QSignalSpy checked(&file, &TopicFileSync::fileChecked);
+
+        constexpr int kVersions = 30;
+        const QStringList adds{QStringLiteral("outside %1"), QStringLiteral("outside %1, the second")};
+        QHash<QUuid, TopicStatus> decided;
+        for (int n = 1; n <= kVersions; ++n) {
+            // The sync tool read the file before this decision (a topic dismissed with x, or one
+            // of the first four, decided on again and again).
+            QList<Topic> before = topicsInFile(real);
+            const Topic next = store.topics().at(n % 3 == 0 ? (n / 3) % 4 : 10 + n);
+            const TopicStatus status =
+                next.status == TopicStatus::dismissed ? TopicStatus::program : TopicStatus::dismissed;
+            store.move(next.id, status);
+            decided.insert(next.id, status);
+            ASSERT_TRUE(file.flush());
+
+            for (const QString &added : adds)
+                before.append(bareTopic(added.arg(n)));
+            const QString fresh = real + QStringLiteral(".sync-tmp");
+            {
+                QFile f(fresh);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(TopicFile::encode(before));
+            }
+            const qsizetype checks = checked.count();
+            ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(real).constData()), 0);
+            // Pelko waits; the folder watch finds their version.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (qsizetype i = checks; i < checked.count(); ++i) {
+                        if (checked.at(i).first().toBool())
+                            return true;
+                    }
+                    return false;
+                },
+                10000))
+                << "version " << n;
+            ASSERT_TRUE(file.flush());
+        }
+
+        const QList<Topic> inFile = topicsInFile(path);
+        EXPECT_EQ(inFile, store.topics());
+        for (const Topic &t : inFile) {
+            if (decided.contains(t.id)) {
+                EXPECT_EQ(t.status, decided.value(t.id)) << t.title.toStdString();
+            }
+        }
+        for (const Topic &t : store.topics()) {
+            if (decided.contains(t.id)) {
+                EXPECT_EQ(t.status, decided.value(t.id)) << t.title.toStdString();
+            }
+        }
+        const Figures figures = measure(path, real, store, kVersions, adds, decided);
+        EXPECT_EQ(figures.versionsKept, kVersions);
+        EXPECT_EQ(figures.decisionsKept, decided.size());
+        // Nothing of theirs but what the list took in: no copy stays, nothing to say.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return measure(path, real, store, kVersions, adds, decided).copies == 0; }, 5000));
+        EXPECT_EQ(setAside.count(), 0);
+        if (linked) {
+            EXPECT_TRUE(QFileInfo(path).isSymLink());
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), synced);
+        }
+        std::cout << (linked ? "linked store, idle" : "plain store, idle") << ": " << figures.versionsKept << " of "
+                  << kVersions << " outside versions found; " << figures.decisionsKept << " of " << decided.size()
+                  << " decisions kept (" << kVersions << " made); " << figures.copies << " copies kept aside ("
+                  << figures.copyBytes << " bytes); " << setAside.count() << " set-aside reports" << std::endl;
     }
 }

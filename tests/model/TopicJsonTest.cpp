@@ -153,7 +153,7 @@ TEST(TopicJson, OneBadTopicFailsTheWholeList)
     EXPECT_EQ(list.error().path, QStringLiteral("[1].status"));
 }
 
-TEST(TopicJson, NullOptionalsAreAbsentAndUnknownKeysDropped)
+TEST(TopicJson, NullOptionalsAreAbsentAndUnknownKeysKept)
 {
     QJsonObject object = with(minimal(), "note", QJsonValue::Null);
     object = with(object, "brief", QJsonValue::Null);
@@ -162,7 +162,52 @@ TEST(TopicJson, NullOptionalsAreAbsentAndUnknownKeysDropped)
     ASSERT_TRUE(topic.ok()) << topic.errorText().toStdString();
     EXPECT_FALSE(topic->note.has_value());
     EXPECT_FALSE(topic->brief.has_value());
-    EXPECT_EQ(topic->toJson(), minimal());
+    EXPECT_EQ(topic->toJson(), with(minimal(), "laterField", QStringLiteral("from a newer version")));
+}
+
+// Keys a newer build (or another program) wrote survive a round trip through this one: read,
+// another field changed, written. They count in equality, and a topic without any holds nothing.
+TEST(TopicJson, FieldsThisBuildDoesNotKnowSurviveARoundTrip)
+{
+    const QJsonObject later{
+        {QStringLiteral("labels"), QJsonArray{QStringLiteral("à lire"), 2}},
+        {QStringLiteral("progress"), 0.25},
+        {QStringLiteral("synced"), QJsonObject{{QStringLiteral("from"), QStringLiteral("atelier")}}},
+        {QStringLiteral("cleared"), QJsonValue::Null},
+    };
+    QJsonObject object = minimal();
+    for (auto it = later.constBegin(); it != later.constEnd(); ++it)
+        object.insert(it.key(), it.value());
+    const Decoded<Topic> read = Topic::fromJson(object);
+    ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
+    EXPECT_TRUE(read->hasOtherFields());
+    EXPECT_EQ(read->otherFields(), later);
+
+    Topic changed = *read;
+    changed.status = TopicStatus::dismissed;
+    changed.note = QStringLiteral("vu");
+    const QJsonObject written = changed.toJson();
+    for (auto it = later.constBegin(); it != later.constEnd(); ++it)
+        EXPECT_EQ(written.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(written.value(QLatin1String("status")), QStringLiteral("dismissed"));
+    const Decoded<Topic> back = decodeJsonBytes<Topic>(QJsonDocument(written).toJson());
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(*back, changed);
+
+    // A known key is never taken for another field, nor held twice.
+    Topic known = *read;
+    known.setOtherFields(QJsonObject{{QStringLiteral("status"), QStringLiteral("done")}});
+    EXPECT_FALSE(known.hasOtherFields());
+    EXPECT_EQ(known.toJson().value(QLatin1String("status")), QStringLiteral("inbox"));
+
+    // Equality sees them; a topic read without any holds none.
+    Topic without = *read;
+    without.setOtherFields({});
+    EXPECT_NE(without, *read);
+    const Decoded<Topic> plain = Topic::fromJson(minimal());
+    ASSERT_TRUE(plain.ok());
+    EXPECT_FALSE(plain->hasOtherFields());
+    EXPECT_EQ(plain->toJson(), minimal());
 }
 
 TEST(TopicJson, ScoresAreNeverClamped)

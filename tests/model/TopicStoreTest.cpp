@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -313,6 +314,8 @@ TEST(TopicStore, ResolvePendingKeepsTheCaptureAndCitesItsLink)
     pending.capturedURL = QUrl("https://blog.example.org/post");
     pending.note = QStringLiteral("à voir");
     pending.foundAt = utc("2026-10-01T08:00:00Z");
+    // Written on the capture by a newer build.
+    pending.setOtherFields(QJsonObject{{QStringLiteral("sharedFrom"), QStringLiteral("téléphone")}});
     h.seed({makeTopic("other"), pending});
     test::StoreOnFile storePair(h.path, h.clock);
     auto &[store, storeFile] = storePair;
@@ -332,6 +335,7 @@ TEST(TopicStore, ResolvePendingKeepsTheCaptureAndCitesItsLink)
     EXPECT_EQ(r.foundAt, pending.foundAt);
     ASSERT_EQ(r.sources.size(), 2);
     EXPECT_EQ(r.sources[0], (TopicSource{"Lien capturé", QUrl("https://blog.example.org/post")}));
+    EXPECT_EQ(r.otherFields(), pending.otherFields());
 
     // Already cited: not added twice.
     studied.sources = {TopicSource{"Le billet", QUrl("https://blog.example.org/post")}};
