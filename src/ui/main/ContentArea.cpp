@@ -357,7 +357,11 @@ void ContentArea::prepareChosen()
     if (app::UiState::hasQuery(m_context.ui.query()) || m_context.ui.expanded())
         return;
     const SwitchChoice choice = SwitchChoice::choose(switchInputs(m_section));
-    if (!choice.empty)
+    // A screen whose topics are still on their way (a start's part of the list lacks them) is
+    // made at the swap: made now, it would take its rows with every other one in the turn the
+    // whole list comes in.
+    const auto list = listed(choice.screen);
+    if (!choice.empty && list && m_context.store.holds(list->second))
         keep(m_section, choice.screen);
     if (m_section == AppSection::territory)
         territory();

@@ -42,7 +42,8 @@ class SearchResults;
 // How screens live. The screens that list topics (the inbox, the program, the reserve and the
 // library, each a SectionScreen) are kept alive, like the territory: each is made, hidden, the
 // first time its section is chosen (at the key, so that its rows and its detail are in by the
-// swap), and a swap only shows one and hides the other. A hidden screen follows the store on its
+// swap; at the swap while a start's part of the list lacks its topics), and a swap only shows one
+// and hides the other. A hidden screen follows the store on its
 // own idle turns; one left for another section starts afresh, as a new one would. A list screen
 // goes when its section has nothing left to list. The other screens (the empty states, the report,
 // the search results) are made at the swap and go when another takes their place.
