@@ -1,13 +1,19 @@
-// The sections that sum up the whole store, "Ton territoire" (Ctrl+5) and "Bilan" (Ctrl+6), must
-// come on screen within one frame at 50,000 topics. One iteration starts the main window on the
-// store of bench_startup (written by Pelko with its start record), waits for the whole file to be
-// in, then opens the section (first arg: 4 territory, 5 report) once the inbox has settled:
+// Every section must come on screen within one frame at 50,000 topics. One iteration starts the
+// main window on the store of bench_startup (written by Pelko with its start record), waits for
+// the whole file to be in, then opens the section (first arg: 0 inbox, 1 program, 2 reserve,
+// 3 library, 4 territory, 5 report; the inbox is opened from the program, the others from the
+// inbox) once the screen shown first has settled:
 //   moment 0: the section's first show;
-//   moment 1: a later show (the section opened, left for the inbox, opened again);
+//   moment 1: a later show (the section opened, left, opened again);
 //   moment 2: a show right after a decision changed the store (opened, left, a topic kept).
 // The iteration's time is the longest the interface thread stayed busy at a stretch from the key
 // until the section settled (whatever came back from other threads included); busy_cpu_ms is the
 // processor time the thread itself spent in that stretch, which the other programs do not change.
+//
+// A burst: Ctrl+2, Ctrl+3, Ctrl+4, Ctrl+5, Ctrl+6 and Ctrl+3, 60 ms apart, 100 ms after the window
+// shows while the whole file may still be on its way (arg 0), or once it is in and the inbox
+// settled (arg 1); measured the same way, from the first key until the whole list is in and the
+// reserve settled.
 #include "BenchHome.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
@@ -69,16 +75,17 @@ void BM_SectionShow(benchmark::State &state)
     const QByteArray bytes = TopicFile::encode(bench::personStore(50000));
     const auto section = app::AppSection(state.range(0));
     const int moment = int(state.range(1));
+    const app::AppSection from = section == app::AppSection::inbox ? app::AppSection::program : app::AppSection::inbox;
     for (auto _ : state) {
         StartedWindow started(bytes);
         if (!started.ready) {
             state.SkipWithError("the window never showed with the whole list");
             break;
         }
-        started.open(app::AppSection::inbox);
+        started.open(from);
         if (moment >= 1) {
             started.open(section);
-            started.open(app::AppSection::inbox);
+            started.open(from);
         }
         if (moment == 2 && !started.decide()) {
             state.SkipWithError("no topic to decide");
@@ -98,11 +105,60 @@ void BM_SectionShow(benchmark::State &state)
     state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
 }
 
+void BM_Burst(benchmark::State &state)
+{
+    const QByteArray bytes = TopicFile::encode(bench::personStore(50000));
+    const bool afterRead = state.range(0) == 1;
+    using app::AppSection;
+    const AppSection keys[] = {AppSection::program,   AppSection::reserve, AppSection::library,
+                               AppSection::territory, AppSection::report,  AppSection::reserve};
+    for (auto _ : state) {
+        bench::StartedWindow started(bytes);
+        if (!started.exposed) {
+            state.SkipWithError("the window never showed");
+            break;
+        }
+        auto &ctx = *started.ctx;
+        if (afterRead) {
+            bench::waitInLoop([&ctx] { return ctx.store.isComplete(); }, 60000);
+            bench::waitInLoop([] { return false; }, 600);
+        } else {
+            bench::waitInLoop([] { return false; }, 100);
+        }
+        const bool duringRead = !ctx.store.isComplete();
+        bench::StallMeter meter;
+        for (const AppSection key : keys) {
+            ctx.commands.openSection(key);
+            bench::waitInLoop([] { return false; }, 60);
+        }
+        const bool whole = bench::waitInLoop([&ctx] { return ctx.store.isComplete(); }, 60000);
+        bench::waitInLoop([] { return false; }, 600);
+        if (!whole) {
+            state.SkipWithError("the whole list never came in");
+            break;
+        }
+        state.SetIterationTime(meter.longestMs() / 1000.0);
+        state.counters["busy_cpu_ms"] = meter.longestCpuMs();
+        state.counters["during_read"] = duringRead ? 1 : 0;
+    }
+    state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
+}
+
 } // namespace
+
+BENCHMARK(BM_Burst)
+    ->ArgNames({"after_read"})
+    ->Args({0})
+    ->Args({1})
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
 
 BENCHMARK(BM_SectionShow)
     ->ArgNames({"section", "moment"})
-    ->ArgsProduct({{int(app::AppSection::territory), int(app::AppSection::report)}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1, 2}})
     ->Iterations(1)
     ->Repetitions(5)
     ->UseManualTime()

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/ContentInsets.h"
+#include "model/TopicList.h"
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/TopicList.h"
 
@@ -12,13 +13,40 @@ namespace pelko::ui::common {
 
 SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicListModel::Query &query,
                              const QString &name, QWidget *parent, std::optional<qsizetype> inPlaceLimit)
-    : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.store, query, this, inPlaceLimit))
+    : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.store, query, this, inPlaceLimit)),
+      m_status(query.status)
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
+    m_detailTimer.setSingleShot(true);
+    m_detailTimer.setInterval(0);
+    connect(&m_detailTimer, &QTimer::timeout, this, &SectionScreen::detailTurn);
+    m_catchUpTimer.setSingleShot(true);
+    m_catchUpTimer.setInterval(0);
+    connect(&m_catchUpTimer, &QTimer::timeout, this, &SectionScreen::catchUp);
+    m_quietTimer.setSingleShot(true);
+    connect(&m_quietTimer, &QTimer::timeout, this, [this] {
+        if (isVisible() && m_detailShown)
+            prepareAhead();
+    });
+
     connect(&context.ui, &app::UiState::requestedTopicChanged, this, &SectionScreen::serveRequestedTopic);
     // A topic asked for before the rows came in is served once they are.
     connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::serveRequestedTopic);
+    // The whole list: the only wait of a screen. Its model was told first and holds the rows.
+    m_topicsIn = !m_status || context.store.holds(*m_status);
+    if (!m_topicsIn) {
+        connect(
+            &context.store, &pelko::TopicList::completed, this,
+            [this] {
+                m_topicsIn = true;
+                topicsArrived();
+                rowsCame();
+            },
+            Qt::SingleShotConnection);
+    }
+    if (!m_model->isFilled())
+        connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::rowsCame, Qt::SingleShotConnection);
 }
 
 const QList<Topic> &SectionScreen::topics() const
@@ -34,16 +62,93 @@ std::optional<Topic> SectionScreen::current() const
     return topics().at(*row);
 }
 
+bool SectionScreen::topicsIn() const
+{
+    return m_topicsIn;
+}
+
+bool SectionScreen::rowsIn() const
+{
+    return m_topicsIn && m_model->isFilled();
+}
+
+bool SectionScreen::detailComing() const
+{
+    // Rows still on their way find the list at the width they are shown at.
+    return !m_detailShown && (!rowsIn() || current().has_value());
+}
+
 void SectionScreen::start()
 {
     serveRequestedTopic();
     refresh();
+    rowsCame();
+}
+
+void SectionScreen::rowsCame()
+{
+    if (rowsIn() && !m_detailShown)
+        m_detailTimer.start();
+}
+
+void SectionScreen::detailTurn()
+{
+    if (!rowsIn() || m_detailShown)
+        return;
+    m_detailShown = true;
+    // In place, as if made with the rows.
+    m_behind = false;
+    m_catchUpTimer.stop();
+    showTopics(true, false);
+    placeChildren();
+    // What the next key needs comes at the turn after.
+    if (isVisible())
+        m_quietTimer.start(0);
+}
+
+void SectionScreen::refresh()
+{
+    m_behind = false;
+    m_catchUpTimer.stop();
+    showTopics(m_detailShown, m_detailShown);
+    placeChildren();
+    if (isVisible() && m_detailShown)
+        m_quietTimer.start(quietMs);
+}
+
+void SectionScreen::changed()
+{
+    if (isVisible()) {
+        refresh();
+        return;
+    }
+    m_behind = true;
+    m_catchUpTimer.start();
+}
+
+void SectionScreen::catchUp()
+{
+    if (m_behind)
+        refresh();
+}
+
+void SectionScreen::startAfresh()
+{
+    m_selection.reset();
+    scrollToTop();
+    changed();
+}
+
+void SectionScreen::takeKeyboard()
+{
+    if (isVisible())
+        setFocus();
 }
 
 void SectionScreen::serveRequestedTopic()
 {
     if (TopicList::takeRequestedTopic(m_context.ui, *m_model, m_selection))
-        refresh();
+        changed();
 }
 
 QRect SectionScreen::contentRect() const
@@ -78,7 +183,13 @@ void SectionScreen::resizeEvent(QResizeEvent *event)
 void SectionScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    placeChildren();
+    // Changes not caught up with while hidden are shown before the first frame.
+    if (m_behind)
+        refresh();
+    else
+        placeChildren();
+    if (m_detailShown)
+        m_quietTimer.start(quietMs);
 }
 
 } // namespace pelko::ui::common

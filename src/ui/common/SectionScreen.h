@@ -4,6 +4,7 @@
 #include "model/Topic.h"
 
 #include <QList>
+#include <QTimer>
 #include <QUuid>
 #include <QWidget>
 
@@ -21,6 +22,20 @@ namespace pelko::ui::common {
 // 8 from the trailing one, 11 above the bottom), a topic asked for elsewhere served when it is one
 // of the list's, and the pieces laid out again whenever the window moves the content's top, the
 // screen is resized or it shows.
+//
+// It also holds the one way such a screen comes and lives, for all four:
+// - Its rows first, its detail (the inbox's card, the inspector or the reading card) on a turn of
+//   its own right after: the two together take longer than a frame. The detail's room is kept
+//   meanwhile (detailComing()), and the first detail comes in place, without motion, as it would
+//   have shown had it been made with the rows.
+// - While a start's part of the store lacks the screen's topics (topicsIn() false) it shows its
+//   waiting state; the rows come with the whole list, the detail on the turn after.
+// - The content area keeps the screen alive, hidden while another section shows. Hidden, it
+//   follows the store on a turn of its own after each burst of changes (changed()), without any
+//   motion and without taking the keyboard, so that showing it again only shows it; a screen
+//   left for another section starts afresh (no selection, the list at its top), as a new one would.
+// - On show and quiet, it prepares what the next key needs (prepareAhead()): at the turn after its
+//   detail first came, then each time it was quiet for quietMs.
 class SectionScreen : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +44,7 @@ public:
     static constexpr int bottomMargin = 11;
     static constexpr int columnSpacing = 24;
     static constexpr qreal cardHiddenScale = 0.97; // another topic's card grows in from there
+    static constexpr int quietMs = 150;            // quiet time before the work ahead of the next key
 
     // The topics of the screen, in the store query's order.
     const QList<Topic> &topics() const;
@@ -39,15 +55,45 @@ public:
     // Moves the selection `step` topics along the screen's order, kept inside it.
     virtual void moveSelection(int step) = 0;
 
+    // Whether every topic of the screen's query is in the store (false while a start's part of the
+    // list lacks them).
+    bool topicsIn() const;
+    // Whether the rows are in: the topics, put in order (on another thread for a long list).
+    bool rowsIn() const;
+    // Whether the detail waits for its turn (its room is kept in the layout meanwhile).
+    bool detailComing() const;
+    // Whether the screen follows changes it has not shown yet (hidden, they wait for an idle turn).
+    bool isBehind() const { return m_behind; }
+
+    // The screen was left for another section: the next time it shows, it shows as a new one
+    // would (no selection, the list at its top, the first topic on show).
+    void startAfresh();
+
 protected:
     // `inPlaceLimit`: see TopicListModel (the rows of a long list may come a few turns later).
     SectionScreen(const app::AppContext &context, const app::TopicListModel::Query &query, const QString &name,
                   QWidget *parent, std::optional<qsizetype> inPlaceLimit = std::nullopt);
 
     virtual void placeChildren() = 0;
-    // Shows the list and the topic on show as they are now.
-    virtual void refresh() = 0;
-    // Ends a subclass's construction: serves a topic asked for before, and shows the list.
+    // Shows the rows and what goes with them as they are now; with `detail`, the detail of the
+    // topic on show too (`moves`: a new one comes with its motion; false: in place).
+    virtual void showTopics(bool detail, bool moves) = 0;
+    // The screen's topics came in with the whole list: it leaves its waiting state.
+    virtual void topicsArrived() {}
+    // Work done ahead of the next key while the screen is on show and quiet.
+    virtual void prepareAhead() {}
+    // Back to the top of the list (starting afresh).
+    virtual void scrollToTop() {}
+
+    // Shows everything as it is now (the detail only once its turn came).
+    void refresh();
+    // Something the screen shows changed (the store, a setting, the reading mode): shown at once
+    // while the screen is on show, on an idle turn while it is hidden.
+    void changed();
+    // Gives the keyboard to the screen, unless it is hidden.
+    void takeKeyboard();
+    // Ends a subclass's construction: serves a topic asked for before, shows the rows, and the
+    // detail on its turn.
     void start();
 
     QRect contentRect() const;
@@ -64,6 +110,18 @@ protected:
 
 private:
     void serveRequestedTopic();
+    void rowsCame();
+    void detailTurn();
+    void catchUp();
+
+    std::optional<TopicStatus> m_status;
+    bool m_topicsIn = true;
+    // The detail was shown once: later ones come with their motion.
+    bool m_detailShown = false;
+    bool m_behind = false;
+    QTimer m_detailTimer; // the detail's turn: a timer, so that the frames due meanwhile come first
+    QTimer m_catchUpTimer;
+    QTimer m_quietTimer;
 };
 
 } // namespace pelko::ui::common

@@ -6,15 +6,10 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/DurationText.h"
-#include "platform/Motion.h"
 #include "ui/common/topic/PileRowDelegate.h"
-#include "ui/common/topic/RowHover.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
-#include <QListView>
 #include <QPainter>
-#include <cmath>
 
 namespace pelko::ui::inbox {
 
@@ -22,72 +17,17 @@ using namespace design;
 
 InboxRowDelegate::InboxRowDelegate(const Environment &env, const app::TopicListModel &model,
                                    std::function<bool()> hasKeyboard, QAbstractItemView *view)
-    : QStyledItemDelegate(view), m_env(env), m_view(view),
-      m_selection(this, [this](const std::optional<QUuid> &row) { repaintRow(row); }),
-      m_hover(this, [this](const std::optional<QUuid> &row) { repaintRow(row); }), m_model(model),
-      m_hasKeyboard(std::move(hasKeyboard))
+    : common::TopicRowDelegate(env, model, std::move(hasKeyboard), view)
 {
-    if (view) {
-        view->viewport()->setMouseTracking(true);
-        view->viewport()->installEventFilter(this);
-    }
     recount();
-    // A topic changed in place may need another height; the others keep theirs.
-    connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-        for (int row = from.row(); row <= to.row(); ++row) {
-            if (const Topic *topic = m_model.topicAt(row)) {
-                m_heights.forget(topic->id);
-                m_pictures.remove(topic->id);
-            }
-        }
-    });
-    connect(&model, &QAbstractItemModel::modelReset, this, [this] {
-        m_heights.clear();
+}
+
+void InboxRowDelegate::forget(const std::optional<QUuid> &id)
+{
+    if (id)
+        m_pictures.remove(*id);
+    else
         m_pictures.clear();
-    });
-}
-
-void InboxRowDelegate::setCurrent(const std::optional<QUuid> &id, bool animated)
-{
-    m_selection.pass(id, animated ? m_env.motion.control() : platform::MotionCurve{});
-}
-
-std::optional<qreal> InboxRowDelegate::selectionOf(const QUuid &id) const
-{
-    return m_selection.amountOf(id);
-}
-
-void InboxRowDelegate::setHovered(const std::optional<QUuid> &id)
-{
-    m_hover.pass(id, m_env.motion.control());
-}
-
-std::optional<qreal> InboxRowDelegate::hoverOf(const QUuid &id) const
-{
-    return m_hover.amountOf(id);
-}
-
-bool InboxRowDelegate::isMoving() const
-{
-    return m_selection.isMoving() || m_hover.isMoving();
-}
-
-bool InboxRowDelegate::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_view && watched == m_view->viewport()) {
-        if (const auto hovered = common::hoveredTopic(*m_view, m_model, *event))
-            setHovered(*hovered);
-    }
-    return QStyledItemDelegate::eventFilter(watched, event);
-}
-
-void InboxRowDelegate::repaintRow(const std::optional<QUuid> &id) const
-{
-    if (!id || !m_view)
-        return;
-    const int row = m_model.rowOf(*id);
-    if (row >= 0)
-        m_view->viewport()->update(common::PileRowDelegate::paintedArea(m_view->visualRect(m_model.index(row))));
 }
 
 void InboxRowDelegate::recount()
@@ -153,10 +93,7 @@ void InboxRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->restore();
         rect.setTop(rect.top() + headerHeight(index.row()));
     }
-    const bool keyboard = m_hasKeyboard && m_hasKeyboard();
-    const common::PileRowDelegate::RowState state{
-        bool(option.state & QStyle::State_Selected), keyboard && bool(option.state & QStyle::State_Active),
-        m_hover.holder() == topic->id, selectionOf(topic->id), hoverOf(topic->id)};
+    const common::PileRowDelegate::RowState state = rowState(option, *topic);
     common::PileRowDelegate::paintBackground(*painter, rect, *topic, state, scheme,
                                              AccentPalette::of(m_env.accent.value()).accent.in(scheme));
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -182,47 +119,6 @@ const QPixmap &InboxRowDelegate::contentPicture(const Topic &topic, const QSize 
         common::PileRowDelegate::paintContent(painter, QRectF(QPointF(), QSizeF(size)), topic, scheme);
     }
     return m_pictures.insert(topic.id, Picture{std::move(pixmap), scheme}).value().pixmap;
-}
-
-int InboxRowDelegate::rowWidth() const
-{
-    const auto *list = qobject_cast<const QListView *>(m_view.data());
-    return list ? list->viewport()->width() - 2 * list->spacing() : 0;
-}
-
-bool InboxRowDelegate::isMeasured(int row) const
-{
-    const Topic *topic = m_model.topicAt(row);
-    return topic && m_heights.at(topic->id, rowWidth());
-}
-
-bool InboxRowDelegate::measure(int row)
-{
-    const Topic *topic = m_model.topicAt(row);
-    if (!topic || isMeasured(row))
-        return false;
-    const int width = rowWidth();
-    const int height = int(std::ceil(common::PileRowDelegate::rowHeight(*topic, width)));
-    m_heights.keep(topic->id, width, height);
-    return height != guessedHeight(*topic);
-}
-
-int InboxRowDelegate::guessedHeight(const Topic &topic) const
-{
-    return m_heights.guess(
-        topic, [](const Topic &t) { return int(std::ceil(common::PileRowDelegate::estimatedRowHeight(t))); });
-}
-
-QSize InboxRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
-{
-    const Topic *topic = m_model.topicAt(index.row());
-    if (!topic)
-        return {};
-    // Placed at the width the row is painted at: the list asks with several widths (none, the
-    // viewport's, the row's).
-    const int width = rowWidth();
-    const int height = m_heights.at(topic->id, width).value_or(guessedHeight(*topic));
-    return {width, height + headerHeight(index.row())};
 }
 
 } // namespace pelko::ui::inbox

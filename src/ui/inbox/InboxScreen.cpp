@@ -111,11 +111,6 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
         1.0, [this] { placeChildren(); }, this);
     m_scroll = new Tween(
         0, [this] { m_list->verticalScrollBar()->setValue(m_scroll->value().toInt()); }, this);
-    // The card the next key would show is made while the screen is idle.
-    m_spareTimer = new QTimer(this);
-    m_spareTimer->setSingleShot(true);
-    m_spareTimer->setInterval(spareDelayMs);
-    connect(m_spareTimer, &QTimer::timeout, this, &InboxScreen::prepareSpare);
     m_bar = new TriageBar(context.design, this);
     connect(m_bar, &TriageBar::decided, this, &InboxScreen::decide);
     // Under the bar: the keyboard hint, or during the first triage its progress and the lesson
@@ -124,19 +119,12 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_hint->installEventFilter(this);
 
     // Every change of the inbox (a decision, an undo, a search adding topics) arrives row by row.
-    connect(list, &common::TopicList::rowsChanged, this, &InboxScreen::refresh);
+    connect(list, &common::TopicList::rowsChanged, this, &InboxScreen::changed);
 
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, &InboxScreen::switchLayout);
 
-    // The first triage starts the first time the inbox is shown.
-    context.commands.startFirstTriage();
-
     m_count = m_model->rowCount();
-    // Made into a window already on show (a section change, under its veil), the screen shows its
-    // rows first and its card at the turn after its first frame: the card is most of its making
-    // and painting.
-    m_cardLater = parent && parent->isVisible();
     start();
 }
 
@@ -240,30 +228,29 @@ void InboxScreen::decide(Decision decision)
     }
 }
 
-void InboxScreen::refresh()
+void InboxScreen::showTopics(bool detail, bool moves)
 {
     m_delegate->recount();
     const std::optional<Topic> topic = current();
     const bool changedTopic = (topic ? std::optional<QUuid>(topic->id) : std::nullopt) != m_shownId;
-    // The card coming a turn after the screen was made comes as it would have come then: it
-    // neither grows in nor scrolls the list.
-    const bool moves = m_cardMoves;
-    m_cardComing = m_cardLater && topic;
-    if (m_cardLater)
-        placeChildren();
-    else
+    // The first card comes as it would have come with the rows: it neither grows in nor scrolls
+    // the list.
+    if (detail)
         showCard(topic, moves);
-    m_cardMoves = !m_cardLater;
     syncList(changedTopic, moves);
     const qsizetype count = m_model->rowCount();
     if (count != m_count) {
         m_count = count;
-        QTimer::singleShot(0, this, [this] { setFocus(); });
+        QTimer::singleShot(0, this, [this] { takeKeyboard(); });
     }
-    m_spareTimer->start();
 }
 
-void InboxScreen::prepareSpare()
+void InboxScreen::scrollToTop()
+{
+    m_list->scrollToTop();
+}
+
+void InboxScreen::prepareAhead()
 {
     const QList<Topic> &list = topics();
     const auto row = common::InboxNavigation::currentRow(list, m_selection);
@@ -374,6 +361,12 @@ bool InboxScreen::isMoving() const
 
 void InboxScreen::switchLayout()
 {
+    // A hidden screen takes the other layout on its turn, at once.
+    if (!isVisible()) {
+        m_switch->setNow(1.0);
+        changed();
+        return;
+    }
     // Where the card, the bar and the hint are now (perhaps half-way through another switch).
     const Layout from{m_pane->geometry(), m_slot->geometry().marginsRemoved(shadowRoom), m_bar->geometry(),
                       m_hint->geometry()};
@@ -384,7 +377,7 @@ void InboxScreen::switchLayout()
     if (moves && paneWasShown && m_context.ui.expanded())
         PictureFade::out(m_pane, this, m_context.design.motion.panel());
     refresh(); // the card is made again in the other mode
-    setFocus();
+    takeKeyboard();
     const bool shown = isVisible() && m_card;
     if (shown && !paneWasShown && m_pane->isVisible())
         PictureFade::in(m_pane, this, m_context.design.motion.panel());
@@ -470,6 +463,14 @@ void InboxScreen::paintPane()
     m_list->viewport()->setPalette(palette);
 }
 
+void InboxScreen::showEvent(QShowEvent *event)
+{
+    common::SectionScreen::showEvent(event);
+    // The first triage starts the first time the inbox is shown (a kept screen may be made
+    // before).
+    m_context.commands.startFirstTriage();
+}
+
 void InboxScreen::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -499,7 +500,7 @@ InboxScreen::Layout InboxScreen::layoutFor(bool expanded) const
     const QRect content = contentRect();
     const int top = contentTop();
     const QSize barSize = m_bar->sizeHint();
-    const bool withCard = m_card || m_cardComing;
+    const bool withCard = m_card || detailComing();
     const int hintWidth = m_hint->sizeHint().width();
     Layout layout;
     // The list keeps its place in both layouts; it is only hidden under the enlarged card.
@@ -556,26 +557,6 @@ void InboxScreen::paintEvent(QPaintEvent *)
     // The pane paints its own ground.
     if (m_pane->isVisible() && m_model->rowCount() > 0)
         platform::tracePainted("inbox", m_model->rowCount());
-    // Once the screen's first frame is out, the next card is made at the next pass of the event
-    // loop rather than after the quiet time: a key pressed right after the window opens finds it
-    // ready instead of making it while the key is handled.
-    if (!m_paintedOnce) {
-        m_paintedOnce = true;
-        // A card waiting for this frame comes at the next pass.
-        if (m_cardLater) {
-            QTimer::singleShot(0, this, [this] {
-                m_cardLater = false;
-                refresh();
-            });
-        }
-        // A card coming at that pass takes it: the next one waits for the quiet time.
-        QTimer::singleShot(0, this, [this, cardComing = m_cardLater] {
-            if (!m_spareTimer->isActive() || cardComing)
-                return;
-            m_spareTimer->stop();
-            prepareSpare();
-        });
-    }
 }
 
 void InboxScreen::keyPressEvent(QKeyEvent *event)

@@ -12,7 +12,6 @@
 #include <optional>
 
 class QListView;
-class QTimer;
 class QModelIndex;
 
 namespace pelko::design {
@@ -45,8 +44,7 @@ public:
     static constexpr int maximumCard = 820;
     static constexpr int cardTopWithoutBanner = 60;
     static constexpr int cardSpacing = 14;
-    static constexpr int settleMs = 250;     // from the section flash to the end of a decision's sequence
-    static constexpr int spareDelayMs = 150; // quiet time before the next card is made ahead
+    static constexpr int settleMs = 250; // from the section flash to the end of a decision's sequence
 
     explicit InboxScreen(const app::AppContext &context, QWidget *parent = nullptr);
     ~InboxScreen() override;
@@ -59,7 +57,7 @@ public:
 
     common::TriageCard *card() const { return m_card; }
     // The card made ahead for the topic a decision (or Down) would show next, once the screen
-    // was quiet for a moment (right after its first frame the first time).
+    // was quiet for a moment (right after its first card came the first time).
     common::TriageCard *spare() const;
     TriageBar *bar() const { return m_bar; }
     QListView *list() const;
@@ -93,6 +91,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void showTopics(bool detail, bool moves) override;
+    void prepareAhead() override;
+    void scrollToTop() override;
 
 private:
     // Where the pieces go in one layout.
@@ -110,10 +112,8 @@ private:
     void switchLayout();
     void scrollListTo(const QModelIndex &index);
     void arrive(qreal hiddenScale, const platform::MotionCurve &curve);
-    void prepareSpare();
     void paintPane();
     common::TriageCard *takeSpare(const Topic &topic, bool reading);
-    void refresh() override;
     void syncList(bool scroll, bool animated);
     // Shows a topic's card (none: no card); without `moves` it comes at once, as when made.
     void showCard(const std::optional<Topic> &topic, bool moves = true);
@@ -124,7 +124,6 @@ private:
     QWidget *m_slot;
     common::TriageCard *m_card = nullptr;
     QPointer<common::TriageCard> m_spare;
-    QTimer *m_spareTimer;
     TriageBar *m_bar;
     common::TriageHint *m_hint;
     QPointer<DecisionGhost> m_ghost;
@@ -133,12 +132,6 @@ private:
     std::optional<Layout> m_switchFrom;
     design::Tween *m_scroll; // the list's scroll position while it moves to the current row
     qsizetype m_count = 0;
-    bool m_paintedOnce = false;
-    // A screen made into a window on show: its card waits for the next turn, the layout keeping
-    // its room meanwhile, and comes without motion.
-    bool m_cardLater = false;
-    bool m_cardComing = false;
-    bool m_cardMoves = true;
 };
 
 } // namespace pelko::ui::inbox

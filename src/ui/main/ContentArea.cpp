@@ -19,12 +19,12 @@
 #include "model/TopicList.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
+#include "ui/common/SectionScreen.h"
 #include "ui/main/ScreenRegistry.h"
 #include "ui/main/SearchResults.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QImage>
 #include <QLayout>
 #include <QUrl>
 
@@ -58,9 +58,6 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
     m_pending.setSingleShot(true);
     m_pending.setInterval(swapDelayMs);
     connect(&m_pending, &QTimer::timeout, this, &ContentArea::swap);
-    m_aheadTimer.setSingleShot(true);
-    m_aheadTimer.setInterval(aheadDelayMs);
-    connect(&m_aheadTimer, &QTimer::timeout, this, &ContentArea::makeAhead);
 
     const TopicList &store = context.store;
     connect(&store, &TopicList::topicsChanged, this, [this] {
@@ -103,11 +100,7 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
     if (context.reportFigures)
         connect(context.reportFigures, &app::ReportFigures::landed, this, &ContentArea::refreshHeader,
                 Qt::QueuedConnection);
-    connect(&context.ui, &app::UiState::expandedChanged, this, [this] {
-        // A screen made ahead read the reading mode as it was then.
-        dropAhead();
-        place();
-    });
+    connect(&context.ui, &app::UiState::expandedChanged, this, &ContentArea::place);
 
     m_lastKey = changeKey();
     // First appearance: what is asked for now is shown at once.
@@ -168,9 +161,8 @@ void ContentArea::keyMayHaveChanged()
     out.durationMs = 100;
     m_opacity->animateTo(0.0, out);
     m_pending.start();
-    // What was made ahead was for another change.
-    dropAhead();
-    m_aheadTimer.start();
+    // The screen to show is in by the swap, which only shows it.
+    prepareChosen();
 }
 
 void ContentArea::swap()
@@ -179,10 +171,7 @@ void ContentArea::swap()
     m_shownSection = m_section;
     m_shownSearch = app::UiState::hasQuery(m_context.ui.query());
     ++m_swaps;
-    m_aheadTimer.stop();
     evaluate();
-    // Made ahead for a choice that no longer holds.
-    dropAhead();
     // Another section's header, not a change of this one's lines: it comes in with the content.
     replaceHeader();
     place();
@@ -249,28 +238,34 @@ void ContentArea::evaluateScreens()
     // by the section it shows.
     setAccessibleName(app::Sections::title(shownSection()));
     const bool search = shownSearch();
+    QWidget *coming = nullptr;
     if (search) {
         if (!m_screenIsSearch || !m_screen) {
-            retire(m_screen);
-            const SwitchChoice none = m_choice;
-            QWidget *ahead = takeAhead(true, none);
-            m_screen = ahead ? ahead : makeScreen(true, shownSection(), none);
+            release(m_screen);
+            coming = makeScreen(true, shownSection(), m_choice);
             m_screenIsSearch = true;
-            m_screen->show();
         }
     } else {
         const SwitchChoice choice = SwitchChoice::choose(switchInputs(shownSection()));
         const bool same =
             !m_screenIsSearch && m_screen && choice.screen == m_choice.screen && choice.empty == m_choice.empty;
         if (!same) {
-            retire(m_screen);
+            release(m_screen);
             m_screenIsSearch = false;
             m_choice = choice;
-            QWidget *ahead = takeAhead(false, choice);
-            m_screen = ahead ? ahead : makeScreen(false, shownSection(), choice);
-            m_screen->show();
+            coming = choice.empty ? nullptr : keep(shownSection(), choice.screen);
+            if (!coming)
+                coming = makeScreen(false, shownSection(), choice);
         }
     }
+    if (coming) {
+        // In its place before it shows: it is laid out once, at its size.
+        m_screen = coming;
+        design::ContentInsets::apply(coming, shownInsets());
+        coming->setGeometry(screenRect(coming));
+        coming->show();
+    }
+    releaseEmptied();
     // The territory screen lives on, shown only while it is displayed.
     const bool territoryShown = !search && shownSection() == AppSection::territory;
     // Clicks go through to the territory while it is displayed.
@@ -317,72 +312,91 @@ QRect ContentArea::screenRect(const QWidget *screen) const
                  : m_contentLayer->rect();
 }
 
-QWidget *ContentArea::aheadScreen() const
+namespace {
+
+// The section and the status of the topics a list screen shows; none for the other screens.
+std::optional<std::pair<AppSection, TopicStatus>> listed(SwitchScreen screen)
 {
-    return m_ahead ? m_ahead->screen.data() : nullptr;
+    switch (screen) {
+    case SwitchScreen::inboxList: return std::pair(AppSection::inbox, TopicStatus::inbox);
+    case SwitchScreen::programList: return std::pair(AppSection::program, TopicStatus::program);
+    case SwitchScreen::reserveList: return std::pair(AppSection::reserve, TopicStatus::reserve);
+    case SwitchScreen::libraryList: return std::pair(AppSection::library, TopicStatus::done);
+    default: return std::nullopt;
+    }
 }
 
-QWidget *ContentArea::takeAhead(bool search, const SwitchChoice &choice)
+} // namespace
+
+QWidget *ContentArea::keptScreen(SwitchScreen screen) const
 {
-    if (!m_ahead || !m_ahead->screen || m_ahead->search != search ||
-        (!search && (m_ahead->choice.screen != choice.screen || m_ahead->choice.empty != choice.empty)))
+    const auto found = m_kept.find(screen);
+    return found == m_kept.end() ? nullptr : found->second.data();
+}
+
+QWidget *ContentArea::keep(AppSection section, SwitchScreen screen)
+{
+    const auto list = listed(screen);
+    if (!list || list->first != section)
         return nullptr;
-    QWidget *screen = m_ahead->screen;
-    m_ahead.reset();
-    return screen;
+    if (QWidget *kept = keptScreen(screen))
+        return kept;
+    QWidget *made = ScreenRegistry::section(section)(m_context, m_contentLayer);
+    made->hide(); // until its section shows, also when the area itself is not on show yet
+    design::ContentInsets::apply(made, shownInsets());
+    made->setGeometry(screenRect(made));
+    m_kept[screen] = made;
+    ++m_made;
+    emit screenMade(made);
+    return made;
 }
 
-void ContentArea::makeAhead()
+void ContentArea::prepareChosen()
 {
-    // A screen made while a card is enlarged would read the reading mode that the swap ends.
-    if (m_ahead || !m_pending.isActive() || m_context.ui.expanded())
+    // A search shows its results; a card enlarged would be read in the mode the swap ends.
+    if (app::UiState::hasQuery(m_context.ui.query()) || m_context.ui.expanded())
         return;
-    const bool search = app::UiState::hasQuery(m_context.ui.query());
     const SwitchChoice choice = SwitchChoice::choose(switchInputs(m_section));
-    if (search ? (m_screenIsSearch && m_screen)
-               : (!m_screenIsSearch && m_screen && choice.screen == m_choice.screen && choice.empty == m_choice.empty))
-        return; // the swap keeps the screen on show
-    QWidget *screen = makeScreen(search, m_section, choice);
-    m_ahead = Ahead{search, choice, screen};
-    ++m_madeAhead;
-    if (!search && m_section == AppSection::territory)
+    // A screen whose topics are still on their way (a start's part of the list lacks them) is
+    // made at the swap: made now, it would take its rows with every other one in the turn the
+    // whole list comes in.
+    const auto list = listed(choice.screen);
+    if (!choice.empty && list && m_context.store.holds(list->second))
+        keep(m_section, choice.screen);
+    if (m_section == AppSection::territory)
         territory();
-    applyInsets();
-    place();
-    emit madeAhead(screen);
-    // Laid out and drawn once on a turn of its own (a timer, so that the fade's frames due
-    // meanwhile come first).
-    QTimer::singleShot(1, this, &ContentArea::settleAhead);
 }
 
-void ContentArea::settleAhead()
+void ContentArea::release(QWidget *screen)
 {
-    QWidget *screen = aheadScreen();
     if (!screen)
         return;
-    // Drawn once where nobody sees it: its children get their sizes, its lists lay out their rows
-    // and its texts are shaped, so that the swap only shows it and its first paint finds all
-    // that done.
-    const auto settle = [](QWidget *widget) {
-        const qreal ratio = widget->devicePixelRatioF();
-        QImage scratch(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        if (scratch.isNull())
-            return;
-        scratch.setDevicePixelRatio(ratio);
-        scratch.fill(Qt::transparent);
-        widget->render(&scratch, QPoint(), QRegion(), QWidget::DrawChildren);
-    };
-    settle(screen);
-    if (m_territory && m_territory->isHidden() && m_section == AppSection::territory)
-        settle(m_territory);
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+        if (it->second != screen)
+            continue;
+        if (m_context.store.count(listed(it->first)->second) == 0) {
+            m_kept.erase(it); // nothing left to list: it goes
+            break;
+        }
+        screen->hide();
+        if (auto *section = qobject_cast<common::SectionScreen *>(screen))
+            section->startAfresh();
+        return;
+    }
+    retire(screen);
 }
 
-void ContentArea::dropAhead()
+void ContentArea::releaseEmptied()
 {
-    if (!m_ahead)
-        return;
-    retire(m_ahead->screen);
-    m_ahead.reset();
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+        QWidget *kept = it->second;
+        if (!kept || (kept != m_screen && m_context.store.count(listed(it->first)->second) == 0)) {
+            retire(kept);
+            it = m_kept.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 QWidget *ContentArea::territory()
@@ -583,8 +597,10 @@ void ContentArea::applyInsets()
     design::ContentInsets::apply(m_contentLayer, in);
     if (m_screen)
         design::ContentInsets::apply(m_screen, in);
-    if (QWidget *ahead = aheadScreen())
-        design::ContentInsets::apply(ahead, in);
+    for (const auto &[kind, kept] : m_kept) {
+        if (kept && kept != m_screen)
+            design::ContentInsets::apply(kept, in);
+    }
     if (m_territory)
         design::ContentInsets::apply(m_territory, in);
 }
@@ -669,8 +685,10 @@ void ContentArea::place()
     m_contentLayer->setGeometry(full);
     if (m_screen)
         m_screen->setGeometry(screenRect(m_screen));
-    if (QWidget *ahead = aheadScreen())
-        ahead->setGeometry(screenRect(ahead));
+    for (const auto &[kind, kept] : m_kept) {
+        if (kept && kept != m_screen)
+            kept->setGeometry(screenRect(kept));
+    }
     if (m_territory)
         m_territory->setGeometry(full);
     const int trailing = narrowHeader() ? kNarrowTrailing : kHeaderTrailing;

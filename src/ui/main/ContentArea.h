@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <map>
 #include <optional>
 
 namespace pelko::app {
@@ -38,18 +39,19 @@ class SearchResults;
 // over the live layers (the content, the header, the territory), so their scroll areas never
 // come out dark and the new screen takes the keyboard as soon as it is in.
 //
-// The screen to come is made ahead, hidden, while the content fades out (once the burst has been
-// quiet for a while): it is made on one turn of the event loop, laid out and drawn once out of
-// sight on another, and the swap only shows it. A screen made ahead for what is no longer chosen is
-// dropped; one whose choice still holds at the swap is taken as it stands (it follows the store
-// like any screen).
+// How screens live. The screens that list topics (the inbox, the program, the reserve and the
+// library, each a SectionScreen) are kept alive, like the territory: each is made, hidden, the
+// first time its section is chosen (at the key, so that its rows and its detail are in by the
+// swap; at the swap while a start's part of the list lacks its topics), and a swap only shows one
+// and hides the other. A hidden screen follows the store on its
+// own idle turns; one left for another section starts afresh, as a new one would. A list screen
+// goes when its section has nothing left to list. The other screens (the empty states, the report,
+// the search results) are made at the swap and go when another takes their place.
 class ContentArea final : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int swapDelayMs = 85;
-    // How long a burst stays quiet before the screen to come is made ahead.
-    static constexpr int aheadDelayMs = 40;
 
     // Shows `section` at once.
     ContentArea(const app::AppContext &context, app::AppSection section, QWidget *parent = nullptr);
@@ -94,10 +96,11 @@ public:
     bool swapPending() const { return m_pending.isActive(); }
     // How many times the content was swapped (a burst of changes counts once).
     int swaps() const { return m_swaps; }
-    // The screen made ahead for the swap to come (hidden); none when nothing waits.
-    QWidget *aheadScreen() const;
-    // How many screens were made ahead so far.
-    int screensMadeAhead() const { return m_madeAhead; }
+    // The list screen kept for `screen` (inboxList, programList, reserveList, libraryList); none
+    // when it is not made or is gone.
+    QWidget *keptScreen(SwitchScreen screen) const;
+    // How many list screens were made so far.
+    int screensMade() const { return m_made; }
     const TopicSearchIndex &searchIndex() const { return m_index; }
     // Has the search index fold every topic's text ahead (TopicSearchIndex::prepare).
     void prepareSearch() { m_index.prepare(); }
@@ -109,8 +112,8 @@ public:
 
 signals:
     void swapped();
-    // A screen was made ahead, hidden, for the swap to come.
-    void madeAhead(QWidget *screen);
+    // A list screen was made (hidden until its section shows).
+    void screenMade(QWidget *screen);
     // The screen shown was replaced while it (or the territory) held the keyboard.
     void screenReplaced(bool hadKeyboard);
 
@@ -126,12 +129,14 @@ private:
     // A new screen, hidden, for a search or a section's choice.
     QWidget *makeScreen(bool search, app::AppSection section, const SwitchChoice &choice);
     QRect screenRect(const QWidget *screen) const;
-    // The screen made ahead when it is the one for this search or choice (it leaves the ahead
-    // slot); else none.
-    QWidget *takeAhead(bool search, const SwitchChoice &choice);
-    void makeAhead();
-    void settleAhead();
-    void dropAhead();
+    // The list screen kept for a choice, made (hidden) when there is none yet.
+    QWidget *keep(app::AppSection section, SwitchScreen screen);
+    // Makes the list screen of the section chosen now, when it has none yet.
+    void prepareChosen();
+    // A screen that stops being shown: a kept one is hidden (and starts afresh), another goes.
+    void release(QWidget *screen);
+    // Lets go of the kept screens whose section has nothing left to list.
+    void releaseEmptied();
     static bool holdsKeyboard(const QWidget *screen);
     static void retire(QWidget *screen);
     void refreshHeader();
@@ -158,15 +163,9 @@ private:
     QTimer m_pending;
     int m_swaps = 0;
 
-    // The screen made ahead and what it was made for.
-    struct Ahead {
-        bool search = false;
-        SwitchChoice choice{SwitchScreen::inboxList, std::nullopt, EmptyAction::none, EmptyAction::none};
-        QPointer<QWidget> screen;
-    };
-    std::optional<Ahead> m_ahead;
-    QTimer m_aheadTimer;
-    int m_madeAhead = 0;
+    // The list screens, by the screen of the switch they stand for.
+    std::map<SwitchScreen, QPointer<QWidget>> m_kept;
+    int m_made = 0;
 
     QWidget *m_territory = nullptr;
     QWidget *m_contentLayer;

@@ -29,10 +29,11 @@ using app::Sheet;
 // - Sections: the screen fills the content area, under the section header and any banner. It
 //   starts its own content `ContentInsets::top(...)` pixels down (read it from the
 //   `contentTop` property of the parent chain, see ContentInsets.h); a key it leaves unhandled
-//   (`ignore()`) reaches the window, where Left and Escape give the keyboard to the sidebar. A
-//   section screen is made anew each time its section is shown (except the territory, which
-//   stays alive); it is shown only when its section has something to list: the empty states are
-//   the main window's own.
+//   (`ignore()`) reaches the window, where Left and Escape give the keyboard to the sidebar. The
+//   screens that list topics and the territory are made once and kept alive, hidden while another
+//   section shows (see ContentArea and SectionScreen); the report is made anew each time its
+//   section is shown. A list screen is shown only when its section has something to list: the
+//   empty states are the main window's own.
 // - Panels: the parent is the panel layer, which covers the whole window: its size is the
 //   window size a panel may lay itself out in. The layer centres the panel at its size hint and
 //   closes it on Escape and on a click outside it; a panel closes itself with

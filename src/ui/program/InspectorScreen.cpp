@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -24,8 +23,8 @@ InspectorScreen::InspectorScreen(const app::AppContext &context, const app::Topi
     // Entering or leaving reading mode, from anywhere, brings the keyboard back here.
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, [this] {
-        refresh();
-        setFocus();
+        changed();
+        takeKeyboard();
     });
 }
 
@@ -171,7 +170,7 @@ void InspectorScreen::placeBrowse(QWidget *list, QWidget *inspector)
 {
     const QRect content = contentRect();
     const int top = contentTop();
-    const bool room = inspector || inspectorComing();
+    const bool room = inspector || detailComing();
     const int listWidth = std::max(0, content.width() - (room ? columnSpacing + inspectorWidth : 0));
     list->setGeometry(content.left(), content.top() + top, listWidth, std::max(0, content.height() - top));
     if (inspector) {

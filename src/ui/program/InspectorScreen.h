@@ -90,11 +90,10 @@ protected:
     // 97 % as the reading card; the pieces are laid out on return.
     // `animated` false: it comes in place as if it had been there when the screen showed.
     void showTopic(const std::optional<Topic> &topic, bool animated = true);
-    // The inspector of a topic comes in a later turn: the list leaves it its room already.
-    virtual bool inspectorComing() const { return false; }
 
-    // Browse mode: `list` takes the width the inspector leaves; the inspector starts at the content
-    // top under a banner, 60 from the top otherwise.
+    // Browse mode: `list` takes the width the inspector leaves (also while it is on its way,
+    // detailComing()); the inspector starts at the content top under a banner, 60 from the top
+    // otherwise.
     void placeBrowse(QWidget *list, QWidget *inspector);
     // Reading mode: the card from the content top down; the bar and, under it, the hint (of
     // `hintSize`) centred over the card's lower part.

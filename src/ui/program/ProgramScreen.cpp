@@ -32,7 +32,6 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pelko::ui::program {
@@ -82,25 +81,16 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
 
     // The store tells every change once its lists are up to date: a decision, an undo, a search
     // adding topics, a topic done elsewhere (the gauge counts it).
-    connect(&context.store, &TopicList::topicsChanged, this, &ProgramScreen::refresh);
-    connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::refresh);
+    connect(&context.store, &TopicList::topicsChanged, this, &ProgramScreen::changed);
+    connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::changed);
     // This week's minutes start again when the week turns.
-    connect(&context.ticker, &app::TimeTicker::week, this, &ProgramScreen::refresh);
-    // Made into a window on show (a section change, under its veil), the screen shows its topic
-    // (the inspector is most of its making and painting) at the turn after its first frame.
-    m_inspectorLater = parent && parent->isVisible();
+    connect(&context.ticker, &app::TimeTicker::week, this, &ProgramScreen::changed);
     start();
 }
 
-void ProgramScreen::paintEvent(QPaintEvent *)
+void ProgramScreen::scrollToTop()
 {
-    if (!m_inspectorLater || m_inspectorAsked)
-        return;
-    m_inspectorAsked = true;
-    QTimer::singleShot(0, this, [this] {
-        m_inspectorLater = false;
-        refresh();
-    });
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 ProgramScreen::~ProgramScreen() = default;
@@ -161,7 +151,7 @@ void ProgramScreen::decide(ProgramDecision decision)
     design::Announcer::say(this, ProgramDecisions::said(decision));
 }
 
-void ProgramScreen::refresh()
+void ProgramScreen::showTopics(bool detail, bool moves)
 {
     const qint64 budget = m_context.preferences.weeklyMinutes();
     m_plan = Plan(topics(), budget);
@@ -182,12 +172,8 @@ void ProgramScreen::refresh()
     }
     m_gauge->setWeek(m_plan, m_context.store.doneThisWeek(m_context.clock.now()), budget);
     markCurrent();
-    const std::optional<Topic> topic = current();
-    m_topicComing = m_inspectorLater && topic;
-    if (!m_inspectorLater)
-        showTopic(topic, m_topicMoves);
-    m_topicMoves = !m_inspectorLater;
-    placeChildren();
+    if (detail)
+        showTopic(current(), moves);
 }
 
 void ProgramScreen::markCurrent()

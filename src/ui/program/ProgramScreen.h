@@ -48,13 +48,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    bool inspectorComing() const override { return m_topicComing; }
     QSize readingHintSize() const override;
     void keyboardMoved() override;
     QString kickerFor(const Topic &topic) const override;
     QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) override;
-    void refresh() override;
+    void showTopics(bool detail, bool moves) override;
+    void scrollToTop() override;
 
 private:
     void markCurrent();
@@ -64,13 +63,6 @@ private:
     Plan m_plan;
     QList<Topic> m_planned; // the topics the timeline was laid out from
     qint64 m_plannedBudget = -1;
-    // The screen is new: its topic on show waits for the turn after its first frame, and comes
-    // without motion.
-    bool m_inspectorLater = false;
-    bool m_inspectorAsked = false;
-    bool m_topicMoves = true;
-    // The topic on show waits for that turn: the list leaves its inspector the room meanwhile.
-    bool m_topicComing = false;
 
     QWidget *m_left;
     BudgetGauge *m_gauge;

@@ -14,7 +14,6 @@
 #include "design/Spinner.h"
 #include "design/Theme.h"
 #include "design/Type.h"
-#include "model/TopicList.h"
 #include "ui/common/topic/DeepenButton.h"
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/TopicInspector.h"
@@ -33,7 +32,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,14 +53,8 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     : InspectorScreen(context, Shelves::query(kind),
                       kind == ShelfKind::reserve ? QStringLiteral("reserveScreen") : QStringLiteral("libraryScreen"),
                       parent, inPlaceLimit),
-      m_kind(kind), m_topicTimer(new QTimer(this))
+      m_kind(kind)
 {
-    m_topicTimer->setSingleShot(true);
-    m_topicTimer->setInterval(0);
-    connect(m_topicTimer, &QTimer::timeout, this, [this] {
-        m_topicDue = false;
-        refresh();
-    });
     // The screen holds the keyboard for its list: a screen reader names it by its section.
     setAccessibleName(
         app::Sections::title(kind == ShelfKind::reserve ? app::AppSection::reserve : app::AppSection::library));
@@ -83,29 +75,12 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     design::tellRowsByRealFocus(m_list, this);
     paneLayout->addWidget(m_list);
     // While a start's part of the topics lacks this shelf's, the pane shows that they are on
-    // their way, and the rows once every topic is in.
-    const TopicStatus status = kind == ShelfKind::reserve ? TopicStatus::reserve : TopicStatus::done;
-    if (!context.store.holds(status)) {
-        auto *waiting = new Spinner(SpinnerStyle::line(), Theme::inkSecondary(), &context.design.motion, m_pane);
-        waiting->setObjectName(QStringLiteral("shelfWaiting"));
-        paneLayout->addWidget(waiting, 1, Qt::AlignCenter);
+    // their way (the inspector's room kept beside it), and the rows once every topic is in.
+    if (!topicsIn()) {
+        m_waiting = new Spinner(SpinnerStyle::line(), Theme::inkSecondary(), &context.design.motion, m_pane);
+        m_waiting->setObjectName(QStringLiteral("shelfWaiting"));
+        paneLayout->addWidget(m_waiting, 1, Qt::AlignCenter);
         m_list->hide();
-        m_waiting = true;
-        // The topic arriving with the whole list fades in.
-        m_firstTopicQuiet = false;
-        connect(
-            &context.store, &pelko::TopicList::completed, waiting,
-            [this, waiting] {
-                waiting->deleteLater();
-                m_waiting = false;
-                m_list->show();
-                // The rows show first; the topic on show comes in the next turn, so that the whole
-                // list's arrival and the making of its inspector are not one long stretch.
-                showTopicNextTurn();
-                syncList();
-                placeChildren();
-            },
-            Qt::SingleShotConnection);
     }
     connect(m_list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
         select(id);
@@ -116,23 +91,20 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_readingHint = m_hint;
     m_hint->setFont(Theme::captionFont());
 
-    connect(m_list, &common::TopicList::rowsChanged, this, &ShelfScreen::refresh);
-    // The screen and its rows first, the inspector of the topic on show in the next turn: the two
-    // together take longer than a frame. Rows put in order on another thread come in a turn of
-    // their own, the inspector in the turn after.
-    if (m_model->isFilled()) {
-        showTopicNextTurn();
-    } else {
-        m_topicDue = true;
-        connect(m_model, &app::TopicListModel::filled, this, &ShelfScreen::showTopicNextTurn, Qt::SingleShotConnection);
-    }
+    connect(m_list, &common::TopicList::rowsChanged, this, &ShelfScreen::changed);
     start();
 }
 
-void ShelfScreen::showTopicNextTurn()
+void ShelfScreen::topicsArrived()
 {
-    m_topicDue = true;
-    m_topicTimer->start();
+    delete m_waiting;
+    m_waiting = nullptr;
+    m_list->show();
+}
+
+void ShelfScreen::scrollToTop()
+{
+    m_list->scrollToTop();
 }
 
 QAbstractButton *ShelfScreen::ringedButton() const
@@ -191,16 +163,11 @@ void ShelfScreen::rate(Worth worth, bool advance)
     refresh();
 }
 
-void ShelfScreen::refresh()
+void ShelfScreen::showTopics(bool detail, bool moves)
 {
     syncList();
-    // While the shelf waits for the whole list, no topic is on show; the one due next turn comes then.
-    if (!m_waiting && !m_topicDue) {
-        showTopic(current(), !m_firstTopicQuiet);
-        if (inspector() || card())
-            m_firstTopicQuiet = false;
-    }
-    placeChildren();
+    if (detail)
+        showTopic(current(), moves);
 }
 
 void ShelfScreen::syncList()
@@ -239,12 +206,6 @@ int ShelfScreen::pageRows(int direction) const
         ++rows;
     }
     return std::max(1, rows - 1);
-}
-
-bool ShelfScreen::inspectorComing() const
-{
-    // Rows on their way from another thread find the list at the width they are shown at.
-    return m_topicDue && !m_waiting && (!topics().isEmpty() || !m_model->isFilled());
 }
 
 QWidget *ShelfScreen::actionsFor(const Topic &topic, bool compact, QWidget *parent)

@@ -4,8 +4,6 @@
 #include "ui/program/InspectorScreen.h"
 #include "ui/program/ProgramActions.h"
 
-class QTimer;
-
 namespace pelko::ui::common {
 class TopicList;
 class TriageHint;
@@ -56,14 +54,13 @@ protected:
     void keyboardMoved() override;
     QString kickerFor(const Topic &topic) const override;
     QWidget *actionsFor(const Topic &topic, bool compact, QWidget *parent) override;
-    void refresh() override;
-    bool inspectorComing() const override;
+    void showTopics(bool detail, bool moves) override;
+    void topicsArrived() override;
+    void scrollToTop() override;
     int pageRows(int direction) const override;
 
 private:
     void syncList();
-    // The topic on show comes in the next turn, not in the one that makes the rows.
-    void showTopicNextTurn();
 
     ShelfKind m_kind;
     ShelfRowDelegate *m_delegate;
@@ -71,14 +68,8 @@ private:
     QWidget *m_pane;
     common::TopicList *m_list;
     common::TriageHint *m_hint;
-    // The start's part of the topics lacks this shelf's: the rows come with the whole list.
-    bool m_waiting = false;
-    // The topic on show is made in the next turn: on a timer, so that the frames of running
-    // animations come between (what is posted to the loop runs ahead of its timers).
-    bool m_topicDue = false;
-    QTimer *m_topicTimer;
-    // The first topic on show comes in place, without its move: the screen showed it from the start.
-    bool m_firstTopicQuiet = true;
+    // Shown while the start's part of the topics lacks this shelf's.
+    QWidget *m_waiting = nullptr;
 };
 
 // The screens the main window makes for the two shelves.

@@ -8,20 +8,28 @@
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "support/Await.h"
+#include "support/Pictures.h"
 #include "support/Screens.h"
 #include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/common/SectionScreen.h"
+#include "ui/common/topic/TopicInspector.h"
+#include "ui/common/topic/TriageCard.h"
+#include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentBanner.h"
 #include "ui/main/SearchResults.h"
 #include "ui/main/SectionHeader.h"
 #include "ui/main/SectionSwitch.h"
+#include "ui/program/InspectorScreen.h"
+#include "ui/program/ShelfScreen.h"
 #include "ui/report/AccuracyCard.h"
 #include "ui/report/RegularityCard.h"
 #include "ui/report/ReportScreen.h"
 #include "ui/report/ReportView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QListView>
 #include <QPointer>
@@ -407,11 +415,18 @@ TEST_F(ContentAreaTest, TypingAQueryShowsGroupedResultsAndReturnOpensTheFirst)
     EXPECT_EQ(a.header()->content().title, QStringLiteral("« RUST »"));
     EXPECT_EQ(a.header()->content().subtitle, QStringLiteral("2 sujets"));
 
+    QSignalSpy requested(&ctx.ui, &app::UiState::requestedTopicChanged);
     ctx.commands.submitSearch();
     EXPECT_EQ(ctx.ui.requestedSection(), AppSection::inbox);
-    EXPECT_EQ(ctx.ui.requestedTopic(), inbox.id);
+    ASSERT_GE(requested.count(), 1);
+    EXPECT_EQ(ctx.ui.requestedTopic().value_or(inbox.id), inbox.id) << "asked for, or taken by the inbox already";
     EXPECT_TRUE(ctx.ui.query().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() == nullptr, 5000);
+    // The inbox shows the topic opened.
+    const auto *shown = qobject_cast<const ui::common::SectionScreen *>(a.shownWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->current()->id, inbox.id);
+    EXPECT_FALSE(ctx.ui.requestedTopic().has_value());
 }
 
 TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
@@ -525,45 +540,160 @@ TEST_F(ContentAreaTest, ABurstOfSectionChangesSwapsOnceToTheLast)
     EXPECT_EQ(a.shownScreen(), SwitchScreen::libraryEmpty);
 }
 
-// The screen to come is made ahead while the content fades out. A change of section after it
-// was made drops it, and the swap shows the one made for the last section chosen.
-TEST_F(ContentAreaTest, AScreenMadeAheadForASectionLeftIsDropped)
+// Whether a list screen shows whole: its rows, and the card or the inspector of its topic on show.
+bool whole(const QWidget *screen)
 {
-    ctx.addTopics({test::topic("Rust", 7), test::topic("Prévu", 6, TopicStatus::program),
-                   test::topic("Plus tard", 5, TopicStatus::reserve)});
-    ContentArea &a = open(AppSection::inbox);
-    QSignalSpy swapped(&a, &ContentArea::swapped);
-    QList<QPointer<QWidget>> made;
-    QObject::connect(&a, &ContentArea::madeAhead, &a, [&](QWidget *screen) {
-        made << screen;
-        // The next key of the burst, right as the program's screen is made.
-        if (made.size() == 1)
-            a.setSection(AppSection::reserve);
-    });
-    a.setSection(AppSection::program);
-    ASSERT_TRUE(swapped.wait(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
-    EXPECT_EQ(swapped.count(), 1);
-    ASSERT_EQ(made.size(), 2);
-    EXPECT_EQ(a.screensMadeAhead(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(made[0].isNull(), 5000); // the program's, never shown
-    EXPECT_EQ(a.shownSection(), AppSection::reserve);
-    EXPECT_EQ(a.shownScreen(), SwitchScreen::reserveList);
-    ASSERT_FALSE(made[1].isNull());
-    EXPECT_EQ(a.shownWidget(), made[1].data());
-    EXPECT_TRUE(a.shownWidget()->isVisible());
-    EXPECT_EQ(a.aheadScreen(), nullptr);
+    if (const auto *inbox = qobject_cast<const ui::inbox::InboxScreen *>(screen))
+        return inbox->isVisible() && inbox->card() && inbox->card()->isVisible();
+    if (const auto *inspected = qobject_cast<const ui::program::InspectorScreen *>(screen))
+        return inspected->isVisible() && inspected->inspector() && inspected->inspector()->isVisible();
+    return false;
 }
 
-// What the store does between the making ahead and the swap: a screen whose choice still holds is
-// the one shown, made once, and lists the store as it is at the swap; one whose section emptied
-// meanwhile gives way to the empty state.
-TEST_F(ContentAreaTest, AScreenMadeAheadFollowsTheStoreUntilTheSwap)
+// A burst of section keys, as Ctrl+2, Ctrl+3, Ctrl+4 pressed quickly: until the swap the content
+// layer (under the fade) still shows the screen on show before, whole, never a blank area; at the
+// swap the last section's screen shows whole in that very turn; a section seen before comes back
+// as the same screen, started afresh (its first topic on show), and again whole at its swap.
+TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSwap)
+{
+    QList<Topic> topics;
+    for (const auto &[status, name] : {std::pair{TopicStatus::inbox, "À trier"},
+                                       {TopicStatus::program, "Prévu"},
+                                       {TopicStatus::reserve, "De côté"},
+                                       {TopicStatus::done, "Lu"}}) {
+        for (int i = 0; i < 3; ++i) {
+            Topic t = test::topic(QStringLiteral("%1 %2").arg(QString::fromUtf8(name)).arg(i), 7 - i, status);
+            t.triagedAt = test::utc("2026-10-20T10:00:00Z").addSecs(-i * 60);
+            if (status == TopicStatus::done)
+                t.doneAt = t.triagedAt;
+            topics << t;
+        }
+    }
+    ctx.addTopics(topics);
+    ContentArea &a = open(AppSection::inbox);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    QWidget *layer = a.findChild<QWidget *>(QStringLiteral("contentLayer"));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    QPointer<QWidget> inbox = a.shownWidget();
+
+    struct Burst {
+        QList<AppSection> keys;
+        const char *last; // the class of the screen shown at the swap
+    };
+    const Burst bursts[] = {
+        {{AppSection::program, AppSection::reserve, AppSection::library, AppSection::program}, "ProgramScreen"},
+        {{AppSection::reserve, AppSection::inbox}, "InboxScreen"},
+        {{AppSection::library, AppSection::reserve}, "ReserveScreen"},
+    };
+    QPointer<QWidget> firstShownAt[6];
+    for (const Burst &burst : bursts) {
+        QWidget *before = a.shownWidget();
+        ASSERT_TRUE(whole(before));
+        QSignalSpy swapped(&a, &ContentArea::swapped);
+        bool wholeAtSwap = false;
+        const auto check =
+            QObject::connect(&a, &ContentArea::swapped, &a, [&] { wholeAtSwap = whole(a.shownWidget()); });
+        for (const AppSection key : burst.keys) {
+            a.setSection(key);
+            // A few turns of the loop between two keys, well within the pause before the swap.
+            for (int turn = 0; turn < 3; ++turn)
+                QCoreApplication::processEvents();
+            if (swapped.count() > 0)
+                break; // the machine was too slow for a burst
+            EXPECT_EQ(a.shownWidget(), before);
+            EXPECT_TRUE(whole(before)) << "the screen on show stays whole until the swap";
+            EXPECT_TRUE(test::showsDetail(layer->grab().toImage())) << "never a blank area";
+        }
+        ASSERT_TRUE(swapped.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
+        QObject::disconnect(check);
+        EXPECT_EQ(swapped.count(), 1);
+        EXPECT_STREQ(
+            a.shownWidget()->metaObject()->className(),
+            (QByteArray("pelko::ui::") + (burst.last[0] == 'I' ? "inbox::" : "program::") + burst.last).constData());
+        EXPECT_TRUE(wholeAtSwap) << burst.last << " shows whole in the turn of its swap";
+        // A section shown before comes back as the screen it was.
+        QPointer<QWidget> &first = firstShownAt[int(a.shownSection())];
+        if (a.shownSection() == AppSection::inbox)
+            first = inbox;
+        if (first)
+            EXPECT_EQ(a.shownWidget(), first.data()) << burst.last;
+        else
+            first = a.shownWidget();
+        const auto *screen = qobject_cast<const ui::common::SectionScreen *>(a.shownWidget());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->current().has_value());
+        EXPECT_EQ(screen->current()->id, screen->topics().first().id) << "started afresh";
+    }
+    EXPECT_EQ(a.screensMade(), 4) << "each list screen made once";
+}
+
+// A list screen left for another section is kept, hidden: it follows the store meanwhile without
+// taking the keyboard, and shows again started afresh (its first topic on show, not the one chosen
+// before), listing what the store holds now. A list screen whose section emptied goes.
+TEST_F(ContentAreaTest, AHiddenListScreenFollowsTheStoreAndComesBackAfresh)
+{
+    const QList<Topic> reserved{test::topic("De côté A", 7, TopicStatus::reserve),
+                                test::topic("De côté B", 6, TopicStatus::reserve)};
+    const Topic toSort = test::topic("À trier", 5);
+    ctx.addTopics(reserved + QList<Topic>{toSort, test::topic("À trier aussi", 4)});
+    ContentArea &a = open(AppSection::reserve);
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    auto *reserve = qobject_cast<ui::program::ShelfScreen *>(a.shownWidget());
+    ASSERT_NE(reserve, nullptr);
+    const QUuid first = reserve->current()->id;
+    reserve->moveSelection(1);
+    ASSERT_NE(reserve->current()->id, first);
+
+    QSignalSpy swapped(&a, &ContentArea::swapped);
+    a.setSection(AppSection::inbox);
+    ASSERT_TRUE(swapped.wait(5000));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    a.shownWidget()->setFocus();
+    QWidget *keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_TRUE(reserve->isHidden());
+
+    // Set aside from the inbox: the hidden reserve follows, on a turn of its own.
+    ctx.commands.decide(toSort.id, TopicStatus::reserve);
+    ASSERT_TRUE(test::waitFor([&] { return !reserve->isBehind(); }));
+    EXPECT_EQ(reserve->topics().size(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), keyboard) << "a hidden screen never takes the keyboard";
+
+    swapped.clear();
+    a.setSection(AppSection::reserve);
+    ASSERT_TRUE(swapped.wait(5000));
+    EXPECT_EQ(a.shownWidget(), reserve);
+    EXPECT_TRUE(whole(reserve));
+    EXPECT_EQ(reserve->current()->id, reserve->topics().first().id);
+    EXPECT_EQ(reserve->inspector()->topicId(), reserve->topics().first().id);
+
+    // The reserve emptied while hidden: its screen goes, the empty state shows in its place.
+    swapped.clear();
+    a.setSection(AppSection::inbox);
+    ASSERT_TRUE(swapped.wait(5000));
+    QPointer<QWidget> kept = reserve;
+    for (const Topic &topic : reserve->topics())
+        ctx.commands.triage(topic.id, TopicStatus::dismissed);
+    QTRY_VERIFY_WITH_TIMEOUT(kept.isNull(), 5000);
+    swapped.clear();
+    a.setSection(AppSection::reserve);
+    ASSERT_TRUE(swapped.wait(5000));
+    EXPECT_EQ(a.shownScreen(), SwitchScreen::reserveEmpty);
+}
+
+// What the store does between the key and the swap: the screen made at the key is the one shown,
+// made once, and lists the store as it is at the swap; one whose section emptied meanwhile gives
+// way to the empty state and goes.
+TEST_F(ContentAreaTest, AScreenMadeAtTheKeyFollowsTheStoreUntilTheSwap)
 {
     struct Case {
         const char *name;
-        int reserved;    // topics in the reserve at first
-        bool aheadShown; // the screen made ahead is the one shown
+        int reserved;   // topics in the reserve at first
+        bool madeShown; // the screen made at the key is the one shown
         SwitchScreen shown;
         int rows; // rows listed once shown (screens with a list)
     };
@@ -582,30 +712,31 @@ TEST_F(ContentAreaTest, AScreenMadeAheadFollowsTheStoreUntilTheSwap)
         a.resize(1044, 788);
         a.show();
         QSignalSpy swapped(&a, &ContentArea::swapped);
-        QPointer<QWidget> ahead;
-        QObject::connect(&a, &ContentArea::madeAhead, &a, [&](QWidget *screen) {
-            ahead = screen;
-            // Decided elsewhere (the widget, a shortcut) before the swap.
-            local.store.move(topics[1].id, TopicStatus::dismissed);
-        });
+        QPointer<QWidget> made;
+        QObject::connect(&a, &ContentArea::screenMade, &a, [&](QWidget *screen) { made = screen; });
         a.setSection(AppSection::reserve);
+        ASSERT_FALSE(made.isNull()) << "made at the key";
+        EXPECT_TRUE(made->isHidden());
+        // Decided elsewhere (the widget, a shortcut) before the swap.
+        local.store.move(topics[1].id, TopicStatus::dismissed);
         ASSERT_TRUE(swapped.wait(5000));
         QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
-        EXPECT_EQ(a.screensMadeAhead(), 1);
+        EXPECT_EQ(a.screensMade(), 2); // the inbox's and the reserve's
         EXPECT_EQ(a.shownScreen(), c.shown);
-        EXPECT_EQ(a.shownWidget() == ahead.data(), c.aheadShown);
-        if (!c.aheadShown) {
+        EXPECT_EQ(a.shownWidget() == made.data(), c.madeShown);
+        if (!c.madeShown) {
             EXPECT_NE(a.emptyState(), nullptr);
-            QTRY_VERIFY_WITH_TIMEOUT(ahead.isNull(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(made.isNull(), 5000);
             continue;
         }
         auto *list = a.shownWidget()->findChild<QListView *>();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->model()->rowCount(), c.rows);
-        // Nothing more is made ahead once the swap is done, whatever the store does.
+        // Nothing more is made once the swap is done, whatever the store does.
         local.store.move(topics[2].id, TopicStatus::dismissed);
-        QTest::qWait(2 * ContentArea::swapDelayMs);
-        EXPECT_EQ(a.screensMadeAhead(), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(a.screensMade(), 2);
+        EXPECT_EQ(a.shownWidget(), made.data());
     }
 }
 

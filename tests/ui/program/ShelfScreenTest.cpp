@@ -503,9 +503,10 @@ TEST(ShelfScreenLongList, pagingKeysMoveTheSelectionAScreenfulOrToAnEnd)
 }
 
 // While a start holds only its part of the topics, the reserve shows that its topics are on their
-// way, without waiting for them; they come on the shelf with the whole list, the inspector of the
-// first one a turn later: then the shelf shows the rows, in the same order, and the topic that a
-// shelf made at once shows, also when a topic left the shelf as the list came in.
+// way, without waiting for them, its pane already at the width it keeps beside the inspector; they
+// come on the shelf with the whole list, the inspector of the first one a turn later: then the
+// shelf shows the rows, in the same order, and the topic that a shelf made at once shows, also
+// when a topic left the shelf as the list came in. The pane never narrows on the way.
 TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
 {
     for (const bool leftMeanwhile : {false, true}) {
@@ -536,6 +537,7 @@ TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
         EXPECT_TRUE(screen->topics().isEmpty());
         EXPECT_FALSE(screen->inspector());
         EXPECT_TRUE(read.holding()) << "the screen did not wait for the file";
+        const QRect paneWaiting = waiting->parentWidget()->geometry();
 
         if (leftMeanwhile) {
             QObject::connect(
@@ -562,6 +564,8 @@ TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
         EXPECT_EQ(screen->inspector()->topicId(), atOnce->inspector()->topicId());
         EXPECT_EQ(screen->inspector()->topicId(), all[leftMeanwhile ? 1 : 0].id);
         EXPECT_EQ(screen->list()->currentIndex().row(), 0);
+        EXPECT_EQ(screen->list()->parentWidget()->geometry(), paneWaiting) << "the pane kept the inspector's room";
+        EXPECT_EQ(screen->list()->parentWidget()->geometry(), atOnce->list()->parentWidget()->geometry());
     }
 }
 

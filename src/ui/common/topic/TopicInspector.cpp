@@ -211,7 +211,7 @@ void TopicInspector::refresh()
 
 bool TopicInspector::bodyCanBeMade() const
 {
-    // Visible, or shown itself inside a window still hidden: either way placed at its width.
+    // Visible, or shown itself inside a screen still hidden: either way placed at its width.
     return isVisible() || (testAttribute(Qt::WA_WState_ExplicitShowHide) && !isHidden());
 }
 
@@ -309,19 +309,11 @@ void TopicInspector::paintEvent(QPaintEvent *)
     CardBackground::paint(painter, *this);
 }
 
-void TopicInspector::showEvent(QShowEvent *event)
+void TopicInspector::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    makeDueBody();
-}
-
-bool TopicInspector::event(QEvent *event)
-{
-    // Shown inside a screen that is itself still hidden (a screen made ahead of its section's
-    // turn): placed already, the panel makes its body now rather than in the turn the screen shows.
-    if (event->type() == QEvent::ShowToParent)
+    QWidget::setVisible(visible);
+    if (visible)
         makeDueBody();
-    return QWidget::event(event);
 }
 
 void TopicInspector::makeDueBody()

@@ -65,6 +65,10 @@ public:
     QWidget *bottomFade() const { return m_fade; }
     QWidget *bodyWidget() const;
 
+    // The body is made when the panel is shown (its place given before), whether or not the
+    // screen around it is on show: its texts laid out once, at its own width.
+    void setVisible(bool visible) override;
+
 signals:
     // The body was built anew (another kind, or the same kind for a changed topic).
     void bodyChanged(pelko::ui::common::TopicInspector::Body body);
@@ -72,8 +76,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -81,7 +83,7 @@ private:
     void makeHeader(const Topic &topic);
     void refresh();
     void rebuildBody(bool fromTop);
-    // Makes the body put off while the panel was hidden, once it no longer is.
+    // Makes the body put off until the panel was shown.
     void makeDueBody();
     bool bodyCanBeMade() const;
     QWidget *makeBody(const Topic &topic, Body body);
@@ -99,8 +101,8 @@ private:
     QWidget *m_divider = nullptr;
     QWidget *m_actionArea = nullptr;
     QPointer<QWidget> m_actions;
-    // The body is made once the panel shows, at its width: its texts laid out once, not first at
-    // a width it never has. From the top when any of the changes meanwhile asked for it.
+    // The body waits for the panel to be shown (setVisible). From the top when any of the changes
+    // meanwhile asked for it.
     bool m_bodyDue = false;
     bool m_bodyDueFromTop = false;
 };
