@@ -1943,7 +1943,7 @@
 <context>
     <name>TopicFileSync</name>
     <message>
-        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Deine Themendatei ist unlesbar und ich konnte sie nicht beiseitelegen: Ich überschreibe sie nicht</translation>
     </message>
 </context>

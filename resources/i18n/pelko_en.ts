@@ -1943,7 +1943,7 @@
 <context>
     <name>TopicFileSync</name>
     <message>
-        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Your topics file is unreadable and I couldn’t set it aside: I won’t write over it</translation>
     </message>
 </context>

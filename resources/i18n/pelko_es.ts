@@ -1943,7 +1943,7 @@
 <context>
     <name>TopicFileSync</name>
     <message>
-        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Tu archivo de temas no se puede leer y no he podido apartarlo: no escribo encima</translation>
     </message>
 </context>

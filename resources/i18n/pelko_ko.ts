@@ -1921,7 +1921,7 @@
 <context>
     <name>TopicFileSync</name>
     <message>
-        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>주제 파일을 읽을 수 없고 따로 보관하지도 못했어요. 덮어쓰지 않을게요</translation>
     </message>
 </context>

@@ -1617,8 +1617,8 @@
     <message numerus="yes">
         <source>%n sujets au programme</source>
         <translation>
-            <numerusform>%n onderwerp in het programma</numerusform>
-            <numerusform>%n onderwerpen in het programma</numerusform>
+            <numerusform>%n onderwerp gepland</numerusform>
+            <numerusform>%n onderwerpen gepland</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1943,7 +1943,7 @@
 <context>
     <name>TopicFileSync</name>
     <message>
-        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Je onderwerpenbestand is onleesbaar en ik kon het niet apart zetten: ik schrijf er niet overheen</translation>
     </message>
 </context>
@@ -3632,8 +3632,8 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message numerus="yes">
         <source>%n sujets au programme</source>
         <translation>
-            <numerusform>%n onderwerp in het programma</numerusform>
-            <numerusform>%n onderwerpen in het programma</numerusform>
+            <numerusform>%n onderwerp gepland</numerusform>
+            <numerusform>%n onderwerpen gepland</numerusform>
         </translation>
     </message>
     <message numerus="yes">

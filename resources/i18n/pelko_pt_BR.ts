@@ -1943,7 +1943,7 @@
 <context>
     <name>TopicFileSync</name>
     <message>
-        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Seu arquivo de assuntos está ilegível e não consegui deixá-lo de lado: não escrevo por cima dele</translation>
     </message>
 </context>

@@ -1921,7 +1921,7 @@
 <context>
     <name>TopicFileSync</name>
     <message>
-        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
+        <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>你的话题文件无法读取，我也没能把它另存一旁：我不会覆盖它</translation>
     </message>
 </context>

@@ -76,7 +76,7 @@ std::optional<QString> linkedFile(const QString &path)
 QString unkeptError()
 {
     return QCoreApplication::translate("TopicFileSync",
-                                       "Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : "
+                                       "Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : "
                                        "je n’écris pas par-dessus");
 }
 

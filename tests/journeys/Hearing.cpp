@@ -53,8 +53,13 @@ Hearing hear(const QList<test::AccessibleNode> &everything, const QString &scope
             radios[node.parentPath] << &node;
         const bool item = node.role == QLatin1String("list item") || node.role == QLatin1String("table cell") ||
             node.role == QLatin1String("tree item");
-        const test::AccessibleNode *list = byPath.value(node.parentPath, nullptr);
-        if (item && node.focused && list && !list->focused)
+        // The object holding the keyboard is the item's list, or a screen that walks rows of its
+        // own with its arrows and holds them deeper down (the program's timeline).
+        bool holderAbove = false;
+        for (const test::AccessibleNode *above = byPath.value(node.parentPath, nullptr); above && !holderAbove;
+             above = byPath.value(above->parentPath, nullptr))
+            holderAbove = above->focused;
+        if (item && node.focused && byPath.contains(node.parentPath) && !holderAbove)
             out.misfocused << QStringLiteral("an item told as focused while its list does not hold the keyboard: ") +
                     place(node);
     }

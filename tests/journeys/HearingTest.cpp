@@ -128,3 +128,14 @@ TEST(Hearing, EachPlantedFaultIsFoundInItsKind)
         EXPECT_EQ((heard.*c.kind).size(), 1) << heard.all().join(u'\n').toStdString();
     }
 }
+
+// A screen that walks rows of its own with its arrows holds the keyboard above their list: its
+// current row told as focused is the one object a reader hears holding it.
+TEST(Hearing, ARowFocusedUnderTheScreenHoldingTheKeyboardIsNoFault)
+{
+    QList<test::AccessibleNode> nodes = cleanScreen();
+    at(nodes, "/w/l/0").focused = true;
+    at(nodes, "/w").focused = true;
+    const Hearing heard = hearScreen(nodes);
+    EXPECT_EQ(heard.count(), 0) << heard.all().join(u'\n').toStdString();
+}

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -104,35 +105,49 @@ Figures measure(const QString &path, const QString &real, const TopicList &store
     return figures;
 }
 
+// Two hundred topics on file, opened by Pelko: in the data folder, or in a synced folder the data
+// folder's topics.json links to (`linked`). `real` is where the file really is: the sync tool
+// writes there. No pair when the file could not be laid out.
+struct SyncedStore {
+    explicit SyncedStore(bool linked)
+    {
+        const QString synced = home.filePath("Synced/topics.json");
+        path = home.filePath("data/topics.json");
+        QDir().mkpath(QFileInfo(synced).absolutePath());
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        real = linked ? synced : path;
+        for (int i = 0; i < 200; ++i)
+            seeded.append(bareTopic(QStringLiteral("seed %1").arg(i)));
+        QFile f(real);
+        if (!f.open(QIODevice::WriteOnly) || f.write(TopicFile::encode(seeded)) < 0)
+            return;
+        f.close();
+        if (linked && !QFile::link(synced, path))
+            return;
+        pair = std::make_unique<test::StoreOnFile>(path, clock);
+    }
+
+    test::TempHome home;
+    QString path;
+    QString real;
+    QList<Topic> seeded;
+    FixedClock clock{kNow};
+    std::unique_ptr<test::StoreOnFile> pair;
+};
+
 } // namespace
 
 TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStoreOrKeptAside)
 {
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "the store a link into a synced folder" : "the store in the data folder");
-        test::TempHome home;
-        const QString synced = home.filePath("Synced/topics.json");
-        const QString path = home.filePath("data/topics.json");
-        QDir().mkpath(QFileInfo(synced).absolutePath());
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        // Where the file really is: the sync tool writes there.
-        const QString real = linked ? synced : path;
-        QList<Topic> seeded;
-        for (int i = 0; i < 200; ++i)
-            seeded.append(bareTopic(QStringLiteral("seed %1").arg(i)));
-        {
-            QFile f(real);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(TopicFile::encode(seeded));
-        }
-        if (linked) {
-            ASSERT_TRUE(QFile::link(synced, path));
-        }
-
-        FixedClock clock(kNow);
-        test::StoreOnFile pair(path, clock);
-        TopicList &store = pair.whole();
-        TopicFileSync &file = pair.file;
+        SyncedStore synced(linked);
+        ASSERT_TRUE(synced.pair);
+        const QString &path = synced.path;
+        const QString &real = synced.real;
+        const QList<Topic> &seeded = synced.seeded;
+        TopicList &store = synced.pair->whole();
+        TopicFileSync &file = synced.pair->file;
         ASSERT_EQ(store.topics().size(), seeded.size());
         QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
 
@@ -186,7 +201,7 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         // A linked store stays a link, its file in the synced folder.
         if (linked) {
             EXPECT_TRUE(QFileInfo(path).isSymLink());
-            EXPECT_EQ(QFileInfo(path).symLinkTarget(), synced);
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), synced.real);
         }
         std::cout << (linked ? "linked store" : "plain store") << ": " << figures.versionsKept << " of " << kVersions
                   << " outside versions found; " << figures.decisionsKept << " of " << decided.size()
@@ -203,28 +218,13 @@ TEST(TopicFileRace, AVersionFromBeforeTheLastDecisionBroughtWhilePelkoWaitsUndoe
 {
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "the store a link into a synced folder" : "the store in the data folder");
-        test::TempHome home;
-        const QString synced = home.filePath("Synced/topics.json");
-        const QString path = home.filePath("data/topics.json");
-        QDir().mkpath(QFileInfo(synced).absolutePath());
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        const QString real = linked ? synced : path;
-        QList<Topic> seeded;
-        for (int i = 0; i < 200; ++i)
-            seeded.append(bareTopic(QStringLiteral("seed %1").arg(i)));
-        {
-            QFile f(real);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(TopicFile::encode(seeded));
-        }
-        if (linked) {
-            ASSERT_TRUE(QFile::link(synced, path));
-        }
-
-        FixedClock clock(kNow);
-        test::StoreOnFile pair(path, clock);
-        TopicList &store = pair.whole();
-        TopicFileSync &file = pair.file;
+        SyncedStore synced(linked);
+        ASSERT_TRUE(synced.pair);
+        const QString &path = synced.path;
+        const QString &real = synced.real;
+        const QList<Topic> &seeded = synced.seeded;
+        TopicList &store = synced.pair->whole();
+        TopicFileSync &file = synced.pair->file;
         ASSERT_EQ(store.topics().size(), seeded.size());
         QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
         QSignalSpy checked(&file, &TopicFileSync::fileChecked);
@@ -288,7 +288,7 @@ TEST(TopicFileRace, AVersionFromBeforeTheLastDecisionBroughtWhilePelkoWaitsUndoe
         EXPECT_EQ(setAside.count(), 0);
         if (linked) {
             EXPECT_TRUE(QFileInfo(path).isSymLink());
-            EXPECT_EQ(QFileInfo(path).symLinkTarget(), synced);
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), synced.real);
         }
         std::cout << (linked ? "linked store, idle" : "plain store, idle") << ": " << figures.versionsKept << " of "
                   << kVersions << " outside versions found; " << figures.decisionsKept << " of " << decided.size()
