@@ -111,6 +111,7 @@ public:
         addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
     }
     MenuButton *button() const { return static_cast<MenuButton *>(widget()); }
+    using ReadOnlyText::text;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)

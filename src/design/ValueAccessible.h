@@ -37,6 +37,7 @@ public:
     ValueAccessible(QWidget *widget, AccessibleValue value);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
+    using ReadOnlyText::text;
     QString text(QAccessible::Text t) const override;
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant &value) override;

@@ -47,7 +47,7 @@ QStringList buttonTexts()
 } // namespace
 
 design::ConfirmSheet *askBeforeQuitting(const app::AppContext &context, QWidget *over, const QString &error,
-                                        std::function<void()> quit)
+                                        const std::function<void()> &quit)
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(context.storeFile.filePath()).absolutePath());
     const QStringList buttons = buttonTexts();

@@ -21,6 +21,6 @@ namespace pelko::ui::main {
 // Escape stay. `quit` runs once the topics are saved or kept, or the person chose to lose them; a
 // try or a copy that fails asks again, saying why. The sheet, which deletes itself once answered.
 design::ConfirmSheet *askBeforeQuitting(const app::AppContext &context, QWidget *over, const QString &error,
-                                        std::function<void()> quit);
+                                        const std::function<void()> &quit);
 
 } // namespace pelko::ui::main

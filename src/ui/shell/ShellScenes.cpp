@@ -10,7 +10,7 @@ namespace pelko::ui::shell {
 void ShellScenes::askBeforeQuitting(const app::AppContext &context, QWidget *over, const QString &error,
                                     std::function<void()> quit)
 {
-    main::askBeforeQuitting(context, over, error, std::move(quit));
+    main::askBeforeQuitting(context, over, error, quit);
 }
 
 QWidget *ShellScenes::createMainWindow(const app::AppContext &context, app::MenuCommands &menus)
