@@ -1,5 +1,7 @@
 #include "design/ElidedText.h"
 
+#include "design/LineBreaks.h"
+
 #include <QCache>
 #include <QFontMetricsF>
 #include <QHashFunctions>
@@ -114,20 +116,6 @@ ElidedText ElidedText::layout(const QString &text, const QFont &font, qreal widt
 }
 
 namespace {
-
-// Whether a script sets its lines by breaking between any two characters (no hyphen there).
-bool breaksAnywhere(QChar c)
-{
-    switch (c.script()) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Thai:
-    case QChar::Script_Bopomofo: return true;
-    default: return false;
-    }
-}
 
 // Whether a line that ends before `at` cuts a word of a script that wants a hyphen there.
 bool cutsAWord(const QString &text, qsizetype at)

@@ -2,6 +2,7 @@
 #include "support/StringTables.h"
 
 #include "design/ElidedLabel.h"
+#include "design/LineBreaks.h"
 #include "design/PaintedText.h"
 #include "design/Popover.h"
 #include "design/ShadowHalo.h"
@@ -140,20 +141,6 @@ std::optional<std::pair<qreal, qreal>> inkFromBaseline(const QFont &font, const 
     return glyphInk(layout, baseline.y() - line.ascent());
 }
 
-// Whether a script sets its lines by breaking between any two characters (no hyphen there).
-bool breaksAnywhere(QChar c)
-{
-    switch (c.script()) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Thai:
-    case QChar::Script_Bopomofo: return true;
-    default: return false;
-    }
-}
-
 // The first place where the lines of `text`, shown one under the other, cut a word with no
 // hyphen: the line that ends there and the one that goes on, or nothing.
 std::optional<QString> wordCutWithoutHyphen(const QString &text, const QStringList &lines)
@@ -170,7 +157,8 @@ std::optional<QString> wordCutWithoutHyphen(const QString &text, const QStringLi
             return std::nullopt;
         const QChar before = text.at(end - 1);
         const QChar after = text.at(end);
-        if (before.isLetterOrNumber() && after.isLetterOrNumber() && !breaksAnywhere(before) && !breaksAnywhere(after))
+        if (before.isLetterOrNumber() && after.isLetterOrNumber() && !design::breaksAnywhere(before) &&
+            !design::breaksAnywhere(after))
             return line + QStringLiteral(" / ") + lines[k + 1];
     }
     return std::nullopt;
