@@ -19,6 +19,7 @@
 #include "model/Preferences.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 #include "platform/Compositing.h"
 #include "platform/DesktopWindow.h"
 #include "platform/OutsideClicks.h"
@@ -324,12 +325,10 @@ void PelkoApplication::fillBriefs()
 void PelkoApplication::openUrl(const QString &link)
 {
     const std::optional<DeepLink> target = DeepLink::interpret(link, m_context.store);
-    if (!target && !m_context.store.isComplete()) {
-        // It may name a topic not in yet: read again once every topic is.
-        connect(
-            &m_context.store, &TopicList::completed, this, [this, link] { openUrl(link); }, Qt::SingleShotConnection);
+    // It may name a topic not in yet: read again once every topic is.
+    if (!target &&
+        WholeListWait::onArrival(m_context.store, WholeListWait::everyTopic, this, [this, link] { openUrl(link); }))
         return;
-    }
     if (!target) {
         qCInfo(lcShell).noquote() << "shell: link ignored:" << log::excerpt(link);
         return;

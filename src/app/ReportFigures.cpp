@@ -5,6 +5,7 @@
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 
 #include <algorithm>
 
@@ -15,7 +16,8 @@ ReportFigures::ReportFigures(const TopicList &store, const UiState &ui, const Pr
     : QObject(parent), m_store(store), m_ui(ui), m_preferences(preferences), m_clock(clock)
 {
     connect(&store, &TopicList::topicsChanged, this, &ReportFigures::invalidate);
-    connect(&store, &TopicList::completed, this, &ReportFigures::invalidate);
+    // Figures of a start's part of the list are stale once every topic is in.
+    WholeListWait::onArrival(store, WholeListWait::everyTopic, this, [this] { invalidate(); });
     connect(&ui, &UiState::reportPeriodChanged, this, &ReportFigures::invalidate);
     connect(&ui, &UiState::reportOffsetChanged, this, &ReportFigures::invalidate);
     connect(&preferences, &Preferences::weeklyMinutesChanged, this, &ReportFigures::invalidate);

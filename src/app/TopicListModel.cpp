@@ -1,6 +1,7 @@
 #include "app/TopicListModel.h"
 
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 
 #include <QSet>
 
@@ -12,20 +13,16 @@ TopicListModel::TopicListModel(const TopicList &store, Query query, QObject *par
                                std::optional<qsizetype> inPlaceLimit)
     : QAbstractListModel(parent), m_store(store), m_query(std::move(query))
 {
-    if (inPlaceLimit && m_query.status && store.holds(*m_query.status) && store.count(*m_query.status) > *inPlaceLimit)
+    // The rows of a status a start's part of the list does not hold come in with the whole list.
+    // A status it holds keeps its rows (a whole list that differs from the part is told as a
+    // reload): the query is not run again over thousands of topics when the file is in.
+    const bool waits = WholeListWait::onArrival(store, m_query.status, this, [this] { refresh(); });
+    if (inPlaceLimit && m_query.status && !waits && store.count(*m_query.status) > *inPlaceLimit)
         fillOffThread();
     else
         m_topics = m_query.run(store);
     rebuildIndex();
     connect(&store, &TopicList::topicsUpdated, this, &TopicListModel::onStoreChange);
-    // The rows of a status a start's part of the list did not hold come in with the whole list.
-    // A status it held keeps its rows (a whole list that differs from the part is told as a
-    // reload): the query is not run again over thousands of topics when the file is in.
-    const bool held = m_query.status && store.holds(*m_query.status);
-    connect(&store, &TopicList::completed, this, [this, held] {
-        if (!held)
-            refresh();
-    });
 }
 
 TopicListModel::~TopicListModel() = default;

@@ -45,7 +45,8 @@ struct TopicChange {
 // screens and the counts of all), while the whole list is still read elsewhere. The list is then
 // not complete (isComplete() false); holds() says which statuses are all in. Queries answer from
 // what is in, at once, and never wait: a screen that needs every topic shows its waiting state
-// and refreshes on completed(). Edits meanwhile are made at once on the part and told as usual;
+// and refreshes once it came in, asking WholeListWait (readers outside model ask it, not the
+// list). Edits meanwhile are made at once on the part and told as usual;
 // each is kept and made again, in order, on the whole list when it comes in (complete()): a
 // decision touches only what it sets, and an edit of a topic not yet in the part is applied then.
 // Getters never emit. Main thread only.

@@ -11,6 +11,7 @@
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/WebLink.h"
+#include "model/WholeListWait.h"
 #include "search/CallWatch.h"
 #include "search/JudgeStep.h"
 #include "search/LinkRules.h"
@@ -751,8 +752,9 @@ QCoro::Task<void> SearchEngine::finishWithoutTopics(Run &run)
 QCoro::Task<void> SearchEngine::wholeList()
 {
     // What is already known is every topic, not a start's part of them.
-    if (!m_store.isComplete())
-        co_await base::nextSignal(&m_store, &TopicList::completed);
+    WholeListWait whole(m_store, WholeListWait::everyTopic, nullptr);
+    if (whole.waiting())
+        co_await base::nextSignal(&whole, &WholeListWait::arrived);
 }
 
 QCoro::Task<void> SearchEngine::studyPending(QList<Topic> pending)

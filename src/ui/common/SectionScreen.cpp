@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/ContentInsets.h"
-#include "model/TopicList.h"
+#include "model/WholeListWait.h"
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/TopicList.h"
 
@@ -14,7 +14,7 @@ namespace pelko::ui::common {
 SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicListModel::Query &query,
                              const QString &name, QWidget *parent, std::optional<qsizetype> inPlaceLimit)
     : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.store, query, this, inPlaceLimit)),
-      m_status(query.status)
+      m_whole(new WholeListWait(context.store, query.status, this))
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
@@ -33,18 +33,12 @@ SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicLis
     connect(&context.ui, &app::UiState::requestedTopicChanged, this, &SectionScreen::serveRequestedTopic);
     // A topic asked for before the rows came in is served once they are.
     connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::serveRequestedTopic);
-    // The whole list: the only wait of a screen. Its model was told first and holds the rows.
-    m_topicsIn = !m_status || context.store.holds(*m_status);
-    if (!m_topicsIn) {
-        connect(
-            &context.store, &pelko::TopicList::completed, this,
-            [this] {
-                m_topicsIn = true;
-                topicsArrived();
-                rowsCame();
-            },
-            Qt::SingleShotConnection);
-    }
+    // The whole list: the only wait of a screen. Its model, made first, was told first and holds
+    // the rows.
+    connect(m_whole, &WholeListWait::arrived, this, [this] {
+        topicsArrived();
+        rowsCame();
+    });
     if (!m_model->isFilled())
         connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::rowsCame, Qt::SingleShotConnection);
 }
@@ -64,12 +58,12 @@ std::optional<Topic> SectionScreen::current() const
 
 bool SectionScreen::topicsIn() const
 {
-    return m_topicsIn;
+    return !m_whole->waiting();
 }
 
 bool SectionScreen::rowsIn() const
 {
-    return m_topicsIn && m_model->isFilled();
+    return topicsIn() && m_model->isFilled();
 }
 
 bool SectionScreen::detailComing() const

@@ -10,6 +10,10 @@
 
 #include <optional>
 
+namespace pelko {
+class WholeListWait;
+}
+
 namespace pelko::app {
 struct AppContext;
 }
@@ -114,8 +118,7 @@ private:
     void detailTurn();
     void catchUp();
 
-    std::optional<TopicStatus> m_status;
-    bool m_topicsIn = true;
+    WholeListWait *m_whole; // the screen's topics, while a start's part of the store lacks them
     // The detail was shown once: later ones come with their motion.
     bool m_detailShown = false;
     bool m_behind = false;

@@ -17,6 +17,7 @@
 #include "model/Preferences.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
 #include "ui/common/SectionScreen.h"
@@ -65,7 +66,7 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
         refreshHeader();
     });
     // The header's figures of every topic (the report's) follow the whole list when it comes in.
-    connect(&store, &TopicList::completed, this, &ContentArea::refreshHeader);
+    WholeListWait::onArrival(store, WholeListWait::everyTopic, this, [this] { refreshHeader(); });
     const TopicFileSync &storeFile = context.storeFile;
     connect(&storeFile, &TopicFileSync::saveErrorChanged, this, &ContentArea::refreshBanner);
     connect(&storeFile, &TopicFileSync::topicFileSetAside, this, [this] {
@@ -361,7 +362,7 @@ void ContentArea::prepareChosen()
     // made at the swap: made now, it would take its rows with every other one in the turn the
     // whole list comes in.
     const auto list = listed(choice.screen);
-    if (!choice.empty && list && m_context.store.holds(list->second))
+    if (!choice.empty && list && !WholeListWait::lacks(m_context.store, list->second))
         keep(m_section, choice.screen);
     if (m_section == AppSection::territory)
         territory();

@@ -18,6 +18,7 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 #include "platform/Motion.h"
 #include "ui/common/topic/PileRowDelegate.h"
 #include "ui/common/topic/RowHover.h"
@@ -227,7 +228,8 @@ Qt::ItemFlags SearchResultsModel::flags(const QModelIndex &index) const
 // ---- SearchResults ---------------------------------------------------------------------------
 
 SearchResults::SearchResults(const app::AppContext &context, TopicSearchIndex &index, Open open, QWidget *parent)
-    : QWidget(parent), m_context(context), m_index(index), m_open(std::move(open)),
+    : QWidget(parent), m_context(context), m_index(index),
+      m_whole(new WholeListWait(context.store, WholeListWait::everyTopic, this)), m_open(std::move(open)),
       m_model(new SearchResultsModel(this))
 {
     setObjectName(QStringLiteral("searchResults"));
@@ -302,7 +304,7 @@ SearchResults::SearchResults(const app::AppContext &context, TopicSearchIndex &i
 
     connect(&context.ui, &app::UiState::queryChanged, this, &SearchResults::refresh);
     connect(&context.store, &TopicList::topicsChanged, this, &SearchResults::refresh);
-    connect(&context.store, &TopicList::completed, this, &SearchResults::refresh);
+    connect(m_whole, &WholeListWait::arrived, this, &SearchResults::refresh);
     // Only a search that waited is shown again: the hits on show stay as they are (and where
     // they are scrolled) when the index prepared itself for nothing new.
     connect(&index, &TopicSearchIndex::ready, this, [this] {
@@ -343,7 +345,7 @@ void SearchResults::refresh()
     const bool results = showsResults();
     m_listCard->setVisible(results);
     // "No topic" is said only of the whole list: while a start holds a part of it, the search waits.
-    m_empty->setVisible(!results && m_context.store.isComplete());
+    m_empty->setVisible(!results && !m_whole->waiting());
     if (!results) {
         m_emptyTitle->setText(tr("Aucun sujet pour « %1 ».").arg(query.text));
         const QString add = tr("Ajouter « %1 » à fouiller").arg(query.text);
@@ -454,7 +456,7 @@ void SearchResults::sayCount()
     // Said once per search, when it shows its result (not while it waits for its texts).
     if (!isVisible() || m_waiting || m_query.text == m_saidQuery)
         return;
-    if (!showsResults() && !m_context.store.isComplete())
+    if (!showsResults() && m_whole->waiting())
         return;
     m_saidQuery = m_query.text;
     design::Announcer::say(this, countText());

@@ -11,6 +11,10 @@
 class QListView;
 class QStackedLayout;
 
+namespace pelko {
+class WholeListWait;
+}
+
 namespace pelko::app {
 struct AppContext;
 }
@@ -100,6 +104,8 @@ private:
 
     const app::AppContext &m_context;
     TopicSearchIndex &m_index;
+    // Every topic: "no topic" is said only of the whole list.
+    WholeListWait *m_whole;
     // Return was pressed while the search waited for its texts: the first result opens once shown.
     bool m_openWhenShown = false;
     // The search shown waits for its texts to be folded (the index's ready()).

@@ -19,6 +19,7 @@
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 #include "ui/onboarding/OnboardingPieces.h"
 
 #include <QHBoxLayout>
@@ -240,7 +241,8 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     outer->addLayout(footer);
 
     connect(&context.store, &TopicList::topicsChanged, this, &CalibrationSheet::refresh);
-    connect(&context.store, &TopicList::completed, this, &CalibrationSheet::refresh);
+    // The summary of the decisions follows every topic once they are in.
+    WholeListWait::onArrival(context.store, WholeListWait::everyTopic, this, [this] { refresh(); });
     connect(&context.preferences, &Preferences::calibrationStartChanged, this, &CalibrationSheet::refresh);
     // However the host hides the panel (Escape, a click outside), the first triage is over.
     connect(&context.ui, &app::UiState::panelsChanged, this,

@@ -13,6 +13,7 @@
 #include "model/DurationText.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 #include "ui/report/DomainTimeCard.h"
 #include "ui/report/GemsCard.h"
 #include "ui/report/ReportPending.h"
@@ -74,7 +75,8 @@ std::unique_ptr<app::ReportFigures> ownFigures(const app::AppContext &context)
 
 ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_ownFigures(ownFigures(context)),
-      m_figures(context.reportFigures ? *context.reportFigures : *m_ownFigures), m_stack(new QStackedLayout(this)),
+      m_figures(context.reportFigures ? *context.reportFigures : *m_ownFigures),
+      m_whole(new WholeListWait(context.store, WholeListWait::everyTopic, this)), m_stack(new QStackedLayout(this)),
       m_view(new ReportView(context.design, QLocale(), this)), m_pending(new ReportPending(context.design, this))
 {
     setAccessibleName(Strings::tr("Bilan"));
@@ -99,6 +101,9 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
 
     // The figures follow the store, the period, the offset, the budget and the day.
     connect(&m_figures, &app::ReportFigures::invalidated, this, &ReportScreen::invalidate);
+    // They are asked for once every topic is in (the figures were told first, and found the screen
+    // still waiting).
+    connect(m_whole, &WholeListWait::arrived, this, &ReportScreen::invalidate);
     connect(&m_figures, &app::ReportFigures::landed, this, [this] {
         if (!m_dirty)
             showFigures();
@@ -165,7 +170,7 @@ void ReportScreen::interestsChanged()
 void ReportScreen::recompute()
 {
     m_dirty = false;
-    if (!m_context.store.isComplete()) {
+    if (m_whole->waiting()) {
         m_stack->setCurrentIndex(2);
         return;
     }
@@ -175,7 +180,7 @@ void ReportScreen::recompute()
 
 void ReportScreen::showFigures()
 {
-    if (!m_context.store.isComplete())
+    if (m_whole->waiting())
         return;
     const Insights *figures = m_figures.shown();
     // Nothing of this period yet: the spinner until its figures come in.

@@ -8,6 +8,10 @@
 
 class QStackedLayout;
 
+namespace pelko {
+class WholeListWait;
+}
+
 namespace pelko::app {
 struct AppContext;
 class ReportFigures;
@@ -70,6 +74,7 @@ private:
     const app::AppContext &m_context;
     std::unique_ptr<app::ReportFigures> m_ownFigures; // when the context keeps none
     app::ReportFigures &m_figures;
+    WholeListWait *m_whole; // every topic: the figures are of the whole list
     Insights m_insights;
     quint64 m_shownSerial = 0; // of the figures shown, 0 before any
     bool m_dirty = true;

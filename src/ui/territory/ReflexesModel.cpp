@@ -3,6 +3,7 @@
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 
 #include <algorithm>
 
@@ -20,7 +21,8 @@ ReflexesModel::ReflexesModel(const TopicList &store, Preferences &preferences, c
     : QObject(parent), m_store(store), m_preferences(preferences), m_clock(clock)
 {
     connect(&m_store, &TopicList::topicsChanged, this, &ReflexesModel::refresh);
-    connect(&m_store, &TopicList::completed, this, &ReflexesModel::refresh);
+    // Learned from what is in, and again from every topic once they are.
+    WholeListWait::onArrival(m_store, WholeListWait::everyTopic, this, [this] { refresh(); });
     connect(&m_preferences, &Preferences::reflexesSinceChanged, this, &ReflexesModel::refresh);
     connect(&m_preferences, &Preferences::disabledReflexesChanged, this, &ReflexesModel::changed);
     refresh();

@@ -3,8 +3,11 @@
 #include "app/UiState.h"
 #include "base/Paths.h"
 #include "design/TextAction.h"
+#include "support/Await.h"
+#include "support/HeldRead.h"
 #include "support/LearnedStore.h"
 #include "support/Screens.h"
+#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
 #include "ui/report/DomainTimeCard.h"
 #include "ui/report/GemsCard.h"
@@ -185,4 +188,45 @@ TEST(ReportScreen, WaitsForFiguresFromAnotherThread)
     EXPECT_TRUE(waiting());
     ASSERT_TRUE(QTest::qWaitFor([&screen] { return screen.showsReport(); }, 10000));
     EXPECT_EQ(screen.insights().period, ReportPeriod::year);
+}
+
+// While a start holds only its part of the topics, the report, which sums up every topic, shows
+// that its figures are on their way, not the figures of the part (none done in it: the pending
+// screen would show); the report of every topic comes with the whole list, also when the figures
+// were told of it before the screen.
+TEST(ReportScreen, WaitsForTheWholeListThenShowsTheReportOfEveryTopic)
+{
+    for (const bool sharedFigures : {true, false}) {
+        SCOPED_TRACE(sharedFigures ? "the figures of the context" : "figures of its own");
+        test::HeldRead read;
+        const QList<Topic> done = doneLongAgo(6);
+        const auto prepare = [&done](const QString &path) {
+            FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+            test::StoreOnFile writer(path, clock);
+            writer.store.add(done);
+            writer.store.add({test::topic(QStringLiteral("À trier"), 6)});
+            writer.file.flush();
+        };
+        test::TestContext ctx{{prepare, read.gate()}};
+        ASSERT_FALSE(ctx.store.isComplete());
+        app::AppContext context = ctx.context;
+        if (!sharedFigures)
+            context.reportFigures = nullptr;
+        ReportScreen screen(context);
+        screen.resize(1100, 700);
+        screen.show();
+        auto *waiting = screen.findChild<QWidget *>(QStringLiteral("reportWaiting"));
+        ASSERT_TRUE(waiting);
+        EXPECT_TRUE(waiting->isVisible());
+        EXPECT_FALSE(screen.showsReport());
+        EXPECT_FALSE(screen.pendingView()->isVisible()) << "the part's figures are shown";
+        EXPECT_TRUE(read.holding()) << "the screen waited for the file";
+
+        read.release();
+        ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screen.showsReport());
+        EXPECT_EQ(screen.insights().doneEver, 6);
+        EXPECT_FALSE(waiting->isVisible());
+    }
 }

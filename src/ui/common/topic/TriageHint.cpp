@@ -14,6 +14,7 @@
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -92,7 +93,7 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
     m_shownNote = note();
     connect(&context.store, &pelko::TopicList::topicsUpdated, this, &TriageHint::storeChanged);
     // The progress counted over every topic follows the whole list when it comes in.
-    connect(&context.store, &pelko::TopicList::completed, this, &TriageHint::refresh);
+    WholeListWait::onArrival(context.store, WholeListWait::everyTopic, this, [this] { refresh(); });
     connect(&context.preferences, &Preferences::calibratedChanged, this, &TriageHint::refresh);
     connect(&context.preferences, &Preferences::calibrationStartChanged, this, &TriageHint::refresh);
     connect(&context.ui, &app::UiState::calibrationNoteChanged, this, &TriageHint::refresh);
