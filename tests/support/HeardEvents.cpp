@@ -87,6 +87,15 @@ std::optional<HeardEvent> HeardEvents::last(QAccessible::Event type) const
     return std::nullopt;
 }
 
+QList<HeardEvent> HeardEvents::about(const QObject *object) const
+{
+    QList<HeardEvent> events;
+    for (const HeardEvent &event : recorded())
+        if (event.object == object)
+            events << event;
+    return events;
+}
+
 QStringList HeardEvents::said() const
 {
     QStringList texts;

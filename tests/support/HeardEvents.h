@@ -37,6 +37,8 @@ public:
     void clear();
     // The last event of `type`, if any came.
     std::optional<HeardEvent> last(QAccessible::Event type) const;
+    // The events about `object`, in order.
+    QList<HeardEvent> about(const QObject *object) const;
     // The last focus event: what a screen reader takes as holding the keyboard.
     std::optional<HeardEvent> lastFocus() const { return last(QAccessible::Focus); }
     // The texts said aloud on their own (what a reader speaks of a notification shown), in order.

@@ -3,10 +3,12 @@
 #include "base/Paths.h"
 #include "design/AccentPalette.h"
 #include "design/AccessibleHeading.h"
+#include "design/AccessibleRegion.h"
 #include "design/Announcer.h"
 #include "design/Button.h"
 #include "design/Fade.h"
 #include "design/FlowLayout.h"
+#include "design/FocusFirst.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
 #include "design/Mascot.h"
@@ -238,6 +240,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     connect(&m_model, &GroundModel::changed, this, &GroundStep::rebuild);
     connect(&m_model, &GroundModel::scanned, this, &GroundStep::rebuild);
     m_draft->installEventFilter(this); // the sites field keeps its own Return
+    design::tellAsRegion(this);
     rebuild();
 }
 
@@ -301,6 +304,7 @@ QWidget *GroundStep::buildInterests(ui::common::SiteList::FeedLookup feedLookup)
     m_draft->setFixedHeight(30);
     m_draft->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_draft->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    design::tellFocusFirst(m_draft);
     connect(m_draft, &QLineEdit::returnPressed, this, [this] {
         const qsizetype before = m_model.interests().size();
         m_model.addDraft(m_draft->text());
@@ -346,6 +350,8 @@ QWidget *GroundStep::buildProjects()
     m_projectRows->setContentsMargins(0, 0, 0, 0);
     m_projectRows->setSpacing(design::Space::small);
     auto *projectScroll = scroller(m_projectList);
+    // The arrows scroll the list: a screen reader names it as its card does.
+    projectScroll->setAccessibleName(tr("Tes projets"));
     design::MoreBelowHint::attach(env, projectScroll);
     projectColumn->addWidget(projectScroll, 1);
     m_projectList->setProperty("scroller", QVariant::fromValue<QObject *>(projectScroll));
@@ -405,6 +411,7 @@ QWidget *GroundStep::buildApps()
     m_appFlow = new QVBoxLayout(m_appsBox);
     m_appFlow->setContentsMargins(0, 0, 0, 0);
     auto *appsScroll = scroller(m_appsBox);
+    appsScroll->setAccessibleName(tr("Tes apps"));
     design::MoreBelowHint::attach(env, appsScroll);
     appColumn->addWidget(appsScroll, 1);
     return apps;
@@ -473,6 +480,11 @@ void GroundStep::rebuild()
     const bool none = m_model.projects().isEmpty();
     m_mascot->setMood(none ? design::Mascot::Mood::Bredouille : design::Mascot::Mood::Content);
     m_title->setText(none ? tr("Montre-moi tes projets") : tr("Voilà ce que j’ai trouvé"));
+    // A region named by its title: a screen reader says it as the keyboard comes into the step,
+    // and names so the area that scrolls it (whose arrows scroll the whole step).
+    setAccessibleName(m_title->text());
+    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("groundScroll")))
+        scroll->setAccessibleName(m_title->text());
     m_subtitle->setText(
         none ? tr("Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.")
              : tr("Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque."));
