@@ -1,15 +1,16 @@
 #pragma once
 
-class QWidget;
+class QLineEdit;
 
 namespace pelko::design {
 
-// Tells assistive tools that `field` took the keyboard before it tells them anything else of
-// it. A text field coming into focus moves its caret (and, from Tab, selects its text) before
-// the toolkit's own focus event: a screen reader then takes the field as its place silently
-// from the caret, and says nothing when the focus comes. Told first, the field is said with its
-// name, its role and its text; the toolkit's later focus event names the same object again,
-// which a reader does not repeat.
-void tellFocusFirst(QWidget *field);
+// Tells assistive tools that `field` took the keyboard before anything else of it. A screen
+// reader works through its events late and acts on the latest state: a caret move or a selection
+// of the field told before the field's focus, worked through once the field holds the keyboard,
+// makes the reader take the field silently, and the focus that follows says nothing. Tab onto the
+// field selects its text one turn after the focus rather than before it, and whatever the field
+// told of its caret before taking the keyboard is told again after, so that the reader's latest
+// word on it comes after the focus.
+void tellFocusFirst(QLineEdit *field);
 
 } // namespace pelko::design

@@ -47,6 +47,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -242,6 +243,10 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     m_draft->installEventFilter(this); // the sites field keeps its own Return
     design::tellAsRegion(this);
     rebuild();
+    QTimer::singleShot(0, this, [this] {
+        if (m_job->text() != m_model.job())
+            m_job->setText(m_model.job());
+    });
 }
 
 // The mascot, the title and subtitle, and the line that says what stays on the machine.
@@ -488,7 +493,10 @@ void GroundStep::rebuild()
     m_subtitle->setText(
         none ? tr("Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.")
              : tr("Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque."));
-    if (m_job->text() != m_model.job())
+    // The job guessed comes into its field once the step is on screen, after the field took the
+    // keyboard: a screen reader says the field, then the job in it. Filled before, the reader
+    // works through the filling late, takes the field from it silently and says the job alone.
+    if (m_job->text() != m_model.job() && isVisible())
         m_job->setText(m_model.job());
     const auto palette = design::AccentPalette::of(m_env.accent.value());
     const int count = int(m_model.interests().size());

@@ -1,7 +1,7 @@
 // What a screen reader is told as the keyboard comes onto the next search's field: Tab onto it
-// tells the field taking the keyboard before anything else of it (its caret, its selection), the
-// first time as every time. Told after, the reader takes the field from its caret silently and
-// says nothing when the focus comes.
+// tells nothing of its text (its caret, its selection) before its focus, the first time as every
+// time. Told before, a reader working through its events late takes the field from its caret
+// silently and says nothing when the focus comes.
 
 #include "design/PanelField.h"
 #include "support/HeardEvents.h"
@@ -35,10 +35,12 @@ TEST(HeardNextSearch, TheAddFieldTellsItTookTheKeyboardBeforeItsCaretMoves)
         heard.clear();
         field->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(field->hasFocus());
-        const QList<test::HeardEvent> told = heard.about(field);
-        ASSERT_FALSE(told.isEmpty()) << heard.describe().toStdString();
-        EXPECT_EQ(told.first().type, QAccessible::Focus) << heard.describe().toStdString();
-        EXPECT_EQ(told.first().role, QAccessible::EditableText);
-        EXPECT_EQ(told.first().name, QStringLiteral("Colle un lien ou tape une idée…"));
+        QTest::qWait(0);
+        const auto told = heard.lastFocus();
+        ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
+        EXPECT_EQ(told->object, field);
+        EXPECT_EQ(told->role, QAccessible::EditableText);
+        EXPECT_EQ(told->name, QStringLiteral("Colle un lien ou tape une idée…"));
+        EXPECT_TRUE(heard.textToldBeforeFocus(field).isEmpty()) << heard.describe().toStdString();
     }
 }

@@ -117,9 +117,9 @@ QString placeTold(const test::HeardEvent &told)
 
 } // namespace
 
-// A text field of the first run comes into focus by Tab: the reader is told of the field taking
-// the keyboard before anything else of it (its caret, its selection). Told after, the reader
-// takes the field from the caret silently and says nothing when the focus comes.
+// A text field of the first run comes into focus by Tab: nothing of its text (its caret, its
+// selection) is told before the field's focus. Told before, a reader working through its events
+// late takes the field from the caret silently and says nothing when the focus comes.
 TEST(HeardFirstRun, EachFieldTellsItTookTheKeyboardBeforeItsCaretMoves)
 {
     test::HeardEvents heard;
@@ -143,11 +143,15 @@ TEST(HeardFirstRun, EachFieldTellsItTookTheKeyboardBeforeItsCaretMoves)
         heard.clear();
         field.field->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(field.field->hasFocus());
-        const QList<test::HeardEvent> told = heard.about(field.field);
-        ASSERT_FALSE(told.isEmpty()) << heard.describe().toStdString();
-        EXPECT_EQ(told.first().type, QAccessible::Focus) << heard.describe().toStdString();
-        EXPECT_EQ(told.first().role, QAccessible::EditableText);
-        EXPECT_FALSE(told.first().name.isEmpty());
+        QTest::qWait(0);
+        const auto told = heard.lastFocus();
+        ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
+        EXPECT_EQ(told->object, field.field);
+        EXPECT_EQ(told->role, QAccessible::EditableText);
+        EXPECT_FALSE(told->name.isEmpty());
+        EXPECT_TRUE(heard.textToldBeforeFocus(field.field).isEmpty()) << heard.describe().toStdString();
+        // Tab still selects what the field holds, after the focus.
+        EXPECT_EQ(field.field->selectedText(), field.field->text());
     }
 }
 
@@ -161,6 +165,7 @@ TEST(HeardFirstRun, EachStepOpensWithItsTitleAndANamedStop)
     test::TempHome home;
     test::TestContext ctx;
     ctx.addTopics({test::topic("Un"), test::topic("Deux")});
+    ctx.preferences.setJob(QStringLiteral("Développeur"));
     FirstRunStage first(ctx);
     const struct {
         OnboardingFlow::Step step;
@@ -183,9 +188,11 @@ TEST(HeardFirstRun, EachStepOpensWithItsTitleAndANamedStop)
                 5000) ||
             QApplication::focusWidget() == widget)
             << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        QTest::qWait(0); // what the step does once on screen
         const auto told = heard.lastFocus();
         ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
         EXPECT_FALSE(told->name.trimmed().isEmpty()) << heard.describe().toStdString();
+        EXPECT_TRUE(heard.textToldBeforeFocus(told->object).isEmpty()) << heard.describe().toStdString();
         if (!step.name.isEmpty()) {
             EXPECT_EQ(told->name, step.name) << heard.describe().toStdString();
         }
