@@ -199,6 +199,15 @@ TEST(HeardFirstRun, EachStepOpensWithItsTitleAndANamedStop)
         EXPECT_TRUE(placeTold(*told).startsWith(step.title))
             << "said around it: " << placeTold(*told).toStdString() << "\n"
             << heard.describe().toStdString();
+        // Tab onward inside the step: the stop reached stands in the step, said by its title.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::qWait(0);
+        const auto next = heard.lastFocus();
+        ASSERT_TRUE(next.has_value());
+        if (QApplication::focusWidget() != widget && widget->isAncestorOf(QApplication::focusWidget())) {
+            EXPECT_TRUE(next->region.startsWith(step.title))
+                << next->name.toStdString() << " in " << next->region.toStdString();
+        }
     }
 }
 
