@@ -1,6 +1,7 @@
 #include "design/PanelField.h"
 
 #include "design/AccentPalette.h"
+#include "design/FocusFirst.h"
 #include "design/Icons.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -23,6 +24,7 @@ PanelField::PanelField(const Environment &env, QWidget *parent)
     clear.setColor(QPalette::Base, Qt::transparent);
     setPalette(clear);
     setBackgroundRole(QPalette::NoRole);
+    tellFocusFirst(this);
     connect(&m_env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 

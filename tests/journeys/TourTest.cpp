@@ -10,6 +10,8 @@
 #include "Journey.h"
 
 #include "model/PrioritySite.h"
+#include "support/AccessibilityEvents.h"
+#include "support/AccessibilityRegistry.h"
 #include "support/FakeAgentTool.h"
 #include "support/Pictures.h"
 #include "support/StringTables.h"
@@ -643,11 +645,26 @@ protected:
             preferences.setWeeklyMinutes(180);
         });
         m_journey.seedTopics(aFewWeeks());
+        listenToEvents();
+        if (IsSkipped())
+            return;
         m_pelko = m_journey.startPelko();
         ASSERT_TRUE(m_pelko->waitForLog("ready")) << m_pelko->log().toStdString();
         m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
         ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Rubriques")), {}, kWaitMs))
             << m_screen->describe().toStdString();
+    }
+
+    // The desktop's accessibility registry, and every event the programs send recorded as a
+    // screen reader receives them: after each Tab, the last focus event must name the object
+    // that holds the keyboard. Before the program starts, which registers as it starts.
+    void listenToEvents()
+    {
+        m_registry.emplace(m_journey.desktop, m_journey.home);
+        if (const QString why = m_registry->unavailable(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        m_events.emplace(m_journey.desktop.bus().connect(QStringLiteral("events")));
+        ASSERT_TRUE(m_events->askForEveryEvent()) << "the registry takes the recorder's request";
     }
 
     QString say(const QString &french) const { return TourPlace::current().say(french); }
@@ -752,6 +769,7 @@ protected:
         QString first;
         QString previous;
         for (int press = 0; press < 3 * everywhere + 40; ++press) {
+            const int eventsBefore = m_events->mark();
             ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Tab")));
             QString now;
             (void)QTest::qWaitFor(
@@ -760,20 +778,18 @@ protected:
                     // a widget's painted part rather than the widget. An item of a list says it
                     // is focused whenever it is the list's current one, also while the keyboard
                     // is elsewhere: it counts only inside a list that holds the keyboard.
-                    // A text area's viewport says it is focused with its area: the area counts.
+                    // A scroll area's viewport (a text area's, a panel's) says it is focused with
+                    // its area: the area counts.
                     now.clear();
                     QSet<QString> focused;
-                    QSet<QString> textAreas;
                     for (const test::AccessibleNode &node : m_screen->shown()) {
                         if (!node.focused)
                             continue;
                         focused.insert(node.path);
-                        if (node.role == QLatin1String("text"))
-                            textAreas.insert(node.path);
                         const bool item = node.role == QLatin1String("list item") ||
                             node.role == QLatin1String("table cell") || node.role == QLatin1String("tree item");
                         const bool viewport = node.role == QLatin1String("filler") && node.name.isEmpty() &&
-                            textAreas.contains(node.parentPath);
+                            focused.contains(node.parentPath);
                         if ((!item || focused.contains(node.parentPath)) && !viewport)
                             now = node.path;
                     }
@@ -782,6 +798,7 @@ protected:
                 3000);
             if (now.isEmpty() || now == previous)
                 continue;
+            tellsTheKeyboard(where, now, eventsBefore);
             if (now == first)
                 break;
             if (first.isEmpty())
@@ -824,28 +841,60 @@ protected:
         }
     }
 
+    // The last focus event since `mark` names the object at `holder` (which holds the keyboard
+    // and says it is focused): a screen reader acts on that event, not on the tree.
+    void tellsTheKeyboard(const QString &where, const QString &holder, int mark)
+    {
+        ++m_told;
+        std::optional<test::AccessibilityEvent> told;
+        (void)QTest::qWaitFor( // the last one by then is the one a reader acted on
+            [&] {
+                told = m_events->lastFocus(mark);
+                return told && told->path == holder;
+            },
+            3000);
+        QString place = holder;
+        QString toldPlace = told ? told->path : QString();
+        for (const test::AccessibleNode &node : m_screen->everything()) {
+            if (node.path == holder)
+                place = QStringLiteral("%1 \"%2\"").arg(node.role, node.name);
+            if (told && node.path == told->path)
+                toldPlace = QStringLiteral("%1 \"%2\"").arg(node.role, node.name);
+        }
+        if (!told)
+            m_faults << QStringLiteral("%1: Tab onto %2 sends no focus event").arg(where, place);
+        else if (told->path != holder)
+            m_faults
+                << QStringLiteral("%1: the keyboard on %2, the last focus event names %3").arg(where, place, toldPlace);
+    }
+
     void report()
     {
-        std::printf("accessibility walk: %d controls over %d screens, %d faults\n", m_checked, m_walked,
-                    int(m_faults.size()));
+        std::printf("accessibility walk: %d controls over %d screens, %d focus events checked, %d faults\n", m_checked,
+                    m_walked, m_told, int(m_faults.size()));
         for (const QString &line : std::as_const(m_heard))
             std::printf("  heard on %s\n", qPrintable(line));
         EXPECT_TRUE(m_faults.isEmpty()) << m_faults.size() << " faults:\n" << m_faults.join(u'\n').toStdString();
     }
 
     Journey m_journey{TourPlace::current().desktop()};
+    std::optional<test::AccessibilityRegistry> m_registry;
+    std::optional<test::AccessibilityEvents> m_events;
     decltype(m_journey.startPelko()) m_pelko;
     std::optional<test::AccessibleTree> m_screen;
     QStringList m_faults;
     QStringList m_heard; // per screen, what a screen reader hears that it should not, or misses
     int m_checked = 0;
     int m_walked = 0;
+    int m_told = 0; // Tab stops whose focus event was checked
 };
 
 TEST_F(Walk, EverySectionsControlsAreNamedAndReachedByTab)
 {
     PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
     start();
+    if (IsSkipped())
+        return;
     ASSERT_FALSE(HasFatalFailure());
     for (int index = 0; index < int(std::size(kSections)); ++index) {
         const Section &section = kSections[index];
@@ -866,6 +915,8 @@ TEST_F(Walk, EveryPanelsControlsAreNamedAndReachedByTab)
 {
     PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
     start();
+    if (IsSkipped())
+        return;
     ASSERT_FALSE(HasFatalFailure());
     // The settings, pane by pane.
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+comma")));
@@ -897,6 +948,8 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
 {
     PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
     start();
+    if (IsSkipped())
+        return;
     ASSERT_FALSE(HasFatalFailure());
     const QString idea = say(QStringLiteral("Colle, glisse ou tape une idée…"));
     const auto gone = [this](const QString &name) {
@@ -976,6 +1029,9 @@ TEST_F(Walk, EveryFirstRunStepsControlsAreNamedAndReachedByTab)
         QStringLiteral("agent/subjects.json"),
         test::candidateAnswer({{QStringLiteral("Atlas et Vite 6"),
                                 m_journey.site.url(QStringLiteral("/p/0")).toString(), QStringLiteral("Rust")}}));
+    listenToEvents();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     m_pelko = m_journey.startPelko();
     ASSERT_TRUE(m_pelko->waitForLog("ready")) << m_pelko->log().toStdString();
     m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
@@ -1018,6 +1074,8 @@ TEST_F(Walk, TheCalibrationSheetsControlsAreNamedAndReachedByTab)
 {
     PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
     start(false);
+    if (IsSkipped())
+        return;
     ASSERT_FALSE(HasFatalFailure());
     // Every topic to sort set aside by its key: the sheet comes once the inbox is empty.
     const QString sheet = say(QStringLiteral("Ton premier tri est fait"));

@@ -51,6 +51,19 @@ AccessibilityEvents::AccessibilityEvents(QDBusConnection bus) : m_bus(std::move(
                           SLOT(received(QDBusMessage)));
 }
 
+bool AccessibilityEvents::askForEveryEvent()
+{
+    for (const auto &family : kSignals) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+        call << QString::fromLatin1(family.prefix) + u':';
+        if (m_bus.call(call, QDBus::Block, 30000).type() != QDBusMessage::ReplyMessage)
+            return false;
+    }
+    return true;
+}
+
 void AccessibilityEvents::received(const QDBusMessage &message)
 {
     AccessibilityEvent event;

@@ -32,6 +32,10 @@ class AccessibilityEvents : public QObject {
 public:
     explicit AccessibilityEvents(QDBusConnection bus);
 
+    // Asks the desktop's registry (test::AccessibilityRegistry) for every event, as a screen
+    // reader does when it starts: the programs then send them. Whether the registry took it.
+    bool askForEveryEvent();
+
     const QList<AccessibilityEvent> &events() const { return m_events; }
     int mark() const { return int(m_events.size()); }
     QList<AccessibilityEvent> since(int mark) const { return m_events.mid(mark); }

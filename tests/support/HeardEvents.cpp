@@ -87,6 +87,36 @@ std::optional<HeardEvent> HeardEvents::last(QAccessible::Event type) const
     return std::nullopt;
 }
 
+QList<HeardEvent> HeardEvents::about(const QObject *object) const
+{
+    QList<HeardEvent> events;
+    for (const HeardEvent &event : recorded())
+        if (event.object == object)
+            events << event;
+    return events;
+}
+
+QList<HeardEvent> HeardEvents::textToldBeforeFocus(const QObject *object) const
+{
+    const QList<HeardEvent> events = about(object);
+    qsizetype lastFocus = -1;
+    for (qsizetype i = 0; i < events.size(); ++i)
+        if (events[i].type == QAccessible::Focus)
+            lastFocus = i;
+    QList<HeardEvent> text;
+    for (qsizetype i = 0; i < lastFocus; ++i) {
+        switch (events[i].type) {
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated: text << events[i]; break;
+        default: break;
+        }
+    }
+    return text;
+}
+
 QStringList HeardEvents::said() const
 {
     QStringList texts;

@@ -37,6 +37,12 @@ public:
     void clear();
     // The last event of `type`, if any came.
     std::optional<HeardEvent> last(QAccessible::Event type) const;
+    // The events about `object`, in order.
+    QList<HeardEvent> about(const QObject *object) const;
+    // What was told of `object`'s text (its caret, its selection, text put in) before its last
+    // focus event: a reader working through its events late takes the object from these
+    // silently, and then says nothing of the focus.
+    QList<HeardEvent> textToldBeforeFocus(const QObject *object) const;
     // The last focus event: what a screen reader takes as holding the keyboard.
     std::optional<HeardEvent> lastFocus() const { return last(QAccessible::Focus); }
     // The texts said aloud on their own (what a reader speaks of a notification shown), in order.

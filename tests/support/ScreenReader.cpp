@@ -1,5 +1,6 @@
 #include "support/ScreenReader.h"
 
+#include "support/AccessibilityRegistry.h"
 #include "support/Desktop.h"
 #include "support/TempHome.h"
 
@@ -14,7 +15,6 @@ namespace pelko::test {
 
 namespace {
 
-constexpr char kRegistry[] = "/usr/libexec/at-spi2-registryd";
 constexpr char kOrcaStarter[] = "/usr/bin/orca";
 constexpr char kPython[] = "/usr/bin/python3";
 constexpr int kStartMs = 60000;
@@ -60,7 +60,7 @@ constexpr int kContinuation = 18;
 
 ScreenReader::ScreenReader(const Desktop &desktop, const TempHome &home)
 {
-    for (const char *program : {kRegistry, kOrcaStarter, kPython})
+    for (const char *program : {kOrcaStarter, kPython})
         if (!QFileInfo(QString::fromLatin1(program)).isExecutable()) {
             m_unavailable =
                 QStringLiteral("%1 is not installed (see tools/setup.sh)").arg(QString::fromLatin1(program));
@@ -94,11 +94,14 @@ ScreenReader::ScreenReader(const Desktop &desktop, const TempHome &home)
     QDir().mkpath(m_folder.filePath(QStringLiteral("speech/modules")));
     QDir().mkpath(m_folder.filePath(QStringLiteral("speech-log")));
 
-    // The reader runs as the person's own programs do: their desktop, their language.
-    m_environment = desktop.environment(home);
-    const QString bus = m_environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    m_environment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), bus);
-    m_environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    m_registry = std::make_unique<AccessibilityRegistry>(desktop, home);
+    if (!m_registry->unavailable().isEmpty()) {
+        m_unavailable = m_registry->unavailable();
+        return;
+    }
+    // The reader runs as the person's own programs do: their desktop, their language, the
+    // registry's bus.
+    m_environment = m_registry->environment();
     // The times of its log in UTC, to compare with a test's own clock.
     m_environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     // The test's home hides the system's data folders; Orca needs the system's settings schemas,
@@ -108,12 +111,7 @@ ScreenReader::ScreenReader(const Desktop &desktop, const TempHome &home)
     m_environment.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + socket);
     // Orca's own windows are no part of what it reads.
     m_environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-    m_environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
 
-    if (!startProcess(m_registry, QString::fromLatin1(kRegistry), {})) {
-        m_unavailable = QStringLiteral("the accessibility registry did not start");
-        return;
-    }
     // The speech server finds libao's settings in its home: the reader's folder. It stops at once
     // in a locale the system lacks (the desktop's may be one): it runs in C, its voice in French.
     const QProcessEnvironment reader = m_environment;
@@ -155,7 +153,6 @@ ScreenReader::~ScreenReader()
 {
     stopProcess(m_orca);
     stopProcess(m_speech);
-    stopProcess(m_registry);
 }
 
 bool ScreenReader::startProcess(QProcess &process, const QString &program, const QStringList &arguments)

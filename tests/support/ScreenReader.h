@@ -9,9 +9,11 @@
 #include <QTime>
 
 #include <functional>
+#include <memory>
 
 namespace pelko::test {
 
+class AccessibilityRegistry;
 class Desktop;
 class TempHome;
 
@@ -58,7 +60,7 @@ private:
 
     QTemporaryDir m_folder;
     QProcessEnvironment m_environment;
-    QProcess m_registry;
+    std::unique_ptr<AccessibilityRegistry> m_registry;
     QProcess m_speech;
     QProcess m_orca;
     QString m_logPath;

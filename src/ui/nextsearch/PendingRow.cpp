@@ -5,6 +5,7 @@
 #include "design/AccentPalette.h"
 #include "design/ActionButton.h"
 #include "design/ElidedLabel.h"
+#include "design/FocusFirst.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
 #include "design/Metrics.h"
@@ -115,6 +116,7 @@ PendingRow::PendingRow(const app::AppContext &context, const Topic &topic, QWidg
     clear.setColor(QPalette::Base, Qt::transparent);
     m_why->setPalette(clear);
     m_why->hide();
+    design::tellFocusFirst(m_why);
     texts->addWidget(m_whyButton, 0, Qt::AlignLeft);
     texts->addWidget(m_why);
     row->addLayout(texts, 1);

@@ -1,6 +1,7 @@
 #include "ui/onboarding/AiStep.h"
 
 #include "design/AccessibleHeading.h"
+#include "design/AccessibleRegion.h"
 #include "design/Button.h"
 #include "design/FocusRing.h"
 #include "design/Mascot.h"
@@ -68,9 +69,11 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, Preferences &p
     m_probe->setInterval(kProbeInterval);
     connect(m_probe, &QTimer::timeout, &m_setup, &AgentSetup::probeStatuses);
     connect(&setup, &AgentSetup::statusesChanged, this, &AiStep::refresh);
-    // The step holds the keyboard until a choice takes it: named by its title.
+    // The step holds the keyboard until a choice takes it: named by its title. It is a region
+    // named by its title, which a screen reader says as the keyboard comes onto its button.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(title->text());
+    design::tellAsRegion(this);
     refresh();
 }
 

@@ -60,8 +60,15 @@ SearchingStep::SearchingStep(const design::Environment &env, const SearchEngine 
     column->addStretch(1);
     column->addWidget(new ToneLabel(tr("Ensuite, je fouille seul chaque lundi à 8:00."), Type::caption.font(),
                                     Theme::inkTertiary(), Qt::AlignHCenter));
-    connect(&m_engine, &SearchEngine::phaseChanged, this,
-            [this] { m_sentence->setText(sentence(m_engine.progressLabel())); });
+    connect(&m_engine, &SearchEngine::phaseChanged, this, [this] {
+        m_sentence->setText(sentence(m_engine.progressLabel()));
+        setAccessibleDescription(m_sentence->text());
+    });
+    // The step holds the keyboard while the search runs: named by its title without the dots
+    // that grow on screen, what it waits for as its description.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(heading(0));
+    setAccessibleDescription(m_sentence->text());
     m_ticker = new QTimer(this);
     m_ticker->setInterval(500);
     connect(m_ticker, &QTimer::timeout, this, &SearchingStep::tick);

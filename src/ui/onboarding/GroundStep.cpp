@@ -3,10 +3,12 @@
 #include "base/Paths.h"
 #include "design/AccentPalette.h"
 #include "design/AccessibleHeading.h"
+#include "design/AccessibleRegion.h"
 #include "design/Announcer.h"
 #include "design/Button.h"
 #include "design/Fade.h"
 #include "design/FlowLayout.h"
+#include "design/FocusFirst.h"
 #include "design/GalleryColors.h"
 #include "design/Icons.h"
 #include "design/Mascot.h"
@@ -45,6 +47,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -238,7 +241,12 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     connect(&m_model, &GroundModel::changed, this, &GroundStep::rebuild);
     connect(&m_model, &GroundModel::scanned, this, &GroundStep::rebuild);
     m_draft->installEventFilter(this); // the sites field keeps its own Return
+    design::tellAsRegion(this);
     rebuild();
+    QTimer::singleShot(0, this, [this] {
+        if (m_job->text() != m_model.job())
+            m_job->setText(m_model.job());
+    });
 }
 
 // The mascot, the title and subtitle, and the line that says what stays on the machine.
@@ -301,6 +309,7 @@ QWidget *GroundStep::buildInterests(ui::common::SiteList::FeedLookup feedLookup)
     m_draft->setFixedHeight(30);
     m_draft->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_draft->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    design::tellFocusFirst(m_draft);
     connect(m_draft, &QLineEdit::returnPressed, this, [this] {
         const qsizetype before = m_model.interests().size();
         m_model.addDraft(m_draft->text());
@@ -346,6 +355,8 @@ QWidget *GroundStep::buildProjects()
     m_projectRows->setContentsMargins(0, 0, 0, 0);
     m_projectRows->setSpacing(design::Space::small);
     auto *projectScroll = scroller(m_projectList);
+    // The arrows scroll the list: a screen reader names it as its card does.
+    projectScroll->setAccessibleName(tr("Tes projets"));
     design::MoreBelowHint::attach(env, projectScroll);
     projectColumn->addWidget(projectScroll, 1);
     m_projectList->setProperty("scroller", QVariant::fromValue<QObject *>(projectScroll));
@@ -405,6 +416,7 @@ QWidget *GroundStep::buildApps()
     m_appFlow = new QVBoxLayout(m_appsBox);
     m_appFlow->setContentsMargins(0, 0, 0, 0);
     auto *appsScroll = scroller(m_appsBox);
+    appsScroll->setAccessibleName(tr("Tes apps"));
     design::MoreBelowHint::attach(env, appsScroll);
     appColumn->addWidget(appsScroll, 1);
     return apps;
@@ -473,10 +485,18 @@ void GroundStep::rebuild()
     const bool none = m_model.projects().isEmpty();
     m_mascot->setMood(none ? design::Mascot::Mood::Bredouille : design::Mascot::Mood::Content);
     m_title->setText(none ? tr("Montre-moi tes projets") : tr("Voilà ce que j’ai trouvé"));
+    // A region named by its title: a screen reader says it as the keyboard comes into the step,
+    // and names so the area that scrolls it (whose arrows scroll the whole step).
+    setAccessibleName(m_title->text());
+    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("groundScroll")))
+        scroll->setAccessibleName(m_title->text());
     m_subtitle->setText(
         none ? tr("Dépose leurs dossiers : je lis leurs dépendances pour suivre ta stack, rien d’autre.")
              : tr("Lu sur ton ordi. Voilà où je chercherai : retire ce qui ne compte pas, ajoute ce qui manque."));
-    if (m_job->text() != m_model.job())
+    // The job guessed comes into its field once the step is on screen, after the field took the
+    // keyboard: a screen reader says the field, then the job in it. Filled before, the reader
+    // works through the filling late, takes the field from it silently and says the job alone.
+    if (m_job->text() != m_model.job() && isVisible())
         m_job->setText(m_model.job());
     const auto palette = design::AccentPalette::of(m_env.accent.value());
     const int count = int(m_model.interests().size());

@@ -2,6 +2,7 @@
 #include "design/PanelField.h"
 #include "design/Popover.h"
 #include "model/Preferences.h"
+#include "support/HeardEvents.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
@@ -290,6 +291,32 @@ TEST(AppsGrid, EachTileHasAnAccessibleNameAndAction)
     ASSERT_NE(grid->focusChild(), nullptr);
     EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), "Inkscape");
     EXPECT_TRUE(grid->focusChild()->state().focused);
+}
+
+// Tab onto the grid, then the arrows: the last focus a screen reader is told of is the tile under
+// the keyboard (told after the grid's own, or the reader stays on the grid and says its name).
+TEST(AppsGrid, TheTileUnderTheKeyboardIsTheLastFocusTold)
+{
+    test::HeardEvents heard;
+    Grid g;
+    g.before->setFocus();
+    heard.clear();
+    QTest::keyClick(g.before, Qt::Key_Tab);
+    ASSERT_TRUE(g.grid.hasFocus());
+    for (const int key : {0, int(Qt::Key_Right), int(Qt::Key_Down)}) {
+        SCOPED_TRACE(key);
+        if (key != 0) {
+            heard.clear();
+            QTest::keyClick(&g.grid, Qt::Key(key));
+        }
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        const auto told = heard.lastFocus();
+        ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
+        QAccessibleInterface *tile = QAccessible::queryAccessibleInterface(&g.grid)->child(g.grid.currentTile());
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(told->name, tile->text(QAccessible::Name)) << heard.describe().toStdString();
+    }
 }
 
 // Tiles that come grow in where they go, the others slide to their new places, an application

@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -664,7 +665,13 @@ void AppsGrid::focusInEvent(QFocusEvent *event)
     update(tileRect(m_current));
     if (m_keyboardFocus)
         scrollToCurrent();
-    announceCurrent();
+    // The tile under the keyboard is what a screen reader reads out. It is told on the next
+    // turn: taking the keyboard, the grid is told as focused itself after its focus-in, and the
+    // reader would stay on the grid rather than on the tile in it.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            announceCurrent();
+    });
     QWidget::focusInEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
+#include "design/FocusFirst.h"
 #include "design/FocusRing.h"
 #include "design/Metrics.h"
 #include "design/Presence.h"
@@ -282,6 +283,7 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     m_field->setFixedHeight(kChipHeight);
     m_field->setPlaceholderText(tr("Un site que tu lis souvent…"));
     m_field->setAccessibleName(tr("Un site que tu lis souvent"));
+    design::tellFocusFirst(m_field);
     m_flow->addWidget(m_field); // after the chips
     column->addWidget(m_chips);
 
