@@ -81,6 +81,8 @@ private:
     State m_state = State::whole;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(TopicFileLoad::Dos)
-
 } // namespace pelko
+
+// Outside the namespace, as Qt asks: an operator| of pelko's own would hide Qt's (Qt::ShiftModifier |
+// Qt::Key_Space) from code inside the namespace.
+Q_DECLARE_OPERATORS_FOR_FLAGS(pelko::TopicFileLoad::Dos)
