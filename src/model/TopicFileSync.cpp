@@ -110,16 +110,11 @@ TopicFileSync::TopicFileSync(TopicList &list, const QString &filePath, const Clo
 
 TopicFileSync::~TopicFileSync()
 {
-    if (m_pendingLoad.valid()) {
+    if (m_load.isReading()) {
         // Edits made while the list was read are written with it; nobody is told any more.
         const QSignalBlocker quiet(this);
         const QSignalBlocker quietList(&m_list);
-        if (m_saveWhenLoaded) {
-            takeLoadNow();
-        } else {
-            *m_stopSettling = true; // nothing waits for a file still being written
-            m_pendingLoad.wait();
-        }
+        moveLoad(TopicFileLoad::Event::dropped);
     }
     // The last write must reach the disk before the application goes.
     flush();
@@ -135,7 +130,7 @@ void TopicFileSync::setDemo(bool on)
 {
     if (on == m_isDemo)
         return;
-    takeLoadNow();
+    moveLoad(TopicFileLoad::Event::takeNow);
     // Whatever was written for the list shown so far reaches its own file first.
     m_writer->flush();
     if (on) {
@@ -227,41 +222,46 @@ bool TopicFileSync::startFromRecord(std::unique_ptr<TopicStartRead> ahead)
     TopicStartRead::Result start =
         ahead && ahead->filePath() == m_filePath ? ahead->take() : TopicStartRead::readNow(m_filePath, now());
     ahead.reset();
-    // After a scan, the record is written once the whole file is in.
-    m_recordWhenLoaded = start.scanned;
     std::optional<TopicStartRecord> &record = start.record;
     if (!record)
         return false;
     watchFile();
     m_list.startWith({std::move(record->topics), record->counts, TopicStartRecord::doneSince(record->at)});
     // The whole file is read and decoded on another thread; the list takes it in on this one.
+    // After a scan, the record is written once the whole file is in.
     readInBackground(std::nullopt,
-                     record->format == TopicFile::formatMark() ? std::optional(record->stamp) : std::nullopt);
+                     record->format == TopicFile::formatMark() ? std::optional(record->stamp) : std::nullopt,
+                     start.scanned);
     return true;
 }
 
-void TopicFileSync::readInBackground(std::optional<FileRead> first, std::optional<TopicFileWriter::Stamp> vouched)
+void TopicFileSync::readInBackground(std::optional<FileRead> first, std::optional<TopicFileWriter::Stamp> vouched,
+                                     bool recordOnceIn)
 {
-    m_stopSettling = std::make_shared<std::atomic<bool>>(false);
+    if (m_load.move(TopicFileLoad::Event::readBegins).refused)
+        return;
+    m_onItsWay.stop = std::make_shared<std::atomic<bool>>(false);
+    m_onItsWay.recordOnceIn = recordOnceIn;
     // The topics it holds as the part holds them are the part's own from their decoding on.
-    m_pendingLoad = std::async(std::launch::async,
-                               [this, path = m_filePath, first = std::move(first), vouched, before = m_beforeRead,
-                                held = m_list.topics(), stop = m_stopSettling]() mutable {
-                                   FileRead read;
-                                   if (first) {
-                                       read = std::move(*first);
-                                       yieldToInterface();
-                                   } else {
-                                       if (before)
-                                           before();
-                                       yieldToInterface();
-                                       read = readFile(path, vouched, held);
-                                   }
-                                   read = readSettled(path, std::move(read), held, before, *stop);
-                                   held = {}; // let go here, not on the interface thread
-                                   QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
-                                   return read;
-                               });
+    m_onItsWay.result =
+        std::async(std::launch::async,
+                   [this, path = m_filePath, first = std::move(first), vouched, before = m_beforeRead,
+                    held = m_list.topics(), stop = m_onItsWay.stop]() mutable {
+                       FileRead read;
+                       if (first) {
+                           read = std::move(*first);
+                           yieldToInterface();
+                       } else {
+                           if (before)
+                               before();
+                           yieldToInterface();
+                           read = readFile(path, vouched, held);
+                       }
+                       read = readSettled(path, std::move(read), held, before, *stop);
+                       held = {}; // let go here, not on the interface thread
+                       QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
+                       return read;
+                   });
 }
 
 bool TopicFileSync::mayBeWritten(const QString &path, const FileRead &read)
@@ -296,40 +296,53 @@ TopicFileSync::FileRead TopicFileSync::readSettled(const QString &path, FileRead
 
 void TopicFileSync::finishLoad()
 {
-    if (!m_pendingLoad.valid())
-        return;
-    if (!std::exchange(m_loadCompared, true) && !m_list.isComplete()) {
-        // The whole list is first compared with the part the screens show, on another thread, so
-        // that taking it in here looks again only at the topics that differ or were edited since.
-        m_pendingLoad =
-            std::async(std::launch::async, [this, read = std::move(m_pendingLoad), shown = m_list.topics()]() mutable {
-                FileRead taken = read.get();
-                if (taken.problem.isEmpty())
-                    TopicList::compareWith(taken.whole, shown);
-                shown = {}; // let go here, not on the interface thread
-                QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
-                return taken;
-            });
-        return;
-    }
-    takeLoadNow();
+    // A list made whole meanwhile has no part to compare the read with: it is taken at once.
+    moveLoad(m_load.isReading() && m_list.isComplete() ? TopicFileLoad::Event::takeNow
+                                                       : TopicFileLoad::Event::readArrives);
 }
 
-void TopicFileSync::takeLoadNow()
+void TopicFileSync::moveLoad(TopicFileLoad::Event event)
 {
-    if (!m_pendingLoad.valid())
-        return;
-    FileRead read = m_pendingLoad.get();
-    m_pendingLoad = {};
-    m_loadCompared = false;
-    const bool saveNow = std::exchange(m_saveWhenLoaded, false);
+    using Do = TopicFileLoad::Do;
+    const TopicFileLoad::Dos does = m_load.move(event).does;
+    if (does.testFlag(Do::compare)) {
+        compareInBackground();
+    } else if (does.testFlag(Do::take)) {
+        takeOnItsWay(does.testFlag(Do::write));
+    } else if (does.testFlag(Do::drop)) {
+        *m_onItsWay.stop = true; // nothing waits for a file still being written
+        m_onItsWay.result.wait();
+        m_onItsWay = {};
+    }
+}
+
+void TopicFileSync::compareInBackground()
+{
+    // The whole list is first compared with the part the screens show, on another thread, so
+    // that taking it in here looks again only at the topics that differ or were edited since.
+    m_onItsWay.result =
+        std::async(std::launch::async, [this, read = std::move(m_onItsWay.result), shown = m_list.topics()]() mutable {
+            FileRead taken = read.get();
+            if (taken.problem.isEmpty())
+                TopicList::compareWith(taken.whole, shown);
+            shown = {}; // let go here, not on the interface thread
+            QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
+            return taken;
+        });
+}
+
+void TopicFileSync::takeOnItsWay(bool writeOwed)
+{
+    FileRead read = m_onItsWay.result.get();
+    bool recordOnceIn = m_onItsWay.recordOnceIn;
+    m_onItsWay = {};
     quint64 sequence = m_sequence;
     bool savedWhole = false;
     if (!read.problem.isEmpty()) {
         // Unreadable once at rest, or gone (another program took it away): kept aside, or
         // nothing to keep; the list empty, the edits made meanwhile met no topic but the ones
         // they added.
-        m_recordWhenLoaded = false;
+        recordOnceIn = false;
         if (read.gone)
             takeGone();
         else
@@ -346,11 +359,11 @@ void TopicFileSync::takeLoadNow()
     }
     // The edits are written with the whole list (once: taking it in may have written it), and the
     // record with it.
-    if (saveNow && !savedWhole)
+    if (writeOwed && !savedWhole)
         save();
     // After a scanned start, the next start reads the record of this file (a save just asked for
     // writes its own).
-    if (std::exchange(m_recordWhenLoaded, false) && m_sequence == sequence)
+    if (recordOnceIn && m_sequence == sequence)
         recordStart(read.stamp, read.asWritten);
 }
 
@@ -398,7 +411,7 @@ void TopicFileSync::takeGone()
 
 void TopicFileSync::load()
 {
-    takeLoadNow();
+    moveLoad(TopicFileLoad::Event::takeNow);
     // A write still on its way would land after this read.
     m_writer->flush();
     watchFile();
@@ -432,8 +445,7 @@ void TopicFileSync::loadAtStart()
     // Another program may be writing it: the list waits for it, as for a read on its way, and its
     // record is written once it is in.
     m_list.startWith({{}, {}, TopicStartRecord::doneSince(now())});
-    m_recordWhenLoaded = true;
-    readInBackground(std::move(read), std::nullopt);
+    readInBackground(std::move(read), std::nullopt, true);
 }
 
 void TopicFileSync::takeRead(FileRead read)
@@ -456,6 +468,10 @@ void TopicFileSync::takeRead(FileRead read)
 
 void TopicFileSync::takeWhole(TopicList::Whole whole, QList<TopicFile::Range> ranges)
 {
+    // What the list tells while it takes the whole list (the edits of its readers when it says it
+    // is complete among them) is followed once the rows match it.
+    if (m_load.move(TopicFileLoad::Event::handBegins).refused)
+        return;
     const qsizetype n = whole.topics.size();
     if (ranges.size() != n)
         ranges = QList<TopicFile::Range>(n);
@@ -479,15 +495,14 @@ void TopicFileSync::takeWhole(TopicList::Whole whole, QList<TopicFile::Range> ra
     m_keys.reserve(n);
     for (qsizetype i = 0; i < n; ++i)
         m_keys.append(m_nextKey++);
-    // What the list tells while it takes the whole list (the edits of its readers when it says it
-    // is complete among them) is followed once the rows match it.
-    m_handing = true;
     const TopicChange touched = m_list.complete(std::move(whole));
-    m_handing = false;
+    const TopicFileLoad::Dos ends = m_load.move(TopicFileLoad::Event::handEnds).does;
     follow(touched);
-    const QList<TopicChange> meanwhile = std::exchange(m_handed, {});
-    for (const TopicChange &change : meanwhile)
-        follow(change);
+    const QList<TopicChange> meanwhile = std::exchange(m_toldWhileHanding, {});
+    if (ends.testFlag(TopicFileLoad::Do::followKept)) {
+        for (const TopicChange &change : meanwhile)
+            follow(change);
+    }
     // Repeated ids are written at once, so that the new ones stay the same from one start to the
     // next.
     if (renumbered) {
@@ -495,18 +510,20 @@ void TopicFileSync::takeWhole(TopicList::Whole whole, QList<TopicFile::Range> ra
                                      << "repeated the id of an earlier one: each was given a new id";
     }
     // Written too when the edits made on a part changed the whole list.
-    if (renumbered || std::exchange(m_saveAfterHanding, false) || !touched.isEmpty())
+    if (renumbered || ends.testFlag(TopicFileLoad::Do::write) || !touched.isEmpty())
         save();
 }
 
 void TopicFileSync::follow(const TopicChange &change)
 {
-    if (m_handing) {
+    const TopicFileLoad::Dos does = m_load.move(TopicFileLoad::Event::listTells).does;
+    if (does.testFlag(TopicFileLoad::Do::keep)) {
         if (!change.reloaded)
-            m_handed.append(change);
+            m_toldWhileHanding.append(change);
         return;
     }
-    if (!m_list.isComplete())
+    // While the whole file is read, the rows are made anew from it once it is in.
+    if (!does.testFlag(TopicFileLoad::Do::follow) || !m_list.isComplete())
         return;
     remember(change);
     // The states the list gave the topic, Pelko's or taken from another program: a version read
@@ -665,7 +682,7 @@ void TopicFileSync::checkFile()
 {
     // While the whole file is still being read, the comparison waits for it (its stamp is taken
     // by the same read) rather than the interface.
-    if (isReading()) {
+    if (m_load.isReading()) {
         connect(&m_list, &TopicList::completed, this, &TopicFileSync::checkFile,
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
         return;
@@ -689,15 +706,20 @@ void TopicFileSync::save()
         emit saveFailed(error);
         return;
     }
-    if (isReading() || !m_list.isComplete()) {
+    const TopicFileLoad::Dos does = m_load.move(TopicFileLoad::Event::saveAsked).does;
+    if (does.testFlag(TopicFileLoad::Do::number)) {
         // Never a part of the list: the write is made once the whole of it is in. Its number is
         // taken now, so that a caller waiting for it (lastSaveRequest) waits for that write.
         ++m_sequence;
-        m_saveWhenLoaded = true;
         return;
     }
-    if (m_handing) {
-        m_saveAfterHanding = true;
+    // While a whole list is handed, the write is made once the list has it.
+    if (!does.testFlag(TopicFileLoad::Do::write))
+        return;
+    if (!m_list.isComplete()) {
+        // A part of the list that no read of this sync will complete: never written.
+        ++m_sequence;
+        qCWarning(lcStore).noquote() << "store: not saved:" << m_filePath << "holds only a part of the list";
         return;
     }
     // The rows follow every change of the list; should they ever not, every topic is encoded.
@@ -768,8 +790,7 @@ void TopicFileSync::recordStart(const TopicFileWriter::Stamp &stamp, bool ourLay
 
 bool TopicFileSync::flush()
 {
-    if (m_saveWhenLoaded)
-        takeLoadNow();
+    moveLoad(TopicFileLoad::Event::flushAsked);
     // A result taken in may ask for another write (a write that needs its topics from memory):
     // it is waited for too.
     quint64 asked = 0;
@@ -882,7 +903,7 @@ void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
 bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
 {
     if (result.path != m_filePath || !result.theirs || result.theirCopy.isEmpty() || !m_list.isComplete() ||
-        isReading() || m_handing)
+        m_load.state() != TopicFileLoad::State::whole)
         return false;
     // Fields this build cannot hold (inside a link, a brief...): only the copy keeps them.
     if (!result.theirsWhole) {

@@ -2,6 +2,7 @@
 
 #include "model/Clock.h"
 #include "model/TopicFile.h"
+#include "model/TopicFileLoad.h"
 #include "model/TopicFileWriter.h"
 #include "model/TopicList.h"
 #include "model/TopicStartRead.h"
@@ -94,7 +95,7 @@ public:
 
     QString filePath() const { return m_filePath; }
     // Whether the whole file is still being read after a start from the record.
-    bool isReading() const { return m_pendingLoad.valid(); }
+    bool isReading() const { return m_load.isReading(); }
     bool isDemo() const { return m_isDemo; }
     bool isPreview() const { return m_isPreview; }
     void setPreview(bool preview);
@@ -186,8 +187,10 @@ private:
     // record. Takes what `ahead` read when it read this file.
     bool startFromRecord(std::unique_ptr<TopicStartRead> ahead);
     // The read of the whole file on another thread (first `first` when it was made already, read
-    // again once the file settles when it failed), handed over by finishLoad.
-    void readInBackground(std::optional<FileRead> first, std::optional<TopicFileWriter::Stamp> vouched);
+    // again once the file settles when it failed), handed over by finishLoad; `recordOnceIn`: the
+    // start record is written once it is in (the start had none that matched the file).
+    void readInBackground(std::optional<FileRead> first, std::optional<TopicFileWriter::Stamp> vouched,
+                          bool recordOnceIn);
     // The start's read when no record started the list: at once, as load() does, unless it
     // failed on a file another program may be writing; the list then waits for it, empty.
     void loadAtStart();
@@ -198,9 +201,14 @@ private:
     // The whole file read off the main thread is in (queued from the reading thread): compared
     // with the part shown, off this thread too, then handed to the list.
     void finishLoad();
+    // Moves the load on `event` (see TopicFileLoad) and does what the move says of the read on its
+    // way: compares it, takes it (waiting for it), or drops it.
+    void moveLoad(TopicFileLoad::Event event);
+    // Compares the read on its way with the part shown, on another thread.
+    void compareInBackground();
     // Hands the whole file read off the main thread to the list now (waits for it when not yet
-    // read).
-    void takeLoadNow();
+    // read), then makes the write that waited for it when `writeOwed`.
+    void takeOnItsWay(bool writeOwed);
     // Takes a file that could not be read or decoded: kept aside, the list empty.
     void setAsideUnreadable(const QString &problem);
     // Hands a whole list to the list, its topics standing in the file last adopted at `ranges`
@@ -265,11 +273,11 @@ private:
     quint64 m_nextSource = 0;
     // The write number when the rows were last made anew: earlier writes' ranges are not theirs.
     quint64 m_resetAt = 0;
-    // Set while the sync hands the list a whole list: it makes the rows itself, then follows what
-    // the list told meanwhile and writes what was asked for meanwhile.
-    bool m_handing = false;
-    QList<TopicChange> m_handed;
-    bool m_saveAfterHanding = false;
+    // Where the load stands (reading the whole file, comparing it, handing it to the list) and
+    // whether a write waits for it; every move goes through m_load.move().
+    TopicFileLoad m_load;
+    // What the list told while the sync handed it a whole list: followed once the rows are made.
+    QList<TopicChange> m_toldWhileHanding;
 
     // Since the list was taken whole: the topics Pelko changed or added, the ones it removed, and
     // the states the list gave each changed topic (the last few), to tell another program's
@@ -290,16 +298,15 @@ private:
     QTimer m_settle;
     // Set when an unreadable file could not be kept aside: writing would destroy it.
     QString m_protectedFile;
-    // While the whole file is read after a start from the record: the read, and whether a write
-    // waits for it.
-    std::future<FileRead> m_pendingLoad;
-    bool m_saveWhenLoaded = false;
-    // The read on its way was compared with the part shown (finishLoad's first step).
-    bool m_loadCompared = false;
-    // Started from a scan of the file (no record named it): the record is written once it is in.
-    bool m_recordWhenLoaded = false;
-    // Set to end the wait of the read on its way for a file that is being written.
-    std::shared_ptr<std::atomic<bool>> m_stopSettling;
+    // The read of the whole file on its way (while m_load is reading or comparing): its result, the
+    // flag that ends its wait for a file being written, and whether the start record is written
+    // once it is in (the start came from a scan of the file, or had nothing to start from).
+    struct OnItsWay {
+        std::future<FileRead> result;
+        std::shared_ptr<std::atomic<bool>> stop;
+        bool recordOnceIn = false;
+    };
+    OnItsWay m_onItsWay;
     BeforeRead m_beforeRead;
 };
 

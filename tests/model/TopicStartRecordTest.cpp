@@ -553,6 +553,23 @@ TEST(TopicStartRecord, QueriesDuringTheBackgroundReadNeitherWaitNorEmit)
     EXPECT_EQ(store.topic(old.id), old);
 }
 
+// A reader that edits the list as it is told the whole list is in (a screen waiting for it) edits
+// while the sync is still handing the list over: that edit is written too, once the list has it.
+TEST(TopicStartRecord, AnEditMadeAsTheWholeListArrivesIsWritten)
+{
+    RecordHome h;
+    h.saved();
+    HeldStart held(h);
+    const QUuid id = firstOf(h.topics, TopicStatus::inbox).id;
+    QObject::connect(&held.store, &TopicList::completed, &held.store,
+                     [&] { held.store.setNote(id, QStringLiteral("lu à l'arrivée")); });
+
+    ASSERT_TRUE(held.loadedInTheEnd());
+    ASSERT_TRUE(held.storeFile.flush());
+    ASSERT_EQ(held.store.topic(id)->note, QStringLiteral("lu à l'arrivée"));
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(held.store.topics()));
+}
+
 // A decision while the whole file is still being read is made at once on the topics the record
 // gave, and told: nothing waits for the file. The file is written only once the whole list is in,
 // with every decision made again on it, and the next start starts from the record again.
