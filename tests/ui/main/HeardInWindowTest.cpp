@@ -11,6 +11,8 @@
 #include "ui/main/SearchField.h"
 #include "ui/main/SearchResults.h"
 #include "ui/main/Sidebar.h"
+#include "ui/common/topic/TriageCard.h"
+#include "ui/inbox/InboxScreen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -210,6 +212,42 @@ TEST_F(HeardInWindow, TypingASearchSaysItsCountAndTheResultsAreReachedByTheKeybo
 
     QTest::keyClick(results->list(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.section() == AppSection::library; }, 5000));
+}
+
+// An arrow in the inbox: the row reached is the first thing told, once, and little else comes
+// with it (a reader works through every event before it says the row): nothing of the card made
+// ahead for the next topic, nor of the card that comes on show while the keyboard is on the row.
+TEST_F(HeardInWindow, AnArrowInTheInboxTellsTheRowReachedFirstAndLittleElse)
+{
+    ctx.addTopics(test::fiveTopics());
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::content);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    settle();
+    auto *inbox = qobject_cast<ui::inbox::InboxScreen *>(w.contentArea()->shownWidget());
+    ASSERT_NE(inbox, nullptr);
+    const QList<Topic> topics = inbox->topics();
+    // Down, Down, Up: each time the card ahead for the topic after the one reached is made too.
+    for (const int row : {1, 2, 1}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inbox->spare() != nullptr; }, 5000));
+        heard.clear();
+        press(row == 1 && inbox->current()->id == topics[2].id ? Qt::Key_Up : Qt::Key_Down);
+        ASSERT_EQ(inbox->current()->id, topics[row].id);
+        // Until the card ahead of the next key is made.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return inbox->spare() && inbox->spare()->topic().id == topics[row + 1].id; }, 5000));
+        settle();
+        const QList<test::HeardEvent> &events = heard.all();
+        ASSERT_FALSE(events.isEmpty());
+        EXPECT_EQ(events.first().type, QAccessible::Focus) << heard.describe().toStdString();
+        EXPECT_EQ(events.first().name, topics[row].title) << heard.describe().toStdString();
+        const auto focus = std::count_if(events.begin(), events.end(), [](const test::HeardEvent &event) {
+            return event.type == QAccessible::Focus;
+        });
+        EXPECT_EQ(focus, 1) << heard.describe().toStdString();
+        EXPECT_LE(events.size() - focus, 5) << heard.describe().toStdString();
+    }
 }
 
 // Space grows the card and gives it back: the keyboard stays where it is, the reader is told.
