@@ -11,6 +11,7 @@
 #include "ui/main/SearchField.h"
 #include "ui/main/SearchResults.h"
 #include "ui/main/Sidebar.h"
+#include "ui/common/SectionScreen.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/inbox/InboxScreen.h"
 
@@ -171,6 +172,53 @@ TEST_F(HeardInWindow, ASectionOpenedByItsKeyIsNamedAsTheKeyboardComesIn)
         const auto told = heard.lastFocus();
         ASSERT_TRUE(told.has_value());
         EXPECT_EQ(told->region, app::Sections::title(section)) << heard.describe().toStdString();
+    }
+}
+
+// A section's key pressed from another section's screen: the keyboard comes onto the section's
+// current row, told as focused (the row the next key acts on, without an arrow first), inside a
+// region named by the section that was not around the keyboard before (a reader names it as the
+// keyboard comes in).
+TEST_F(HeardInWindow, ASectionsKeyFromAnotherSectionNamesTheSectionAndItsCurrentRow)
+{
+    ctx.addTopics(everySection());
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::content);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    settle();
+    // The sections' keys as the menu carries them out.
+    for (const AppSection section :
+         {AppSection::program, AppSection::reserve, AppSection::library, AppSection::inbox, AppSection::reserve}) {
+        const QString title = app::Sections::title(section);
+        SCOPED_TRACE(title.toStdString());
+        heard.clear();
+        ctx.ui.setRequestedSection(section);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QWidget *focus = QApplication::focusWidget();
+                QWidget *screen = w.contentArea()->shownWidget();
+                return w.contentArea()->shownSection() == section && !w.contentArea()->swapPending() && focus &&
+                    screen && (focus == screen || screen->isAncestorOf(focus));
+            },
+            5000));
+        settle();
+        auto *screen = qobject_cast<ui::common::SectionScreen *>(w.contentArea()->shownWidget());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->current().has_value());
+        const auto told = heard.lastFocus();
+        ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
+        EXPECT_EQ(told->role, QAccessible::ListItem) << heard.describe().toStdString();
+        EXPECT_EQ(told->name, screen->current()->title) << heard.describe().toStdString();
+        EXPECT_TRUE(told->state.focused);
+        EXPECT_TRUE(told->entered.contains(title)) << told->entered.join(u'/').toStdString();
+        // Never a row told as holding the keyboard while its screen does not (the screen made at
+        // the key, hidden until the swap): a reader would take the keyboard there, and the row
+        // then told would be no news to it.
+        for (const test::HeardEvent &event : heard.all()) {
+            if (event.type == QAccessible::Focus) {
+                EXPECT_TRUE(event.state.focused) << event.name.toStdString() << "\n" << heard.describe().toStdString();
+            }
+        }
     }
 }
 
