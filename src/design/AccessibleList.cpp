@@ -382,6 +382,7 @@ public:
     explicit ItemTeller(QWidget *holder) : QObject(holder), m_holder(holder)
     {
         setObjectName(QLatin1String(kItemTeller));
+        holder->installEventFilter(this);
     }
     static ItemTeller *of(QWidget *holder)
     {
@@ -409,6 +410,15 @@ public:
                 QAccessible::updateAccessibility(&event);
             },
             Qt::QueuedConnection);
+    }
+
+protected:
+    // The keyboard leaves the holder: the item it finds when it comes back is told again.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_told = nullptr;
+        return false;
     }
 
 private:

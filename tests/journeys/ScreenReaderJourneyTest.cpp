@@ -105,6 +105,21 @@ public:
                    kHearMs) >= 0;
     }
 
+    // Whether one of `titles` was said on its own since the key (a row reached, not a title
+    // inside a longer text), waiting for it.
+    bool heardRowOf(const QStringList &titles)
+    {
+        return m_reader.waitFor(
+                   m_mark,
+                   [&](QString text) {
+                       text.replace(QChar(0x202f), u' ').replace(QChar(0x00a0), u' ');
+                       return std::any_of(titles.begin(), titles.end(), [&](const QString &title) {
+                           return text == title || text == title + u'.';
+                       });
+                   },
+                   kHearMs) >= 0;
+    }
+
     // What was said since the key, for a failure's message.
     std::string sinceKey() { return m_reader.transcript(m_mark).toStdString(); }
 
@@ -307,4 +322,73 @@ TEST(ScreenReaderJourney, TheSidebarTheSectionKeysAndASearchAreHeard)
     EXPECT_TRUE(person.heard(QStringLiteral("1 sujet trouvé"))) << person.sinceKey();
     person.press(QStringLiteral("Down"));
     EXPECT_EQ(person.heardTopic(), kProgram[1]) << person.sinceKey();
+}
+
+namespace {
+
+const QStringList kLibrary{QStringLiteral("Les coroutines de C++20 en pratique"),
+                           QStringLiteral("Un tour de io_uring")};
+
+// The week with two topics done: every list section has topics, so each section's key gives the
+// keyboard to its screen.
+QList<Topic> weekWithLibrary()
+{
+    QList<Topic> topics = week();
+    for (int i = 0; i < kLibrary.size(); ++i) {
+        Topic topic = test::judged(kLibrary[i], 7 - i);
+        topic.status = TopicStatus::done;
+        topics << topic;
+    }
+    return topics;
+}
+
+} // namespace
+
+// A section's key pressed while the keyboard is in another section's screen: Orca names the
+// section it opens and that section's current topic, the one the next key acts on, without an
+// arrow first (the reserve first, which named no row until Down).
+TEST(ScreenReaderJourney, EachSectionKeyFromTheContentNamesTheSectionAndItsCurrentTopic)
+{
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.seedOnboarded();
+    journey.seedTopics(weekWithLibrary());
+    test::ScreenReader reader(journey.desktop, journey.home);
+    if (const QString why = reader.unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const int start = reader.mark();
+    Listener person(journey, reader);
+    auto pelko = journey.startPelko();
+    ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
+    ASSERT_GE(reader.waitFor(
+                  start, [](const QString &text) { return text.startsWith(QStringLiteral("pelko")); }, kWaitMs),
+              0)
+        << reader.transcript(start).toStdString();
+    EXPECT_EQ(person.heardTopic(), kInbox[0]) << person.sinceKey();
+
+    const struct {
+        int key;
+        QString section;
+        QStringList topics;
+        // A key pressed in the section before the next section's key, or none.
+        QString then;
+    } keys[] = {{3, QStringLiteral("Réserve"), kReserve, {}},
+                {2, QStringLiteral("Programme"), kProgram, QStringLiteral("d")},
+                {3, QStringLiteral("Réserve"), kReserve, {}},
+                // The topic done just before is the library's first.
+                {4, QStringLiteral("Bibliothèque"), kLibrary + kProgram, {}},
+                {1, QStringLiteral("À trier"), kInbox, {}},
+                {2, QStringLiteral("Programme"), kProgram, {}}};
+    for (const auto &step : keys) {
+        person.press(QStringLiteral("ctrl+%1").arg(step.key));
+        EXPECT_TRUE(pelko->waitForLog(("main window shows " + step.section).toUtf8())) << pelko->log().toStdString();
+        EXPECT_TRUE(person.heard(step.section)) << step.section.toStdString() << "\n" << person.sinceKey();
+        EXPECT_TRUE(person.heardRowOf(step.topics))
+            << step.section.toStdString() << ": its current topic is named\n"
+            << person.sinceKey();
+        if (!step.then.isEmpty()) {
+            person.press(step.then);
+            EXPECT_TRUE(person.heardRowOf(step.topics)) << step.then.toStdString() << "\n" << person.sinceKey();
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/UiState.h"
+#include "design/AccessibleRegion.h"
 #include "design/ContentInsets.h"
 #include "model/TopicList.h"
 #include "ui/common/topic/InboxNavigation.h"
@@ -17,6 +18,9 @@ SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicLis
       m_status(query.status)
 {
     setObjectName(name);
+    // A region of its own, named by its section (each screen sets its name), from its first
+    // object on: a screen reader keeps what it learnt of an object, what holds it first.
+    design::tellAsRegion(this);
     setFocusPolicy(Qt::StrongFocus);
     m_detailTimer.setSingleShot(true);
     m_detailTimer.setInterval(0);
@@ -169,8 +173,11 @@ bool SectionScreen::hasBanner() const
 bool SectionScreen::event(QEvent *event)
 {
     // The main window tells its screen where to start through "contentTop" and "hasBanner".
-    if (event->type() == QEvent::DynamicPropertyChange)
-        placeChildren();
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
+        if (name == design::ContentInsets::topProperty || name == design::ContentInsets::bannerProperty)
+            placeChildren();
+    }
     return QWidget::event(event);
 }
 

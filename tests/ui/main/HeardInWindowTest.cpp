@@ -188,7 +188,8 @@ TEST_F(HeardInWindow, ASectionsKeyFromAnotherSectionNamesTheSectionAndItsCurrent
     settle();
     // The sections' keys as the menu carries them out.
     for (const AppSection section :
-         {AppSection::program, AppSection::reserve, AppSection::library, AppSection::inbox, AppSection::reserve}) {
+         {AppSection::program, AppSection::reserve, AppSection::library, AppSection::inbox, AppSection::program,
+          AppSection::reserve}) {
         const QString title = app::Sections::title(section);
         SCOPED_TRACE(title.toStdString());
         heard.clear();
