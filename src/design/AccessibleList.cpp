@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTimer>
 
 #include <utility>
 #include <vector>
@@ -115,9 +116,15 @@ private:
 // row the next key acts on, never one on its way out.
 class RowObjects final : public QObject {
 public:
+    // From the focus told to the selection's changes that came with it.
+    static constexpr int selectionAfterMs = 500;
+
     explicit RowObjects(QListView *list) : QObject(list), m_list(list)
     {
         setObjectName(QLatin1String(kRowObjects));
+        m_selectionLater.setSingleShot(true);
+        m_selectionLater.setInterval(selectionAfterMs);
+        connect(&m_selectionLater, &QTimer::timeout, this, &RowObjects::tellSelection);
         if (QAbstractItemModel *model = list->model()) {
             for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
                 connect(model, changed, this, &RowObjects::follow);
@@ -255,7 +262,15 @@ private:
             QAccessible::updateAccessibility(&event);
             telling() = false;
         }
-        // Then the selection's changes, for the rows still in the list.
+        // Then the selection's changes, once the reader had time to say the row: each event it
+        // receives costs it a few hundredths of a second before it comes to the focus.
+        if (!m_held.isEmpty())
+            m_selectionLater.start();
+    }
+
+    // The selection's changes held, for the rows still in the list.
+    void tellSelection()
+    {
         const auto held = std::exchange(m_held, {});
         for (const auto &[id, type] : held) {
             QAccessibleInterface *row = QAccessible::accessibleInterface(id);
@@ -270,6 +285,7 @@ private:
     std::vector<QAccessible::Id> m_ids; // by row; 0 where no object was asked for yet
     bool m_focusAsked = false;
     QList<std::pair<QAccessible::Id, QAccessible::Event>> m_held; // selection changes told after the focus
+    QTimer m_selectionLater;
 };
 
 // What a list walked by another widget tells through the application's filter: never the list's

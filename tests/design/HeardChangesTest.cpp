@@ -111,8 +111,9 @@ TEST(HeardChanges, AWalkedListTellsItsNewCurrentRowFirstAndOnce)
         SCOPED_TRACE(row);
         heard.clear();
         list->selectionModel()->setCurrentIndex(model.index(row, 0), QItemSelectionModel::ClearAndSelect);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.lastFocus().has_value(); }, 2000));
-        QCoreApplication::processEvents();
+        // Until the selection's changes came too.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.last(QAccessible::SelectionAdd).has_value(); }, 5000))
+            << heard.describe().toStdString();
         const QList<test::HeardEvent> &events = heard.all();
         ASSERT_FALSE(events.isEmpty());
         EXPECT_EQ(events.first().type, QAccessible::Focus) << heard.describe().toStdString();
@@ -121,10 +122,6 @@ TEST(HeardChanges, AWalkedListTellsItsNewCurrentRowFirstAndOnce)
                                 [](const test::HeardEvent &event) { return event.type == QAccessible::Focus; }),
                   1)
             << heard.describe().toStdString();
-        // The selection's changes still come, after it.
-        EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const test::HeardEvent &event) {
-            return event.type == QAccessible::SelectionAdd;
-        })) << heard.describe().toStdString();
     }
 
     // The keyboard elsewhere: no row is told as focused.

@@ -8,6 +8,7 @@
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/TopicList.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 namespace pelko::ui::common {
@@ -117,7 +118,7 @@ void SectionScreen::refresh()
     showTopics(m_detailShown, m_detailShown);
     placeChildren();
     if (isVisible() && m_detailShown)
-        m_quietTimer.start(quietMs);
+        m_quietTimer.start(quietTime());
 }
 
 void SectionScreen::changed()
@@ -128,6 +129,11 @@ void SectionScreen::changed()
     }
     m_behind = true;
     m_catchUpTimer.start();
+}
+
+int SectionScreen::quietTime()
+{
+    return QAccessible::isActive() ? quietWithReaderMs : quietMs;
 }
 
 void SectionScreen::catchUp()
@@ -196,7 +202,7 @@ void SectionScreen::showEvent(QShowEvent *event)
     else
         placeChildren();
     if (m_detailShown)
-        m_quietTimer.start(quietMs);
+        m_quietTimer.start(quietTime());
 }
 
 } // namespace pelko::ui::common
