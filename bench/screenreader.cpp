@@ -3,6 +3,8 @@
 // and how many accessibility events Pelko sends for that one row change besides the focus. The
 // goal: a median within 0.3 s, and no more than a handful of events besides the focus.
 //   bench_screenreader                     (PELKO_BENCH_PROGRAM=<another pelko> to compare)
+//   PELKO_BENCH_SOURCES=1                  which objects the first key's events came from
+//   PELKO_BENCH_ORCA_LOG=<file>            Orca's debug log kept there at the end
 // Each of the 21 repetitions is one key; its time is the key-to-speech time (the median is among
 // the aggregates). Counters: events (all the events
 // Pelko sent until it fell quiet), besides_focus (those that are not the focus), the most frequent
@@ -20,6 +22,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -98,20 +101,28 @@ struct Listened {
     std::unique_ptr<test::AccessibilityEvents> events;
     std::unique_ptr<test::Program> pelko;
     QString why;
+    int presses = 0;
 };
+
+// The one Pelko listened to, for every repetition; it goes before the application object does.
+std::unique_ptr<Listened> &listenedPelko()
+{
+    static std::unique_ptr<Listened> listened;
+    return listened;
+}
 
 void BM_ArrowToSpeech(benchmark::State &state)
 {
-    static std::unique_ptr<Listened> listened;
+    std::unique_ptr<Listened> &listened = listenedPelko();
     if (!listened)
         listened = std::make_unique<Listened>();
     if (!listened->why.isEmpty()) {
         state.SkipWithError(listened->why.toStdString().c_str());
         return;
     }
-    int presses = 0;
     for (auto _ : state) {
-        const QString key = (presses++ / 5) % 2 == 0 ? QStringLiteral("Down") : QStringLiteral("Up");
+        // Five down, five back up, over all the repetitions: never past the list's end.
+        const QString key = (listened->presses++ / 5) % 2 == 0 ? QStringLiteral("Down") : QStringLiteral("Up");
         const int said = listened->reader->mark();
         const int sent = listened->events->mark();
         const QTime pressed = QDateTime::currentDateTimeUtc().time();
@@ -183,5 +194,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return pelko::bench::run(argc, argv);
+    const int status = pelko::bench::run(argc, argv);
+    // Orca's debug log, for what it did between the key and its speech (PELKO_BENCH_ORCA_LOG=<file>).
+    if (const QString path = qEnvironmentVariable("PELKO_BENCH_ORCA_LOG"); !path.isEmpty() && listenedPelko() &&
+        listenedPelko()->reader) {
+        QFile log(path);
+        if (log.open(QIODevice::WriteOnly))
+            log.write(listenedPelko()->reader->log().toUtf8());
+    }
+    // Pelko, Orca and the desktop stop while the application that drives them still lives.
+    listenedPelko().reset();
+    return status;
 }

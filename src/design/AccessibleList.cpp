@@ -1,6 +1,7 @@
 #include "design/AccessibleList.h"
 
 #include "design/PaintedParts.h"
+#include "design/QuietPart.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -10,7 +11,9 @@
 #include <QListView>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QTimer>
 
+#include <utility>
 #include <vector>
 
 namespace pelko::design {
@@ -113,9 +116,15 @@ private:
 // row the next key acts on, never one on its way out.
 class RowObjects final : public QObject {
 public:
+    // From the focus told to the selection's changes that came with it.
+    static constexpr int selectionAfterMs = 500;
+
     explicit RowObjects(QListView *list) : QObject(list), m_list(list)
     {
         setObjectName(QLatin1String(kRowObjects));
+        m_selectionLater.setSingleShot(true);
+        m_selectionLater.setInterval(selectionAfterMs);
+        connect(&m_selectionLater, &QTimer::timeout, this, &RowObjects::tellSelection);
         if (QAbstractItemModel *model = list->model()) {
             for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
                 connect(model, changed, this, &RowObjects::follow);
@@ -172,6 +181,28 @@ public:
         return ids;
     }
 
+    // Whether the focus told now is the rows' own (the list's own, at each new current row
+    // wherever the keyboard is, is never told: the rows tell it once the list settled).
+    static bool &telling()
+    {
+        static bool now = false;
+        return now;
+    }
+
+    // A change of the selection while the keyboard is in the holder: told after the row that
+    // holds the keyboard (a reader works through its events in order, and says the row only once
+    // it comes to its focus). The latest change of each row counts.
+    void holdUntilFocus(const QAccessibleEvent *event)
+    {
+        QAccessibleInterface *row = event->accessibleInterface();
+        if (!row)
+            return;
+        const QAccessible::Id id = QAccessible::uniqueId(row);
+        m_held.removeIf([id](const auto &held) { return held.first == id; });
+        m_held.append({id, event->type()});
+        tellFocusSoon();
+    }
+
     // Tells the current row as focused once the list settled (coalesced: one event per turn).
     void tellFocusSoon()
     {
@@ -224,17 +255,64 @@ private:
     {
         const auto *holder = qobject_cast<const QWidget *>(m_list->property(kKeyboardHolder).value<QObject *>());
         const QModelIndex current = m_list->currentIndex();
-        if (!QAccessible::isActive() || !holder || !holder->hasFocus() || !current.isValid())
-            return;
-        QAccessibleEvent event(m_list, QAccessible::Focus);
-        event.setChild(current.row());
-        QAccessible::updateAccessibility(&event);
+        if (QAccessible::isActive() && holder && holder->hasFocus() && current.isValid()) {
+            QAccessibleEvent event(m_list, QAccessible::Focus);
+            event.setChild(current.row());
+            telling() = true;
+            QAccessible::updateAccessibility(&event);
+            telling() = false;
+        }
+        // Then the selection's changes, once the reader had time to say the row: each event it
+        // receives costs it a few hundredths of a second before it comes to the focus.
+        if (!m_held.isEmpty())
+            m_selectionLater.start();
+    }
+
+    // The selection's changes held, for the rows still in the list.
+    void tellSelection()
+    {
+        const auto held = std::exchange(m_held, {});
+        for (const auto &[id, type] : held) {
+            QAccessibleInterface *row = QAccessible::accessibleInterface(id);
+            if (!row || !row->isValid())
+                continue;
+            QAccessibleEvent event(row, type);
+            tellOnwards(&event);
+        }
     }
 
     QListView *m_list;
     std::vector<QAccessible::Id> m_ids; // by row; 0 where no object was asked for yet
     bool m_focusAsked = false;
+    QList<std::pair<QAccessible::Id, QAccessible::Event>> m_held; // selection changes told after the focus
+    QTimer m_selectionLater;
 };
+
+// What a list walked by another widget tells through the application's filter: never the list's
+// own focus event (Qt tells each new current row, wherever the keyboard is; the rows tell it
+// themselves once the list settled, while the keyboard is there), and the selection's changes
+// after the focus they came with.
+bool holdListEvent(QAccessibleEvent *event)
+{
+    auto *list = qobject_cast<QListView *>(event->object());
+    if (!list || !list->property(kRealFocus).toBool())
+        return false;
+    const auto *holder = qobject_cast<const QWidget *>(list->property(kKeyboardHolder).value<QObject *>());
+    RowObjects *rows = RowObjects::of(list);
+    if (!holder || !rows)
+        return false;
+    switch (event->type()) {
+    case QAccessible::Focus: return !RowObjects::telling();
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+        if (!holder->hasFocus() || event->child() < 0)
+            return false;
+        rows->holdUntilFocus(event);
+        return true;
+    default: return false;
+    }
+}
 
 class ListAccessible final : public PaintedParts {
 public:
@@ -320,6 +398,7 @@ public:
     explicit ItemTeller(QWidget *holder) : QObject(holder), m_holder(holder)
     {
         setObjectName(QLatin1String(kItemTeller));
+        holder->installEventFilter(this);
     }
     static ItemTeller *of(QWidget *holder)
     {
@@ -347,6 +426,15 @@ public:
                 QAccessible::updateAccessibility(&event);
             },
             Qt::QueuedConnection);
+    }
+
+protected:
+    // The keyboard leaves the holder: the item it finds when it comes back is told again.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_told = nullptr;
+        return false;
     }
 
 private:
@@ -415,6 +503,7 @@ void tellRowsByRealFocus(QListView *list, QWidget *keyboardHolder)
     if (!keyboardHolder)
         return;
     list->setProperty(kKeyboardHolder, QVariant::fromValue<QObject *>(keyboardHolder));
+    holdAccessibleEvents(holdListEvent);
     // The list itself tells a new current row only while it has the keyboard; its holder's arrows
     // are told here, once the list settled: a row leaving the list moves the current one first to
     // a neighbour, then the screen makes its own choice current.

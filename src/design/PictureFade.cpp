@@ -1,5 +1,6 @@
 #include "design/PictureFade.h"
 
+#include "design/QuietPart.h"
 #include "design/TransitionEffect.h"
 #include "design/WidgetPicture.h"
 
@@ -102,6 +103,8 @@ PictureFade::PictureFade(QWidget *view, QWidget *host, const QPixmap &picture, b
     setAttribute(Qt::WA_TransparentForMouseEvents, !arriving);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    // Only a picture: a screen reader hears nothing of it coming and going.
+    keepQuietWhileAway(this);
     follow();
     if (arriving)
         view->installEventFilter(this);

@@ -76,6 +76,19 @@ bool Listener::heardAny(const QStringList &words)
                kHearMs) >= 0;
 }
 
+bool Listener::heardRowOf(const QStringList &titles)
+{
+    return m_reader.waitFor(
+               m_mark,
+               [&](const QString &said) {
+                   const QString text = plainSpaces(said);
+                   return std::any_of(titles.begin(), titles.end(), [&](const QString &title) {
+                       return text == title || text == title + u'.';
+                   });
+               },
+               kHearMs) >= 0;
+}
+
 QStringList Listener::saidSinceKey()
 {
     QStringList said;
@@ -180,7 +193,7 @@ void ScreenReaderJourney::startPelko()
         << reader->transcript(start).toStdString();
 }
 
-void ScreenReaderJourney::openTheWeek()
+void ScreenReaderJourney::openTheWeek(const QList<Topic> &more)
 {
     journey.seedOnboarded();
     QList<Topic> topics = test::fiveTopics();
@@ -194,8 +207,13 @@ void ScreenReaderJourney::openTheWeek()
         topic.status = TopicStatus::reserve;
         topics << topic;
     }
+    QStringList titles = everyTitle();
+    for (const Topic &topic : more) {
+        topics << topic;
+        titles << topic.title;
+    }
     journey.seedTopics(topics);
-    listen(everyTitle());
+    listen(titles);
     if (stopped())
         return;
     startPelko();

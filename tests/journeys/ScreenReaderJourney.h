@@ -47,6 +47,9 @@ public:
     bool heard(const QString &words, int timeoutMs = kHearMs);
     // Whether something said since the key holds one of `words`, waiting for it.
     bool heardAny(const QStringList &words);
+    // Whether one of `titles` was said on its own since the key (a row reached, not a title
+    // inside a longer text), waiting for it.
+    bool heardRowOf(const QStringList &titles);
     // What was said since the key, without waiting.
     QStringList saidSinceKey();
     // What the key made the reader say: waiting for its first utterance, then until it has been
@@ -78,9 +81,9 @@ protected:
     void listen(const QStringList &titles);
     // Pelko started, and its window heard as it comes (Orca says the window's name first).
     void startPelko();
-    // A person's week of topics (five to sort, three in the program, two in reserve), Pelko
-    // started on it with the reader listening, and the inbox's current topic heard.
-    void openTheWeek();
+    // A person's week of topics (five to sort, three in the program, two in reserve, and `more`),
+    // Pelko started on it with the reader listening, and the inbox's current topic heard.
+    void openTheWeek(const QList<Topic> &more = {});
     // Whether the test must stop here (skipped, or failed for good).
     bool stopped() const { return IsSkipped() || HasFatalFailure(); }
 

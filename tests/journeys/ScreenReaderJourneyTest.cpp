@@ -4,6 +4,7 @@
 // the next key acts on (the store shows which topic each key moved), and what the key did is said.
 
 #include "ScreenReaderJourney.h"
+#include "support/Topics.h"
 
 #include <QTest>
 
@@ -156,4 +157,60 @@ TEST_F(ScreenReaderJourney, TheSidebarTheSectionKeysAndASearchAreHeard)
     EXPECT_TRUE(person->heard(QStringLiteral("1 sujet trouvé"))) << person->sinceKey();
     person->press(QStringLiteral("Down"));
     EXPECT_EQ(person->heardTopic(), program()[1]) << person->sinceKey();
+}
+
+namespace {
+
+const QStringList kLibrary{QStringLiteral("Les coroutines de C++20 en pratique"),
+                           QStringLiteral("Un tour de io_uring")};
+
+// Two topics done besides the week: every list section has topics, so each section's key gives
+// the keyboard to its screen.
+QList<Topic> twoDone()
+{
+    QList<Topic> topics;
+    for (int i = 0; i < kLibrary.size(); ++i) {
+        Topic topic = test::judged(kLibrary[i], 7 - i);
+        topic.status = TopicStatus::done;
+        topics << topic;
+    }
+    return topics;
+}
+
+} // namespace
+
+// A section's key pressed while the keyboard is in another section's screen: Orca names the
+// section it opens and that section's current topic, the one the next key acts on, without an
+// arrow first (the reserve first, which named no row until Down).
+TEST_F(ScreenReaderJourney, EachSectionKeyFromTheContentNamesTheSectionAndItsCurrentTopic)
+{
+    openTheWeek(twoDone());
+    if (stopped())
+        return;
+
+    const struct {
+        int key;
+        QString section;
+        QStringList topics;
+        // A key pressed in the section before the next section's key, or none.
+        QString then;
+    } keys[] = {{3, QStringLiteral("Réserve"), reserve(), {}},
+                {2, QStringLiteral("Programme"), program(), QStringLiteral("d")},
+                {3, QStringLiteral("Réserve"), reserve(), {}},
+                // The topic done just before is the library's first.
+                {4, QStringLiteral("Bibliothèque"), kLibrary + program(), {}},
+                {1, QStringLiteral("À trier"), inbox(), {}},
+                {2, QStringLiteral("Programme"), program(), {}}};
+    for (const auto &step : keys) {
+        person->press(QStringLiteral("ctrl+%1").arg(step.key));
+        EXPECT_TRUE(pelko->waitForLog(("main window shows " + step.section).toUtf8())) << pelko->log().toStdString();
+        EXPECT_TRUE(person->heard(step.section)) << step.section.toStdString() << "\n" << person->sinceKey();
+        EXPECT_TRUE(person->heardRowOf(step.topics))
+            << step.section.toStdString() << ": its current topic is named\n"
+            << person->sinceKey();
+        if (!step.then.isEmpty()) {
+            person->press(step.then);
+            EXPECT_TRUE(person->heardRowOf(step.topics)) << step.then.toStdString() << "\n" << person->sinceKey();
+        }
+    }
 }

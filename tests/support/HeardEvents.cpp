@@ -1,5 +1,7 @@
 #include "support/HeardEvents.h"
 
+#include "design/QuietPart.h"
+
 #include <QAccessibleValueInterface>
 #include <QMetaEnum>
 
@@ -23,6 +25,13 @@ bool &recording()
     return on;
 }
 
+// The objects around the object of the latest focus event, innermost first.
+QList<const QObject *> &aroundLastFocus()
+{
+    static QList<const QObject *> around;
+    return around;
+}
+
 void record(QAccessibleEvent *event)
 {
     if (!recording())
@@ -36,10 +45,19 @@ void record(QAccessibleEvent *event)
         heard.value = iface->text(QAccessible::Value);
         heard.role = iface->role();
         heard.state = iface->state();
-        if (heard.type == QAccessible::Focus)
-            for (QAccessibleInterface *at = iface->parent(); at && heard.region.isEmpty(); at = at->parent())
-                if (at->role() == QAccessible::Grouping)
+        if (heard.type == QAccessible::Focus) {
+            QList<const QObject *> around;
+            for (QAccessibleInterface *at = iface->parent(); at; at = at->parent()) {
+                around << at->object();
+                if (at->role() != QAccessible::Grouping || at->text(QAccessible::Name).isEmpty())
+                    continue;
+                if (heard.region.isEmpty())
                     heard.region = at->text(QAccessible::Name);
+                if (!at->object() || !aroundLastFocus().contains(at->object()))
+                    heard.entered.prepend(at->text(QAccessible::Name));
+            }
+            aroundLastFocus() = around;
+        }
     }
     recorded().append(heard);
 }
@@ -49,8 +67,9 @@ void record(QAccessibleEvent *event)
 HeardEvents::HeardEvents()
 {
     recorded().clear();
+    aroundLastFocus().clear();
     recording() = true;
-    QAccessible::installUpdateHandler(record);
+    design::tellFilteredEventsTo(record);
     // Off screen nothing switches it on: the platform's side is told as a screen reader's
     // arrival would tell it.
     if (QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration())
@@ -64,7 +83,7 @@ HeardEvents::~HeardEvents()
     if (QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration())
         if (QPlatformAccessibility *accessibility = platform->accessibility())
             accessibility->setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
+    design::tellFilteredEventsTo(nullptr);
     recorded().clear();
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -21,11 +22,15 @@ struct HeardEvent {
     // For a focus event: the nearest named region around the object as it was then (what a
     // reader names as the keyboard comes into it), empty when none.
     QString region;
+    // For a focus event: the named regions around the object that were not around the object
+    // of the focus event before, outermost first (what a reader names as the keyboard comes in).
+    QStringList entered;
 };
 
 // Records every accessibility event the program sends while it lives (a screen reader acts on
-// these, not on the tree read afterwards). Accessibility is switched on meanwhile; the events go
-// to this record in place of the platform's bridge.
+// these, not on the tree read afterwards), as they come out of the application's filter
+// (design::filterAccessibleEvents). Accessibility is switched on meanwhile; the events go to this
+// record in place of the platform's bridge.
 class HeardEvents {
 public:
     HeardEvents();

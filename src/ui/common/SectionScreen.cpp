@@ -2,11 +2,13 @@
 
 #include "app/AppContext.h"
 #include "app/UiState.h"
+#include "design/AccessibleRegion.h"
 #include "design/ContentInsets.h"
 #include "model/WholeListWait.h"
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/TopicList.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 namespace pelko::ui::common {
@@ -17,6 +19,9 @@ SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicLis
       m_whole(new WholeListWait(context.store, query.status, this))
 {
     setObjectName(name);
+    // A region of its own, named by its section (each screen sets its name), from its first
+    // object on: a screen reader keeps what it learnt of an object, what holds it first.
+    design::tellAsRegion(this);
     setFocusPolicy(Qt::StrongFocus);
     m_detailTimer.setSingleShot(true);
     m_detailTimer.setInterval(0);
@@ -107,7 +112,7 @@ void SectionScreen::refresh()
     showTopics(m_detailShown, m_detailShown);
     placeChildren();
     if (isVisible() && m_detailShown)
-        m_quietTimer.start(quietMs);
+        m_quietTimer.start(quietTime());
 }
 
 void SectionScreen::changed()
@@ -118,6 +123,11 @@ void SectionScreen::changed()
     }
     m_behind = true;
     m_catchUpTimer.start();
+}
+
+int SectionScreen::quietTime()
+{
+    return QAccessible::isActive() ? quietWithReaderMs : quietMs;
 }
 
 void SectionScreen::catchUp()
@@ -163,8 +173,11 @@ bool SectionScreen::hasBanner() const
 bool SectionScreen::event(QEvent *event)
 {
     // The main window tells its screen where to start through "contentTop" and "hasBanner".
-    if (event->type() == QEvent::DynamicPropertyChange)
-        placeChildren();
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
+        if (name == design::ContentInsets::topProperty || name == design::ContentInsets::bannerProperty)
+            placeChildren();
+    }
     return QWidget::event(event);
 }
 
@@ -183,7 +196,7 @@ void SectionScreen::showEvent(QShowEvent *event)
     else
         placeChildren();
     if (m_detailShown)
-        m_quietTimer.start(quietMs);
+        m_quietTimer.start(quietTime());
 }
 
 } // namespace pelko::ui::common

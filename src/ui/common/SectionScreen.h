@@ -49,6 +49,9 @@ public:
     static constexpr int columnSpacing = 24;
     static constexpr qreal cardHiddenScale = 0.97; // another topic's card grows in from there
     static constexpr int quietMs = 150;            // quiet time before the work ahead of the next key
+    // The same while a screen reader listens: it asks the screen about the row reached for a few
+    // tenths of a second after the key, and each question waits for the work ahead to end.
+    static constexpr int quietWithReaderMs = 600;
 
     // The topics of the screen, in the store query's order.
     const QList<Topic> &topics() const;
@@ -117,6 +120,8 @@ private:
     void rowsCame();
     void detailTurn();
     void catchUp();
+    // quietMs, or quietWithReaderMs while an assistive tool listens.
+    static int quietTime();
 
     WholeListWait *m_whole; // the screen's topics, while a start's part of the store lacks them
     // The detail was shown once: later ones come with their motion.

@@ -2,6 +2,7 @@
 
 #include "design/AccentPalette.h"
 #include "design/Icons.h"
+#include "design/QuietPart.h"
 #include "design/Shadow.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -96,6 +97,8 @@ DecisionGhost::DecisionGhost(const Environment &env, QWidget *card, Decision dec
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Only a picture of the card: a screen reader hears the decision and the next row, not it.
+    design::keepQuietWhileAway(this);
     window->installEventFilter(this);
     if (card)
         m_frame = QRectF(QRect(card->mapTo(window, QPoint(0, 0)), card->size()));

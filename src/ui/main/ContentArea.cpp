@@ -6,6 +6,7 @@
 #include "app/ReportFigures.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
+#include "design/AccessibleRegion.h"
 #include "design/Banner.h"
 #include "design/EmptyState.h"
 #include "design/TransitionEffect.h"
@@ -42,6 +43,14 @@ constexpr int kNarrowTrailing = 512;
 constexpr int kBannerTop = 108;
 constexpr int kToolbarGap = 16; // the least room between the header's first line and the toolbar
 constexpr qreal kSlide = 8;
+
+// A screen is a region of its own, named by its section: a screen reader names the section as the
+// keyboard comes into it, from the sidebar as from another section's screen.
+void tellAsSection(QWidget *screen, AppSection section)
+{
+    screen->setAccessibleName(app::Sections::title(section));
+    design::tellAsRegion(screen);
+}
 
 } // namespace
 
@@ -260,6 +269,8 @@ void ContentArea::evaluateScreens()
         }
     }
     if (coming) {
+        if (!search && m_choice.screen != SwitchScreen::territory)
+            tellAsSection(coming, shownSection());
         // In its place before it shows: it is laid out once, at its size.
         m_screen = coming;
         design::ContentInsets::apply(coming, shownInsets());
@@ -405,6 +416,7 @@ QWidget *ContentArea::territory()
     if (!m_territory) {
         m_territory = ScreenRegistry::section(AppSection::territory)(m_context, this);
         m_territory->setObjectName(QStringLiteral("territoryLayer"));
+        tellAsSection(m_territory, AppSection::territory);
         m_territory->lower();
     }
     return m_territory;

@@ -6,7 +6,6 @@
 #include "app/UiState.h"
 #include "base/Log.h"
 #include "base/Updater.h"
-#include "design/AccessibleRegion.h"
 #include "design/Announcer.h"
 #include "design/Entrance.h"
 #include "design/Metrics.h"
@@ -244,8 +243,9 @@ void MainWindow::buildNavigation()
     m_detail->setObjectName(QStringLiteral("detail"));
     row->addWidget(m_detail, 1);
     m_content = new ContentArea(m_context, m_section, m_detail);
-    // Named by the section it shows: a screen reader says the section as the keyboard comes in.
-    design::tellAsRegion(m_content);
+    // Each screen in it is a region named by its section (a screen reader says the section as the
+    // keyboard comes into it); the area itself is named by its section for when it holds the
+    // keyboard, and stands for nothing around them.
     m_detail->installEventFilter(this);
 
     buildToolbar();

@@ -5,6 +5,7 @@
 #include "app/Commands.h"
 #include "app/ReportFigures.h"
 #include "app/UiState.h"
+#include "design/AccessibleRegion.h"
 #include "design/ContentInsets.h"
 #include "design/Metrics.h"
 #include "design/Spinner.h"
@@ -79,6 +80,8 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
       m_whole(new WholeListWait(context.store, WholeListWait::everyTopic, this)), m_stack(new QStackedLayout(this)),
       m_view(new ReportView(context.design, QLocale(), this)), m_pending(new ReportPending(context.design, this))
 {
+    // A region named by its section: a screen reader names it as the keyboard comes in.
+    design::tellAsRegion(this);
     setAccessibleName(Strings::tr("Bilan"));
     m_stack->addWidget(m_view);
     // The pending screen sits 112 points below the top and 72 above the bottom.

@@ -11,6 +11,9 @@
 #include "ui/main/SearchField.h"
 #include "ui/main/SearchResults.h"
 #include "ui/main/Sidebar.h"
+#include "ui/common/SectionScreen.h"
+#include "ui/common/topic/TriageCard.h"
+#include "ui/inbox/InboxScreen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -172,6 +175,54 @@ TEST_F(HeardInWindow, ASectionOpenedByItsKeyIsNamedAsTheKeyboardComesIn)
     }
 }
 
+// A section's key pressed from another section's screen: the keyboard comes onto the section's
+// current row, told as focused (the row the next key acts on, without an arrow first), inside a
+// region named by the section that was not around the keyboard before (a reader names it as the
+// keyboard comes in).
+TEST_F(HeardInWindow, ASectionsKeyFromAnotherSectionNamesTheSectionAndItsCurrentRow)
+{
+    ctx.addTopics(everySection());
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::content);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    settle();
+    // The sections' keys as the menu carries them out.
+    for (const AppSection section :
+         {AppSection::program, AppSection::reserve, AppSection::library, AppSection::inbox, AppSection::program,
+          AppSection::reserve}) {
+        const QString title = app::Sections::title(section);
+        SCOPED_TRACE(title.toStdString());
+        heard.clear();
+        ctx.ui.setRequestedSection(section);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QWidget *focus = QApplication::focusWidget();
+                QWidget *screen = w.contentArea()->shownWidget();
+                return w.contentArea()->shownSection() == section && !w.contentArea()->swapPending() && focus &&
+                    screen && (focus == screen || screen->isAncestorOf(focus));
+            },
+            5000));
+        settle();
+        auto *screen = qobject_cast<ui::common::SectionScreen *>(w.contentArea()->shownWidget());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->current().has_value());
+        const auto told = heard.lastFocus();
+        ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
+        EXPECT_EQ(told->role, QAccessible::ListItem) << heard.describe().toStdString();
+        EXPECT_EQ(told->name, screen->current()->title) << heard.describe().toStdString();
+        EXPECT_TRUE(told->state.focused);
+        EXPECT_TRUE(told->entered.contains(title)) << told->entered.join(u'/').toStdString();
+        // Never a row told as holding the keyboard while its screen does not (the screen made at
+        // the key, hidden until the swap): a reader would take the keyboard there, and the row
+        // then told would be no news to it.
+        for (const test::HeardEvent &event : heard.all()) {
+            if (event.type == QAccessible::Focus) {
+                EXPECT_TRUE(event.state.focused) << event.name.toStdString() << "\n" << heard.describe().toStdString();
+            }
+        }
+    }
+}
+
 // Typing a search tells its count; Down goes from the field into the results, told row by row,
 // and Return opens the topic under the keyboard in its section.
 TEST_F(HeardInWindow, TypingASearchSaysItsCountAndTheResultsAreReachedByTheKeyboard)
@@ -210,6 +261,42 @@ TEST_F(HeardInWindow, TypingASearchSaysItsCountAndTheResultsAreReachedByTheKeybo
 
     QTest::keyClick(results->list(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.section() == AppSection::library; }, 5000));
+}
+
+// An arrow in the inbox: the row reached is the first thing told, once, and little else comes
+// with it (a reader works through every event before it says the row): nothing of the card made
+// ahead for the next topic, nor of the card that comes on show while the keyboard is on the row.
+TEST_F(HeardInWindow, AnArrowInTheInboxTellsTheRowReachedFirstAndLittleElse)
+{
+    ctx.addTopics(test::fiveTopics());
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::content);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    settle();
+    auto *inbox = qobject_cast<ui::inbox::InboxScreen *>(w.contentArea()->shownWidget());
+    ASSERT_NE(inbox, nullptr);
+    const QList<Topic> topics = inbox->topics();
+    // Down, Down, Up: each time the card ahead for the topic after the one reached is made too.
+    for (const int row : {1, 2, 1}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inbox->spare() != nullptr; }, 5000));
+        heard.clear();
+        press(row == 1 && inbox->current()->id == topics[2].id ? Qt::Key_Up : Qt::Key_Down);
+        ASSERT_EQ(inbox->current()->id, topics[row].id);
+        // Until the card ahead of the next key is made.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return inbox->spare() && inbox->spare()->topic().id == topics[row + 1].id; }, 5000));
+        settle();
+        const QList<test::HeardEvent> &events = heard.all();
+        ASSERT_FALSE(events.isEmpty());
+        EXPECT_EQ(events.first().type, QAccessible::Focus) << heard.describe().toStdString();
+        EXPECT_EQ(events.first().name, topics[row].title) << heard.describe().toStdString();
+        const auto focus = std::count_if(events.begin(), events.end(), [](const test::HeardEvent &event) {
+            return event.type == QAccessible::Focus;
+        });
+        EXPECT_EQ(focus, 1) << heard.describe().toStdString();
+        EXPECT_LE(events.size() - focus, 5) << heard.describe().toStdString();
+    }
 }
 
 // Space grows the card and gives it back: the keyboard stays where it is, the reader is told.
