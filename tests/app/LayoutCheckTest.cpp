@@ -31,7 +31,9 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/common/SectionScreen.h"
 #include "ui/common/territory/AppsGrid.h"
+#include "ui/common/topic/TriageHint.h"
 #include "ui/main/MainWindow.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
@@ -157,6 +159,16 @@ protected:
         const bool strict = qEnvironmentVariableIsSet("PELKO_LAYOUT_STRICT");
         for (const QString &fault : test::layoutFaults(window, strict ? &interfaceTexts : nullptr))
             faults << where(state) + QStringLiteral(": ") + fault;
+        // The keyboard hint under the inbox's card keeps the screen's margin from the window's
+        // right edge, whatever the length of its language's words.
+        for (const test::ShownText &t : test::shownTexts(window)) {
+            if (!qobject_cast<const ui::common::TriageHint *>(t.widget))
+                continue;
+            const int room = window.width() - 1 - t.rect.right();
+            if (room < ui::common::SectionScreen::trailingMargin)
+                faults << where(state) +
+                        QStringLiteral(": the hint \"%1\" ends %2 px from the window's edge").arg(t.text).arg(room);
+        }
     }
     // The projects step as it first shows: the mascot whole in the step's visible part, the
     // applications' grid whole in its card or its "more below" hint shown.
@@ -165,9 +177,9 @@ protected:
         const QString state = where(QStringLiteral("first run, step ground"));
         const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/layout");
         QDir().mkpath(folder);
-        window.grab().save(QStringLiteral("%1/first-run-ground-%2-%3.png")
-                               .arg(folder, QString::fromLatin1(GetParam().language),
-                                    QString::fromLatin1(GetParam().screen.name)));
+        window.grab().save(
+            QStringLiteral("%1/first-run-ground-%2-%3.png")
+                .arg(folder, QString::fromLatin1(GetParam().language), QString::fromLatin1(GetParam().screen.name)));
         // What of a widget its scroll area shows, in the area's viewport.
         const auto shownPart = [](const QWidget &widget, const QAbstractScrollArea &area) {
             const QRect at(widget.mapTo(area.viewport(), QPoint(0, 0)), widget.size());
@@ -189,11 +201,12 @@ protected:
             for (const int value : {bar->minimum(), bar->maximum()}) {
                 bar->setValue(value);
                 if (const auto [at, shown] = shownPart(*mascot, *step); shown != at)
-                    faults << state + QStringLiteral(": mascot cut, %1 px of %2 shown from y %3 (scrolled %4 px)")
-                                          .arg(shown.height())
-                                          .arg(at.height())
-                                          .arg(at.y())
-                                          .arg(value);
+                    faults << state +
+                            QStringLiteral(": mascot cut, %1 px of %2 shown from y %3 (scrolled %4 px)")
+                                .arg(shown.height())
+                                .arg(at.height())
+                                .arg(at.y())
+                                .arg(value);
             }
             bar->setValue(bar->minimum());
         }
@@ -434,9 +447,8 @@ TEST_P(LayoutCheck, EveryFirstRunStep)
     for (int i = 1; i <= 17; ++i) {
         QFile entry(QStringLiteral("%1/outil-%2.desktop").arg(entries).arg(i));
         ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Outil %1\nExec=outil-%1\n")
-                        .arg(i)
-                        .toUtf8());
+        entry.write(
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=Outil %1\nExec=outil-%1\n").arg(i).toUtf8());
     }
     app.start(false, false);
     auto *main = qobject_cast<QMainWindow *>(app.window(kMainWindowId));
