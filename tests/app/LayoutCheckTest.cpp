@@ -17,6 +17,8 @@
 #include "app/UiState.h"
 #include "base/Updater.h"
 #include "design/ElidedLabel.h"
+#include "design/Mascot.h"
+#include "design/MoreBelowHint.h"
 #include "design/PaintedText.h"
 #include "design/ShadowHalo.h"
 #include "design/Theme.h"
@@ -29,7 +31,12 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/common/SectionScreen.h"
+#include "ui/common/territory/AppsGrid.h"
+#include "ui/common/topic/TriageHint.h"
 #include "ui/main/MainWindow.h"
+#include "ui/onboarding/GroundModel.h"
+#include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingFlow.h"
 #include "ui/shell/ShellScenes.h"
 #include "ui/territory/AccessCard.h"
@@ -46,6 +53,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -150,6 +159,69 @@ protected:
         const bool strict = qEnvironmentVariableIsSet("PELKO_LAYOUT_STRICT");
         for (const QString &fault : test::layoutFaults(window, strict ? &interfaceTexts : nullptr))
             faults << where(state) + QStringLiteral(": ") + fault;
+        // The keyboard hint under the inbox's card keeps the screen's margin from the window's
+        // right edge, whatever the length of its language's words.
+        for (const test::ShownText &t : test::shownTexts(window)) {
+            if (!qobject_cast<const ui::common::TriageHint *>(t.widget))
+                continue;
+            const int room = window.width() - 1 - t.rect.right();
+            if (room < ui::common::SectionScreen::trailingMargin)
+                faults << where(state) +
+                        QStringLiteral(": the hint \"%1\" ends %2 px from the window's edge").arg(t.text).arg(room);
+        }
+    }
+    // The projects step as it first shows: the mascot whole in the step's visible part, the
+    // applications' grid whole in its card or its "more below" hint shown.
+    void checkGround(QWidget &window, QWidget &ground)
+    {
+        const QString state = where(QStringLiteral("first run, step ground"));
+        const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/layout");
+        QDir().mkpath(folder);
+        window.grab().save(
+            QStringLiteral("%1/first-run-ground-%2-%3.png")
+                .arg(folder, QString::fromLatin1(GetParam().language), QString::fromLatin1(GetParam().screen.name)));
+        // What of a widget its scroll area shows, in the area's viewport.
+        const auto shownPart = [](const QWidget &widget, const QAbstractScrollArea &area) {
+            const QRect at(widget.mapTo(area.viewport(), QPoint(0, 0)), widget.size());
+            return std::pair{at, at.intersected(area.viewport()->rect())};
+        };
+        const auto scrollAreaOf = [](const QWidget &widget) {
+            for (QWidget *up = widget.parentWidget(); up; up = up->parentWidget())
+                if (auto *area = qobject_cast<QAbstractScrollArea *>(up))
+                    return area;
+            return static_cast<QAbstractScrollArea *>(nullptr);
+        };
+        auto *mascot = ground.findChild<design::Mascot *>();
+        QAbstractScrollArea *step = mascot ? scrollAreaOf(*mascot) : nullptr;
+        if (!mascot || !step) {
+            faults << state + QStringLiteral(": no mascot in a scroll area");
+        } else {
+            // As it first shows, and scrolled to its end (as Tab to the last card scrolls it).
+            QScrollBar *bar = step->verticalScrollBar();
+            for (const int value : {bar->minimum(), bar->maximum()}) {
+                bar->setValue(value);
+                if (const auto [at, shown] = shownPart(*mascot, *step); shown != at)
+                    faults << state +
+                            QStringLiteral(": mascot cut, %1 px of %2 shown from y %3 (scrolled %4 px)")
+                                .arg(shown.height())
+                                .arg(at.height())
+                                .arg(at.y())
+                                .arg(value);
+            }
+            bar->setValue(bar->minimum());
+        }
+        auto *grid = ground.findChild<ui::common::AppsGrid *>();
+        QAbstractScrollArea *card = grid ? scrollAreaOf(*grid) : nullptr;
+        if (!grid || !card) {
+            faults << state + QStringLiteral(": no applications' grid in a scroll area");
+            return;
+        }
+        const auto *hint = card->findChild<design::MoreBelowHint *>();
+        if (const auto [at, shown] = shownPart(*grid, *card); shown != at && !(hint && hint->moreBelow()))
+            faults << state +
+                    QStringLiteral(": applications' grid cut, %1 px of %2 shown, no hint that more lies below")
+                        .arg(shown.height())
+                        .arg(at.height());
     }
     void report()
     {
@@ -363,9 +435,21 @@ TEST_P(LayoutCheck, EveryScreenAndState)
     report();
 }
 
-// The first run's window, step by step.
+// The first run's window, step by step. On the projects step, the mascot shows whole under the
+// page dots, and the applications' grid (three rows of them) shows whole or says that more lies
+// below with its fade and capsule. Its picture goes to
+// screenshots/layout/first-run-ground-<language>-<size>.png.
 TEST_P(LayoutCheck, EveryFirstRunStep)
 {
+    // Seventeen applications: with the tile that adds one, three rows of the grid.
+    const QString entries = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    ASSERT_TRUE(QDir().mkpath(entries));
+    for (int i = 1; i <= 17; ++i) {
+        QFile entry(QStringLiteral("%1/outil-%2.desktop").arg(entries).arg(i));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=Outil %1\nExec=outil-%1\n").arg(i).toUtf8());
+    }
     app.start(false, false);
     auto *main = qobject_cast<QMainWindow *>(app.window(kMainWindowId));
     ASSERT_NE(main, nullptr);
@@ -377,7 +461,13 @@ TEST_P(LayoutCheck, EveryFirstRunStep)
     for (const auto &[step, name] : {std::pair{Step::ai, "agent"}, std::pair{Step::ground, "ground"},
                                      std::pair{Step::searching, "searching"}, std::pair{Step::ready, "ready"}}) {
         flow->go(step);
+        // The applications are read off the interface thread: the step waits for them.
+        if (auto *ground = qobject_cast<ui::onboarding::GroundStep *>(flow->stepWidget())) {
+            EXPECT_TRUE(QTest::qWaitFor([ground] { return ground->model().apps().size() >= 17; }, 10000));
+        }
         check(QStringLiteral("first run, step %1").arg(QLatin1String(name)), *main);
+        if (step == Step::ground)
+            checkGround(*main, *flow->stepWidget());
     }
     report();
 }

@@ -22,13 +22,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QProcessEnvironment>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -414,6 +418,28 @@ Difference differenceOf(const QImage &a, const QImage &b)
     return d;
 }
 
+// What differs between a window's picture and the same window painted again whole, but the
+// pixels of an animation (`alive`, one flag a pixel; empty: none), or nothing. A text cursor that
+// blinked between the two pictures (a stroke at most 3 pixels wide), or one glyph drawn a shade
+// apart (at most 12×18), is not a difference; a part a paint left out is, from a few pixels
+// square up.
+QRect staleArea(const QImage &shown, const QImage &whole, const std::vector<bool> &alive)
+{
+    const Difference d = differenceOf(shown, whole);
+    if (d.at.size() != alive.size())
+        return d.area;
+    QRect area;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const size_t i = size_t(y) * size_t(shown.width()) + size_t(x);
+            if (d.at[i] && !alive[i])
+                area |= QRect(x, y, 1, 1);
+        }
+    const bool glyph = area.width() <= 12 && area.height() <= 18;
+    const bool caret = area.width() <= 3 && area.height() <= 40;
+    return caret || glyph ? QRect() : area;
+}
+
 // Pelko's main window on the test's desktop: its picture as the X server shows it, and a whole
 // repaint asked of the program.
 class WindowPictures {
@@ -476,25 +502,55 @@ public:
         return still();
     }
 
-    // What differs between the two pictures but the pixels of an animation still going, or
-    // nothing. A text cursor that blinked between them (a stroke a few pixels wide), or a glyph
-    // drawn a shade apart, is not a difference.
+    // The pixels of the animations that keep going while nothing else moves (the sidebar's
+    // mascot asleep, its "z" floating up): watched for two of the mascot's loops of four seconds
+    // at least, and on until a few seconds bring no new one (at most twelve), so that every pixel
+    // its loop moves is known before the first comparison, not only those a step's wait
+    // happened to see move.
+    void learnAnimations()
+    {
+        const QRect rect = place();
+        QImage picture = m_journey.desktop.grabScreen().copy(rect);
+        m_alive.assign(size_t(picture.width()) * size_t(picture.height()), false);
+        QElapsedTimer quiet;
+        quiet.start();
+        QElapsedTimer overall;
+        overall.start();
+        while ((quiet.elapsed() < 3000 || overall.elapsed() < 8000) && overall.elapsed() < 12'000) {
+            QTest::qWait(60);
+            const QImage next = m_journey.desktop.grabScreen().copy(rect);
+            const Difference d = differenceOf(picture, next);
+            if (next.size() != picture.size() || d.area.width() * d.area.height() > 80 * 80) {
+                m_alive.assign(size_t(next.width()) * size_t(next.height()), false);
+                quiet.restart();
+            } else {
+                for (size_t i = 0; i < d.at.size(); ++i)
+                    if (d.at[i] && !m_alive[i]) {
+                        m_alive[i] = true;
+                        quiet.restart();
+                    }
+            }
+            picture = next;
+        }
+    }
+
+    // What differs between the two pictures but where an animation still goes: near a pixel seen
+    // moving, as the mascot's "z" drifts between the places a wait happened to catch it.
     QRect staleArea(const QImage &shown, const QImage &whole) const
     {
-        const Difference d = differenceOf(shown, whole);
-        if (d.at.size() != m_alive.size())
-            return d.area;
-        QRect area;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const size_t i = size_t(y) * size_t(shown.width()) + size_t(x);
-                if (d.at[i] && !m_alive[i])
-                    area |= QRect(x, y, 1, 1);
-            }
-        // A blinking text cursor, or one glyph drawn a shade apart: no box, no sliver.
-        const bool glyph = area.width() <= 28 && area.height() <= 28;
-        const bool caret = area.width() <= 3 && area.height() <= 40;
-        return caret || glyph ? QRect() : area;
+        constexpr int reach = 12;
+        QRegion near;
+        const int width = shown.width();
+        for (size_t i = 0; i < m_alive.size(); ++i)
+            if (m_alive[i])
+                near +=
+                    QRect(int(i % size_t(width)) - reach, int(i / size_t(width)) - reach, 2 * reach + 1, 2 * reach + 1);
+        std::vector<bool> alive = m_alive;
+        for (const QRect &r : near)
+            for (int y = std::max(0, r.top()); y <= std::min(shown.height() - 1, r.bottom()); ++y)
+                for (int x = std::max(0, r.left()); x <= std::min(width - 1, r.right()); ++x)
+                    alive[size_t(y) * size_t(width) + size_t(x)] = true;
+        return ::staleArea(shown, whole, alive);
     }
 
 private:
@@ -565,6 +621,7 @@ TEST_P(TourRepaint, EveryKeyLeavesTheWindowAsAWholeRepaintPaintsIt)
         {"Down", "inbox-down-once-more"},
     };
     WindowPictures window(journey, pelko);
+    window.learnAnimations();
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
         ASSERT_TRUE(journey.desktop.key(QString::fromLatin1(step.keys)));
@@ -579,6 +636,64 @@ TEST_P(TourRepaint, EveryKeyLeavesTheWindowAsAWholeRepaintPaintsIt)
         EXPECT_TRUE(stale.isEmpty()) << "stale at " << stale.x() << "," << stale.y() << " " << stale.width() << "×"
                                      << stale.height() << " of the window";
     }
+}
+
+// The comparison the check makes, on pictures made here: a part left unpainted after a fade (the
+// card's corner still half-way through its fade-in, small or large) is stale; a text cursor
+// blinking, one glyph drawn a shade apart, or an animation's pixels, are not.
+TEST(TourRepaintComparison, APartLeftUnpaintedAfterAFadeIsStaleACaretOrAGlyphIsNot)
+{
+    // A window's picture: its backdrop, a card with a title over it.
+    const auto window = [](qreal cardOpacity) {
+        QImage picture(600, 400, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient backdrop(0, 0, 600, 400);
+        backdrop.setColorAt(0, QColor(250, 226, 214));
+        backdrop.setColorAt(1, QColor(226, 224, 250));
+        painter.fillRect(picture.rect(), backdrop);
+        painter.setOpacity(cardOpacity);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(255, 255, 255));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(120, 80, 360, 240), 18, 18);
+        painter.setPen(QColor(30, 22, 34));
+        QFont font;
+        font.setPixelSize(22);
+        painter.setFont(font);
+        painter.drawText(QPointF(150, 130), QStringLiteral("Vite 6 change la résolution"));
+        return picture;
+    };
+    const QImage whole = window(1.0);
+    const QImage halfWay = window(0.5);
+    const std::vector<bool> none(size_t(whole.width()) * size_t(whole.height()), false);
+    // Parts of the card left as they were half-way through its fade-in.
+    for (const QRect &left : {QRect(120, 80, 14, 14), QRect(118, 78, 20, 24), QRect(116, 76, 180, 110)}) {
+        SCOPED_TRACE(left.width());
+        QImage shown = whole;
+        QPainter(&shown).drawImage(left.topLeft(), halfWay.copy(left));
+        EXPECT_FALSE(staleArea(shown, whole, none).isEmpty());
+    }
+    // A caret drawn in one picture only.
+    QImage caret = whole;
+    QPainter(&caret).fillRect(QRect(460, 112, 2, 22), QColor(30, 22, 34));
+    EXPECT_TRUE(staleArea(caret, whole, none).isEmpty());
+    // One glyph's ink drawn a shade apart (its edges rounded otherwise).
+    QImage glyph = whole;
+    for (int y = 112; y < 130; ++y)
+        for (int x = 150; x < 162; ++x)
+            if (const QColor c = glyph.pixelColor(x, y); c.lightness() < 200)
+                glyph.setPixelColor(x, y, QColor(c.red() + 6, c.green() + 6, c.blue() + 6));
+    ASSERT_FALSE(differenceOf(glyph, whole).area.isEmpty());
+    EXPECT_TRUE(staleArea(glyph, whole, none).isEmpty());
+    // An animation's pixels, seen moving.
+    QImage breathing = whole;
+    QPainter(&breathing).fillRect(QRect(20, 330, 40, 40), QColor(240, 140, 60));
+    std::vector<bool> alive = none;
+    for (int y = 330; y < 370; ++y)
+        for (int x = 20; x < 60; ++x)
+            alive[size_t(y) * size_t(whole.width()) + size_t(x)] = true;
+    EXPECT_TRUE(staleArea(breathing, whole, alive).isEmpty());
+    EXPECT_FALSE(staleArea(breathing, whole, none).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TourRepaint, ::testing::Values(true, false),

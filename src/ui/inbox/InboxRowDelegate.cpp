@@ -63,7 +63,7 @@ QString InboxRowDelegate::headerTitle(Tier tier)
     return tierPluralLabel(tier).toUpper();
 }
 
-void InboxRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void InboxRowDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const Topic *topic = m_model.topicAt(index.row());
     if (!topic)

@@ -53,9 +53,8 @@ public:
     // Recounts the sections (after any change of the rows).
     void recount();
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
 protected:
+    void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     int heightAbove(int row) const override { return headerHeight(row); }
     void forget(const std::optional<QUuid> &id) override;
 

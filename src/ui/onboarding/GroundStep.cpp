@@ -196,6 +196,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
+    m_column = column;
     column->setContentsMargins(0, design::Space::small, 0, 0);
     // 12 between the parts (rather than 16): the trust line and the sites row then fit the
     // first-run window with two lines of interests.
@@ -222,6 +223,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     // Many interests and sites may outgrow the window: the step then scrolls (wheel, keyboard
     // focus) and says so with the "more below" hint rather than a scroll bar.
     auto *contentScroll = new QScrollArea;
+    m_contentScroll = contentScroll;
     contentScroll->setObjectName(QStringLiteral("groundScroll"));
     contentScroll->setFrameShape(QFrame::NoFrame);
     contentScroll->setWidgetResizable(true);
@@ -240,7 +242,9 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
 
     connect(&m_model, &GroundModel::changed, this, &GroundStep::rebuild);
     connect(&m_model, &GroundModel::scanned, this, &GroundStep::rebuild);
-    m_draft->installEventFilter(this); // the sites field keeps its own Return
+    m_draft->installEventFilter(this);                   // the interest field keeps its own Return
+    contentScroll->viewport()->installEventFilter(this); // its height
+    content->installEventFilter(this);                   // what it holds
     design::tellAsRegion(this);
     rebuild();
     QTimer::singleShot(0, this, [this] {
@@ -256,7 +260,7 @@ QVBoxLayout *GroundStep::buildHeader(const AgentEngine &agent)
     auto *header = new QVBoxLayout;
     header->setSpacing(0);
     m_mascot = new design::Mascot(env, design::Mascot::Mood::Bredouille, 104);
-    m_mascot->setFixedHeight(80);
+    m_mascot->setFixedHeight(mascotFrame);
     header->addWidget(m_mascot, 0, Qt::AlignHCenter);
     header->addSpacing(design::Space::tight);
     m_title = new ToneLabel(QString(), Type::stepTitle.font(), Theme::ink(), Qt::AlignHCenter);
@@ -414,7 +418,9 @@ QWidget *GroundStep::buildApps()
     // The territory's apps grid over this step's own values (written to the settings at launch).
     m_appsBox = new QWidget;
     m_appFlow = new QVBoxLayout(m_appsBox);
-    m_appFlow->setContentsMargins(0, 0, 0, 0);
+    // A row of tiles cut by a few pixels is as much "more below" as a whole row: the room under
+    // the last row brings the hint as soon as any part of a row is hidden.
+    m_appFlow->setContentsMargins(0, 0, 0, design::MoreBelowHint::threshold);
     auto *appsScroll = scroller(m_appsBox);
     appsScroll->setAccessibleName(tr("Tes apps"));
     design::MoreBelowHint::attach(env, appsScroll);
@@ -429,8 +435,12 @@ QWidget *GroundStep::firstFocus() const
 
 bool GroundStep::eventFilter(QObject *watched, QEvent *event)
 {
-    // Seen before the field: whether its Return will add what was typed.
-    if (event->type() == QEvent::KeyPress) {
+    if ((watched == m_contentScroll->viewport() && event->type() == QEvent::Resize) ||
+        (watched == m_contentScroll->widget() && event->type() == QEvent::LayoutRequest))
+        fitHeight();
+    // Seen before the field: whether its Return will add what was typed. (The field's keys pass
+    // the step's content on their way up: only the field's own are read.)
+    if (event->type() == QEvent::KeyPress && watched == m_draft) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             const auto *field = qobject_cast<QLineEdit *>(watched);
@@ -450,6 +460,29 @@ void GroundStep::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void GroundStep::fitHeight()
+{
+    QWidget *content = m_contentScroll->widget();
+    const QWidget *viewport = m_contentScroll->viewport();
+    const int room = viewport->height();
+    if (room <= 0)
+        return;
+    const QMargins margins = m_column->contentsMargins();
+    // The height the step needs with its mascot's whole frame and nothing under it.
+    const int shown =
+        content->hasHeightForWidth() ? content->heightForWidth(viewport->width()) : content->sizeHint().height();
+    const int whole = shown - m_mascot->minimumHeight() + mascotFrame - margins.bottom();
+    const int mascot = std::clamp(mascotFrame - (whole - room), mascotFloor, mascotFrame);
+    // Still too high with the mascot at its least: the step scrolls, and a few pixels hidden
+    // are as plainly "more below" as many.
+    const bool scrolls = whole - (mascotFrame - mascot) > room;
+    const int bottom = scrolls ? design::MoreBelowHint::threshold + 1 : 0;
+    if (m_mascot->minimumHeight() != mascot)
+        m_mascot->setFixedHeight(mascot);
+    if (margins.bottom() != bottom)
+        m_column->setContentsMargins(margins.left(), margins.top(), margins.right(), bottom);
 }
 
 QWidget *GroundStep::chipOf(const QString &topic) const

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QLineEdit;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace pelko {
@@ -78,6 +79,11 @@ private:
 class GroundStep final : public QWidget {
     Q_OBJECT
 public:
+    // The mascot's frame, and the least it gives way to when the window is low (a small screen,
+    // a language whose lines are taller): the step then holds whole without scrolling.
+    static constexpr int mascotFrame = 80;
+    static constexpr int mascotFloor = 32;
+
     GroundStep(const design::Environment &env, GroundModel &model, const AgentEngine &agent,
                ui::common::SiteList::FeedLookup feedLookup, std::function<void()> back, std::function<void()> launch,
                QWidget *parent = nullptr);
@@ -119,11 +125,16 @@ private:
     void rebuildProjects();
     void rebuildApps();
     void launchFirstSearch();
+    // Fits the step to the height it is shown in: the mascot gives way first; what still does
+    // not fit scrolls, with room enough under it for the "more below" hint to tell it.
+    void fitHeight();
 
     design::Environment m_env;
     GroundModel &m_model;
     std::function<void()> m_back;
     std::function<void()> m_launchAction;
+    QScrollArea *m_contentScroll;
+    QVBoxLayout *m_column;
     design::Mascot *m_mascot;
     ToneLabel *m_title;
     ToneLabel *m_subtitle;

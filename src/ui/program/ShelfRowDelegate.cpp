@@ -43,7 +43,7 @@ qreal ShelfRowDelegate::badgeRoom(ShelfKind kind, const Topic &topic)
     return text ? spacing + badgeWidth(*text) + trailing : 0;
 }
 
-void ShelfRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ShelfRowDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const Topic *topic = m_model.topicAt(index.row());
     if (!topic)

@@ -37,9 +37,8 @@ public:
     // The badge's text: the rating's label, none outside the library or without a rating.
     static std::optional<QString> badgeText(ShelfKind kind, const Topic &topic);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
 protected:
+    void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // Measured at the width the row is painted at (the list's), less the rating's badge.
     qreal textWidth(const Topic &topic, int width) const override { return width - badgeRoom(m_kind, topic); }
 

@@ -689,6 +689,62 @@ TEST_F(InboxScreenTest, theSelectionMovesBetweenTwoRowsOnly)
     }
 }
 
+// A decision taken back: the restored row comes back with the undo's spring, as the card, the
+// selection and the header do. Half-way it stands part of its height and faded (with less motion:
+// at its height, faded); the rows under it make room as it grows.
+TEST_F(InboxScreenTest, aRowTakenBackComesInOnTheUndoMotion)
+{
+    // The darkest ink drawn in a part of the list: a row's title at full strength is near black.
+    const auto darkest = [](const QImage &picture, const QRect &part) {
+        int least = 255;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                least = std::min(least, qGray(picture.pixel(x, y)));
+        return least;
+    };
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        ctx.motion.setReduceMotion(reduce);
+        auto screen = shown();
+        QListView *list = screen->list();
+        const auto *rows = qobject_cast<const InboxRowDelegate *>(list->itemDelegate());
+        ASSERT_NE(rows, nullptr);
+        // The last topic, away from the selection, decided elsewhere and taken back.
+        const QUuid last = topics[4].id;
+        ctx.commands.triage(last, TopicStatus::reserve);
+        ASSERT_TRUE(test::waitFor([&] { return !screen->isMoving() && !screen->ghost(); }));
+        const auto rectOf = [&] { return list->visualRect(list->model()->index(screen->topics().size() - 1, 0)); };
+        ctx.commands.undo();
+        ASSERT_EQ(stored(4).status, TopicStatus::inbox);
+        ASSERT_EQ(screen->topics().last().id, last);
+        const qreal halfWay = test::halfWayTime(platform::Motion::undo(reduce).easing);
+        test::holdEveryMove(*screen, halfWay);
+        QCoreApplication::processEvents(); // the rows laid out again
+        EXPECT_NEAR(rows->arrivalOf(last).value_or(1.0), 0.5, 0.05) << "the row comes in with motion";
+        const QRect half = rectOf();
+        const QImage halfPicture = list->viewport()->grab().toImage();
+        test::holdEveryMove(*screen, 1.0);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(rows->arrivalOf(last).has_value());
+        const QRect whole = rectOf();
+        const QImage wholePicture = list->viewport()->grab().toImage();
+        ASSERT_GT(whole.height(), 40);
+        if (reduce) {
+            EXPECT_EQ(half.height(), whole.height()) << "with less motion the row does not grow";
+        } else {
+            EXPECT_GT(half.height(), whole.height() / 4);
+            EXPECT_LT(half.height(), whole.height() * 3 / 4);
+        }
+        // Faded half-way: its darkest ink plainly lighter than once it is whole.
+        const int inkHalf = darkest(halfPicture, half.intersected(list->viewport()->rect()));
+        const int inkWhole = darkest(wholePicture, whole.intersected(list->viewport()->rect()));
+        EXPECT_GT(inkHalf, inkWhole + 40) << inkHalf << " against " << inkWhole;
+        screen.reset();
+        while (ctx.store.canUndo())
+            ctx.store.undo();
+    }
+}
+
 // Enlarging moves the card and the bar to their places in the other layout while the list fades
 // (reduced motion: they are there at once and the card fades in). Keys keep acting meanwhile.
 TEST_F(InboxScreenTest, theLayoutSwitchMovesTheCardAndNeverHoldsADecision)

@@ -209,7 +209,7 @@ void PileRowDelegate::paintBackground(QPainter &painter, const QRectF &rect, con
     }
     if (selected > 0) {
         painter.save();
-        painter.setClipPath(shape);
+        painter.setClipPath(shape, Qt::IntersectClip); // within a row cut short as it comes in
         painter.setOpacity(selected);
         painter.fillRect(QRectF(0, 0, PileRow::selectionBarWidth, bounds.height()),
                          ScoreHeat::of(topic.score).base.in(scheme));

@@ -2,12 +2,15 @@
 #include "ui/common/topic/PileRowDelegate.h"
 
 #include "app/TopicListModel.h"
+#include "design/Tween.h"
 #include "platform/Motion.h"
 #include "ui/common/topic/RowHover.h"
 
 #include <QEvent>
 #include <QListView>
+#include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelko::ui::common {
@@ -34,7 +37,92 @@ TopicRowDelegate::TopicRowDelegate(const design::Environment &env, const app::To
     connect(&model, &QAbstractItemModel::modelReset, this, [this] {
         m_heights.clear();
         forget(std::nullopt);
+        for (const Arrival &arrival : std::as_const(m_arrivals))
+            arrival.amount->deleteLater();
+        m_arrivals.clear();
     });
+    connect(&model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { arrive(first, last); });
+}
+
+void TopicRowDelegate::arrive(int first, int last)
+{
+    // Only rows a person sees come in with motion, and only those a transaction brings (an undo):
+    // a search's new rows, or a list following the store out of sight, take their place at once.
+    const std::optional<platform::MotionCurve> curve = m_env.motion.transaction();
+    if (!curve || !curve->animates() || !m_view || !m_view->isVisible())
+        return;
+    const bool grows = !m_env.motion.reduceMotion();
+    for (int row = first; row <= last; ++row) {
+        const Topic *topic = m_model.topicAt(row);
+        if (!topic)
+            continue;
+        const QUuid id = topic->id;
+        if (const auto before = m_arrivals.constFind(id); before != m_arrivals.constEnd())
+            before->amount->deleteLater();
+        auto *amount = new design::Tween(
+            0.0,
+            [this, id] {
+                const int at = m_model.rowOf(id);
+                if (at < 0)
+                    return;
+                if (m_arrivals.value(id).grows)
+                    layOutAgain();
+                else
+                    repaintRow(id);
+            },
+            this);
+        m_arrivals.insert(id, Arrival{amount, grows});
+        connect(amount, &design::Tween::finished, this, [this, id, amount] {
+            if (m_arrivals.value(id).amount != amount)
+                return;
+            const bool grew = m_arrivals.take(id).grows;
+            amount->deleteLater();
+            if (grew)
+                layOutAgain();
+            else
+                repaintRow(id);
+        });
+        amount->animateTo(1.0, *curve);
+    }
+}
+
+void TopicRowDelegate::layOutAgain() const
+{
+    // At once rather than on a later turn: the rows under the one growing move in the same frame
+    // as it grows, never a frame apart.
+    if (!m_view)
+        return;
+    m_view->doItemsLayout();
+    m_view->viewport()->update();
+}
+
+std::optional<qreal> TopicRowDelegate::arrivalOf(const QUuid &id) const
+{
+    const auto found = m_arrivals.constFind(id);
+    if (found == m_arrivals.constEnd())
+        return std::nullopt;
+    return std::clamp(found->amount->real(), 0.0, 1.0); // the spring may overshoot
+}
+
+void TopicRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const Topic *topic = m_model.topicAt(index.row());
+    const std::optional<qreal> arriving = topic ? arrivalOf(topic->id) : std::nullopt;
+    if (!arriving) {
+        paintRow(painter, option, index);
+        return;
+    }
+    // Coming in: the whole row, faded, shown down to the height it reached.
+    painter->save();
+    painter->setOpacity(painter->opacity() * *arriving);
+    QStyleOptionViewItem whole(option);
+    if (m_arrivals.value(topic->id).grows) {
+        painter->setClipRect(option.rect, Qt::IntersectClip);
+        whole.rect.setHeight(wholeHeight(*topic, index.row()));
+    }
+    paintRow(painter, whole, index);
+    painter->restore();
 }
 
 void TopicRowDelegate::setCurrent(const std::optional<QUuid> &id, bool animated)
@@ -122,14 +210,21 @@ int TopicRowDelegate::guessedHeight(const Topic &topic) const
                            [](const Topic &t) { return int(std::ceil(PileRowDelegate::estimatedRowHeight(t))); });
 }
 
+int TopicRowDelegate::wholeHeight(const Topic &topic, int row) const
+{
+    return m_heights.at(topic.id, rowWidth()).value_or(guessedHeight(topic)) + heightAbove(row);
+}
+
 QSize TopicRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const Topic *topic = m_model.topicAt(index.row());
     if (!topic)
         return {};
-    const int width = rowWidth();
-    const int height = m_heights.at(topic->id, width).value_or(guessedHeight(*topic));
-    return {width, height + heightAbove(index.row())};
+    int height = wholeHeight(*topic, index.row());
+    // A row coming in stands as high as it has come.
+    if (const std::optional<qreal> arriving = arrivalOf(topic->id); arriving && m_arrivals.value(topic->id).grows)
+        height = int(std::lround(height * *arriving));
+    return {rowWidth(), height};
 }
 
 } // namespace pelko::ui::common

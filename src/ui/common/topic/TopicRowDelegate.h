@@ -6,6 +6,7 @@
 #include "ui/common/topic/PileRowDelegate.h"
 #include "ui/common/topic/RowHeights.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QUuid>
@@ -32,6 +33,9 @@ namespace pelko::ui::common {
 //   taking the selection and the one giving it up pass between their two looks; when the pointer
 //   moves onto a row it fades into its hovered look while the row it left fades back. Only those
 //   rows are repainted while they move.
+// - A row that comes in while a motion transaction runs (a decision taken back) comes with that
+//   transaction's curve: it grows from nothing to its height as it fades in (with less motion it
+//   only fades in, at its height), so that the rows under it make room rather than jump.
 // - A row's height is measured (its texts laid out at the list's width) only once it is on show
 //   or about to be (TopicList::measureRowsWhenShown): until then the list places it at a guess,
 //   so that a list of thousands of rows lays out in the time of a screenful. A topic changed in
@@ -52,6 +56,8 @@ public:
     std::optional<qreal> hoverOf(const QUuid &id) const;
     std::optional<QUuid> hovered() const { return m_hover.holder(); }
     bool isMoving() const;
+    // How far a row coming in has come (0 nothing of it, 1 whole); none when it is not coming in.
+    std::optional<qreal> arrivalOf(const QUuid &id) const;
     // The moves, to hold a frame: the row arriving in its selected (hovered) look.
     design::Tween *selectionIn() const { return m_selection.arriving(); }
     design::Tween *hoverIn() const { return m_hover.arriving(); }
@@ -65,6 +71,8 @@ public:
     // Placed at the width the row is painted at: the list asks with several widths (none, the
     // viewport's, the row's).
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const final;
+    // Paints the row (paintRow), faded and cut to its height while it comes in.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const final;
 
 protected:
     // `hasKeyboard` tells whether the screen has the keyboard (rows then show the keyboard
@@ -72,6 +80,8 @@ protected:
     TopicRowDelegate(const design::Environment &env, const app::TopicListModel &model,
                      std::function<bool()> hasKeyboard, QAbstractItemView *view);
 
+    // Paints the row in `option.rect`, its whole height.
+    virtual void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const = 0;
     // The width the row's texts are laid out at in a row `width` wide (less what the row shows
     // after them).
     virtual qreal textWidth(const Topic &topic, int width) const
@@ -99,6 +109,12 @@ protected:
 
 private:
     void repaintRow(const std::optional<QUuid> &id) const;
+    // Rows `first` to `last` came in: under a motion transaction, on its curve.
+    void arrive(int first, int last);
+    // Lays the list's rows out again now (a row's height changed) and repaints them.
+    void layOutAgain() const;
+    // The row's whole height, what stands above it included.
+    int wholeHeight(const Topic &topic, int row) const;
     // The width rows are measured at: the list's, less its spacing on both sides.
     int rowWidth() const;
     // The height of the topic row (without what stands above it).
@@ -111,6 +127,11 @@ private:
     design::RowHandover m_hover;
     std::function<bool()> m_hasKeyboard;
     RowHeights m_heights;
+    struct Arrival {
+        design::Tween *amount = nullptr; // 0 to 1
+        bool grows = true;               // from no height (not with less motion)
+    };
+    QHash<QUuid, Arrival> m_arrivals;
 };
 
 } // namespace pelko::ui::common
