@@ -419,9 +419,6 @@ void BM_MapToFirstPaint(benchmark::State &state)
         }
         QTest::qWait(3000);
     }
-    int emptyShown = 0;
-    double mapToPaint = 0;
-    double startToMap = 0;
     for (auto _ : state) {
         if (!StartupHome::waitForEmptyScreen(screen, empty)) {
             state.SkipWithError("the last window did not go");
@@ -460,11 +457,8 @@ void BM_MapToFirstPaint(benchmark::State &state)
             state.SkipWithError("the window was never painted");
             return;
         }
-        emptyShown += emptyNow;
-        mapToPaint = *painted - *mapped;
-        startToMap = *mapped;
-        state.SetIterationTime(mapToPaint / 1000.0);
-        state.counters["start_to_map_ms"] = startToMap;
+        state.SetIterationTime((*painted - *mapped) / 1000.0);
+        state.counters["start_to_map_ms"] = *mapped;
         state.counters["empty_grabs"] = emptyNow;
         pelko.stop();
     }
