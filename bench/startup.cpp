@@ -18,11 +18,17 @@
 // figures are the median and minimum of seven, with the load average of the machine at the end
 // of each (without --benchmark_report_aggregates_only). PELKO_BENCH_PELKO names another build
 // of the program to measure, for a comparison on the same machine at the same moment.
+//
+// BM_MapToFirstPaint watches the main window's first frame: from the moment the window stands on
+// screen (mapped, managed by the window manager) to the first grab of the screen where the
+// window's own rectangle shows a picture of it, and how many grabs meanwhile showed the window's
+// place empty (the wallpaper through it, or one flat colour).
 #include "BenchHome.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "support/Desktop.h"
 #include "support/TempHome.h"
+#include "support/XWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,6 +78,24 @@ public:
             return {};
         const auto *data = reinterpret_cast<const quint32 *>(xcb_get_image_data(reply.get()));
         return std::vector<quint32>(data, data + size_t(m_screen->width_in_pixels) * m_screen->height_in_pixels);
+    }
+    // One rectangle of the screen as 32-bit pixels, row after row; empty when it could not be read.
+    std::vector<quint32> grab(const QRect &area) const
+    {
+        const QRect inside = area.intersected(QRect(0, 0, m_screen ? m_screen->width_in_pixels : 0,
+                                                    m_screen ? m_screen->height_in_pixels : 0));
+        if (!m_screen || inside.isEmpty() || inside != area)
+            return {};
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, int16_t(area.x()),
+                                              int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                                nullptr),
+            &std::free);
+        if (!reply || m_screen->root_depth != 24)
+            return {};
+        const auto *data = reinterpret_cast<const quint32 *>(xcb_get_image_data(reply.get()));
+        return std::vector<quint32>(data, data + size_t(area.width()) * area.height());
     }
     QImage image(const std::vector<quint32> &pixels) const
     {
@@ -336,6 +360,120 @@ BENCHMARK(BM_StartToPaintedInbox)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
+
+// The pixels of `area` in a grab of the whole screen.
+std::vector<quint32> cut(const std::vector<quint32> &screen, int screenWidth, const QRect &area)
+{
+    std::vector<quint32> part;
+    if (screen.empty())
+        return part;
+    part.reserve(size_t(area.width()) * area.height());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto row = screen.begin() + qsizetype(y) * screenWidth;
+        part.insert(part.end(), row + area.left(), row + area.left() + area.width());
+    }
+    return part;
+}
+
+// Whether a window's rectangle on screen shows nothing of the window: nearly all of it is what
+// lies behind (`behind`, the same rectangle of the empty screen), or nearly all of it one colour.
+bool showsEmpty(const std::vector<quint32> &shown, const std::vector<quint32> &behind)
+{
+    if (shown.empty())
+        return true;
+    if (difference(shown, behind) < 0.1)
+        return true;
+    std::map<quint32, size_t> colours;
+    for (quint32 pixel : shown)
+        ++colours[pixel & 0xffffff];
+    size_t most = 0;
+    for (const auto &[colour, count] : colours)
+        most = std::max(most, count);
+    return double(most) / double(shown.size()) > 0.97;
+}
+
+void BM_MapToFirstPaint(benchmark::State &state)
+{
+    static std::map<int, std::unique_ptr<StartupHome>> homes;
+    if (!desktop().unavailable().isEmpty()) {
+        state.SkipWithError(qPrintable(desktop().unavailable()));
+        return;
+    }
+    if (bench::CorpusText::instance().isEmpty()) {
+        state.SkipWithError("the corpora's feeds could not be read");
+        return;
+    }
+    static const ScreenGrabber screen(desktop().display().name());
+    static const std::vector<quint32> empty = screen.grab();
+    static test::XWindows windows(desktop().display().name());
+    static const int screenWidth = windows.size().width();
+    const int topics = int(state.range(0));
+    auto &home = homes[topics];
+    if (!home) {
+        home = std::make_unique<StartupHome>(topics, bench::StoreWrittenBy::pelko);
+        // A first process warms the disk cache.
+        test::Program warm(pelkoProgram(), {}, home->environment());
+        if (!QTest::qWaitFor([&] { return windows.shown("pelko") != 0; }, 120000)) {
+            state.SkipWithError("the window never came");
+            return;
+        }
+        QTest::qWait(3000);
+    }
+    for (auto _ : state) {
+        if (!StartupHome::waitForEmptyScreen(screen, empty)) {
+            state.SkipWithError("the last window did not go");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        test::Program pelko(pelkoProgram(), {}, home->environment());
+        std::optional<double> mapped;
+        std::optional<double> painted;
+        QRect place;
+        std::vector<quint32> behind;
+        int emptyNow = 0;
+        while (clock.elapsed() < 60000 && pelko.process().state() != QProcess::NotRunning && !painted) {
+            if (!mapped) {
+                const test::XWindows::Window main = windows.shown("pelko");
+                for (const auto &[window, rect] : windows.mapped()) {
+                    if (main && window == main) {
+                        mapped = double(clock.nsecsElapsed()) / 1e6;
+                        place = rect;
+                        behind = cut(empty, screenWidth, place);
+                    }
+                }
+                if (!mapped) {
+                    QCoreApplication::processEvents();
+                    continue;
+                }
+            }
+            const double now = double(clock.nsecsElapsed()) / 1e6;
+            if (showsEmpty(screen.grab(place), behind))
+                ++emptyNow;
+            else
+                painted = now;
+        }
+        if (!painted) {
+            state.SkipWithError("the window was never painted");
+            return;
+        }
+        state.SetIterationTime((*painted - *mapped) / 1000.0);
+        state.counters["start_to_map_ms"] = *mapped;
+        state.counters["empty_grabs"] = emptyNow;
+        pelko.stop();
+    }
+    state.counters["topics"] = topics;
+    state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
+}
+
+BENCHMARK(BM_MapToFirstPaint)
+    ->ArgNames({"topics"})
+    ->Args({10000})
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
 
 } // namespace
 

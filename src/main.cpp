@@ -98,6 +98,8 @@ int main(int argc, char **argv)
     pelko.setWidgetPublisher([&](bool searching) {
         widget.publish(context.store, context.preferences, searching, context.engine.lastSearch());
     });
+    // The widget follows the person's appearance, which it reads from the settings at each reload.
+    QObject::connect(&context.preferences, &Preferences::appearanceChanged, &pelko, [&widget] { widget.rewrite(); });
     QObject::connect(&instance, &platform::SingleInstance::received, &pelko, &app::PelkoApplication::handleArguments);
     platform::traceFrames();
     platform::traceRepaint();

@@ -22,6 +22,7 @@
 #include "model/WholeListWait.h"
 #include "platform/Compositing.h"
 #include "platform/DesktopWindow.h"
+#include "platform/FirstPicture.h"
 #include "platform/OutsideClicks.h"
 #include "search/SearchEngine.h"
 
@@ -365,7 +366,8 @@ void PelkoApplication::showMainWindow(const std::optional<AppSection> &section)
             m_main->setWindowState(m_main->windowState() | Qt::WindowMinimized);
         m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
     }
-    m_main->show();
+    // Mapped with its picture in it: the start's other work may keep the first paint waiting.
+    platform::showWithFirstPicture(*m_main);
     m_main->raise();
     m_main->activateWindow();
     // Asked only now that the window exists: it carries the request out at once, and nothing

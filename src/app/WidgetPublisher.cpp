@@ -30,4 +30,15 @@ bool WidgetPublisher::publish(const TopicList &store, const Preferences &prefere
     return true;
 }
 
+bool WidgetPublisher::rewrite()
+{
+    if (!m_lastWritten)
+        return false;
+    if (!m_group.writeWidget(*m_lastWritten)) {
+        qCWarning(lcWidget).noquote() << "widget: cannot write" << m_group.widgetFile();
+        return false;
+    }
+    return true;
+}
+
 } // namespace pelko::app

@@ -30,6 +30,10 @@ public:
     // Returns whether the file was written now (false when nothing changed or the write failed).
     bool publish(const TopicList &store, const Preferences &preferences, bool searching,
                  const std::optional<QDateTime> &lastSearch);
+    // Writes the last bytes again, as a reload request: the widget then reads again what it takes
+    // from the settings themselves (the person's appearance). False when nothing was written yet
+    // or the write failed.
+    bool rewrite();
 
     // The bytes of the last successful write; nothing before the first one.
     const std::optional<QByteArray> &lastWritten() const { return m_lastWritten; }

@@ -465,6 +465,16 @@ std::optional<QString> Preferences::storedLanguage(const base::KeyValueStore &st
     return code;
 }
 
+Preferences::Appearance Preferences::storedAppearance(const base::KeyValueStore &store)
+{
+    Appearance appearance = Appearance::automatic;
+    Settings::forEach([&](const auto &setting) {
+        if constexpr (std::is_same_v<typename std::decay_t<decltype(setting)>::Value, Appearance>)
+            appearance = setting.stored(store);
+    });
+    return appearance;
+}
+
 AccentTheme Preferences::storedAccent(const base::KeyValueStore &store)
 {
     AccentTheme accent{};

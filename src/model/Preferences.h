@@ -215,6 +215,9 @@ public:
     // The accent stored in `store` as accent() would read it, for the programs that draw with the
     // accent without keeping the settings object (the share sheet).
     static AccentTheme storedAccent(const base::KeyValueStore &store);
+    // The appearance stored in `store` as appearance() would read it, for the programs that
+    // draw in the person's appearance without keeping the settings object (the widget).
+    static Appearance storedAppearance(const base::KeyValueStore &store);
 
     // ---- Derived ---------------------------------------------------------------------------
 

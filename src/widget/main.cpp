@@ -1,6 +1,7 @@
 // pelko-widget: Pelko's desktop widget. Shows what the application last published in the
 // group folder and opens the application through its pelko:// links.
 //   pelko-widget [--family small|medium]
+#include "app/AppearanceSetting.h"
 #include "app/InterfaceLanguage.h"
 #include "base/AppGroup.h"
 #include "base/KeyValueStore.h"
@@ -10,6 +11,7 @@
 #include "design/AppearanceBinding.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
+#include "model/Preferences.h"
 #include "model/WidgetSettings.h"
 #include "platform/Appearance.h"
 #include "platform/SingleInstance.h"
@@ -57,6 +59,14 @@ int main(int argc, char **argv)
     AccentState accent;
     platform::Appearance appearance;
     appearance.watchDesktop();
+    // The appearance the person chose in the application ("Clair", "Sombre" or the desktop's) is
+    // the widget's too, its menu included: read now, and again with each snapshot the
+    // application publishes.
+    const auto followChoice = [&appearance] {
+        const base::IniKeyValueStore appSettings;
+        appearance.setChoice(app::appearanceChoice(Preferences::storedAppearance(appSettings)));
+    };
+    followChoice();
     design::followAppearance(appearance, accent);
 
     base::IniKeyValueStore file(QDir(base::Paths::configDir()).filePath(QStringLiteral("widget.conf")));
@@ -69,6 +79,7 @@ int main(int argc, char **argv)
     };
     followAccent();
     QObject::connect(&source, &widget::SnapshotSource::reloaded, &accent, followAccent);
+    QObject::connect(&source, &widget::SnapshotSource::reloaded, &appearance, followChoice);
     // A running Pelko takes the link over its private channel; only when none runs does the
     // system's opener start one through its desktop entry.
     const auto open = [](const QUrl &url) {

@@ -358,6 +358,14 @@ TEST(WidgetPublisher, WritesOnlyWhenTheBytesChange)
     f.preferences.setAccent(AccentTheme::indigo);
     EXPECT_TRUE(publisher.publish(*f.store, f.preferences, true, kLastSearch));
     EXPECT_FALSE(publisher.publish(*f.store, f.preferences, true, kLastSearch));
+
+    // Asked to reload (what it reads of the settings themselves changed): the same bytes are
+    // written again.
+    const QByteArray last = readFile(f.group.widgetFile());
+    ASSERT_TRUE(QFile::remove(f.group.widgetFile()));
+    EXPECT_TRUE(publisher.rewrite());
+    EXPECT_EQ(readFile(f.group.widgetFile()), last);
+    EXPECT_FALSE(app::WidgetPublisher(f.group, f.clock).rewrite()) << "nothing published yet";
 }
 
 TEST(WidgetPublisher, AFailedWriteIsTriedAgainAtTheNextPublish)

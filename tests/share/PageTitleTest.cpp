@@ -157,3 +157,41 @@ TEST(PageTitle, OnlyAPublicAddressIsAskedForItsTitle)
 }
 
 } // namespace
+
+namespace {
+
+// A page on the person's own machine is read for its title only when the person marked its site
+// as lying on their own network (a site typed with its port included); otherwise the share keeps
+// the host and the server is never asked.
+TEST(PageTitle, AMachineOfTheOwnNetworkIsAskedOnlyWhenItsSiteIsMarkedSo)
+{
+    test::LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    server.serve("/page", "<title>Sur la machine</title>");
+    QNetworkAccessManager network; // the system's address policy: no host allowed beforehand
+    const QString site = QStringLiteral("127.0.0.1:%1").arg(server.url("/").port());
+    const struct {
+        const char *name;
+        QList<PrioritySite> sites;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"no trusted site", {}, std::nullopt},
+        {"trusted, not on the own network", {PrioritySite{site, std::nullopt, true, false}}, std::nullopt},
+        {"trusted on the own network, with its port",
+         {PrioritySite{site, std::nullopt, true, true}},
+         QStringLiteral("Sur la machine")},
+        {"trusted on the own network, typed as a link",
+         {PrioritySite{QStringLiteral("http://") + site + QStringLiteral("/"), std::nullopt, true, true}},
+         QStringLiteral("Sur la machine")},
+    };
+    int asked = 0;
+    for (const auto &one : cases) {
+        SCOPED_TRACE(one.name);
+        const AccessGate gate = AccessGate().withTrustedSites(one.sites);
+        EXPECT_EQ(test::await(PageTitle::fetch(&network, server.url("/page"), gate)), one.expected);
+        asked += one.expected ? 1 : 0;
+        EXPECT_EQ(server.hits("/page"), asked);
+    }
+}
+
+} // namespace

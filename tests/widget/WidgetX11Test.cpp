@@ -1,9 +1,14 @@
 #include "base/KeyValueStore.h"
+#include "model/AccentTheme.h"
+#include "model/Preferences.h"
 #include "support/Desktop.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
 #include "support/XWindows.h"
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -182,4 +187,73 @@ TEST(WidgetOnX11, APlaceTheWindowManagerGaveUntoldIsTheOneKept)
         << "kept " << kept.x() << "," << kept.y() << " for a widget at " << (movedTo + offset).x() << ","
         << (movedTo + offset).y();
     EXPECT_EQ(windows.framed(id).topLeft(), movedTo); // the widget itself moved nothing
+}
+
+namespace {
+
+// The mean lightness of a part of a picture, 0 (black) to 1 (white).
+double lightnessOf(const QImage &picture, const QRect &area)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x, ++count)
+            sum += QColor(picture.pixel(x, y)).lightnessF();
+    return count ? sum / count : 0;
+}
+
+} // namespace
+
+// The person chose "Sombre" in Pelko's settings: the widget is drawn dark, and so is its
+// right-click menu, as Pelko's own windows and menus.
+TEST(WidgetOnX11, ThePersonsDarkChoiceDarkensTheWidgetAndItsMenu)
+{
+    test::Desktop desktop;
+    if (!desktop.unavailable().isEmpty())
+        GTEST_SKIP() << desktop.unavailable().toStdString();
+    test::TempHome home;
+    {
+        // The application's settings, where its programs started in this home read them.
+        base::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
+        AccentState accent;
+        Preferences preferences(settings, accent);
+        preferences.setAppearance(Preferences::Appearance::dark);
+        settings.sync();
+    }
+    QProcessEnvironment environment = desktop.environment(home);
+    test::Program widget(QStringLiteral(PELKO_WIDGET_BINARY), {QStringLiteral("--family"), QStringLiteral("medium")},
+                         environment);
+    test::XWindows &windows = desktop.windows();
+    QRect place;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const test::XWindows::Window id = windows.shown(QByteArrayLiteral("Widget pelko"));
+            for (const auto &[window, rect] : windows.mapped())
+                if (id && window == id)
+                    place = rect;
+            return !place.isNull();
+        },
+        60000))
+        << widget.log().toStdString();
+
+    // The menu opens down and to the right of the pointer, over the widget's right half.
+    const QPoint at = place.center();
+    const QRect menuPart(at + QPoint(8, 6), QSize(60, 24));
+    const QRect widgetPart(place.left() + 12, place.top() + 40, 40, 60);
+    const QImage before = desktop.grabScreen();
+    ASSERT_TRUE(desktop.xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                 QStringLiteral("click"), QStringLiteral("3")}));
+    QImage screen;
+    const bool opened = QTest::qWaitFor(
+        [&] {
+            screen = desktop.grabScreen();
+            return screen.copy(menuPart) != before.copy(menuPart);
+        },
+        20000);
+    QDir().mkpath(QStringLiteral(PELKO_BINARY_DIR "/screenshots/widget"));
+    const QString path = QStringLiteral(PELKO_BINARY_DIR "/screenshots/widget/menu-live-dark.png");
+    screen.save(path);
+    ASSERT_TRUE(opened) << "no menu came: " << path.toStdString();
+    EXPECT_LT(lightnessOf(screen, widgetPart), 0.6) << "the widget is light: " << path.toStdString();
+    EXPECT_LT(lightnessOf(screen, menuPart), 0.35) << "the menu is light: " << path.toStdString();
 }

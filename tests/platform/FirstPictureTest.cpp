@@ -1,0 +1,66 @@
+#include "support/Desktop.h"
+#include "support/TempHome.h"
+#include "support/XWindows.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pelko;
+
+namespace {
+
+// The share of the pixels of `area` on `screen` that are `colour`.
+double shareOf(const QImage &screen, const QRect &area, QRgb colour)
+{
+    if (screen.isNull() || area.isEmpty())
+        return 0;
+    qsizetype alike = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            alike += (screen.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    return double(alike) / double(area.width() * area.height());
+}
+
+} // namespace
+
+// A window shown while its program is busy (it takes no event after asking to show it) is on
+// screen with its picture, never as an empty place where the desktop shows through: with the
+// desktop's window manager and compositor as a person has them.
+TEST(FirstPicture, AWindowShownWhileItsProgramIsBusyMapsWithItsPicture)
+{
+    test::Desktop desktop;
+    if (!desktop.unavailable().isEmpty())
+        GTEST_SKIP() << desktop.unavailable().toStdString();
+    test::TempHome home;
+    test::Program program(QStringLiteral(PELKO_FIRST_PICTURE_BINARY), {}, desktop.environment(home));
+    ASSERT_TRUE(program.waitForLog("shown")) << program.log().toStdString();
+
+    QRect place;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const test::XWindows::Window window = desktop.windows().shown("first picture");
+            for (const auto &[shown, rect] : desktop.windows().mapped())
+                if (window && shown == window)
+                    place = rect;
+            return !place.isEmpty();
+        },
+        60000))
+        << "the window never mapped";
+
+    // Once mapped, the screen comes to show the window's green (the compositor draws in its own
+    // time), though the program draws nothing any more.
+    QImage screen;
+    const bool green = QTest::qWaitFor(
+        [&] {
+            screen = desktop.grabScreen();
+            return shareOf(screen, place, qRgb(0x2e, 0x8b, 0x57)) > 0.98;
+        },
+        20000);
+    QDir().mkpath(QStringLiteral(PELKO_BINARY_DIR "/screenshots/first-picture"));
+    const QString path = QStringLiteral(PELKO_BINARY_DIR "/screenshots/first-picture/busy.png");
+    screen.save(path);
+    EXPECT_TRUE(green) << "the window's place shows " << shareOf(screen, place, qRgb(0x2e, 0x8b, 0x57)) * 100
+                       << "% of its picture: " << path.toStdString();
+}
