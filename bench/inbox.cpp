@@ -20,6 +20,11 @@
 // with the time the thread waits for a processor: busy_cpu_ms is the processor time the thread
 // itself spent in its longest stretch by that measure, which the other programs do not change.
 //
+// An undo: a topic decided (to the program from the inbox, section 0; back to the inbox from the
+// reserve, section 2) then Ctrl+Z once the screens settled, on the store of bench_startup: the
+// longest stretch the interface thread stayed busy from the undo until its motion ended (the row
+// brought back grows to its height as the card and the selection come back).
+//
 // A section later: Ctrl+1..Ctrl+6 once the whole file is in and the screens settled, measured by
 // the same longest stretch, from the key until the new section faded in and settled; apart, the
 // longest stretch while the content fades out (out_ms), the stretch in which the new screen is
@@ -273,7 +278,60 @@ void BM_SectionAfterRead(benchmark::State &state)
     state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
 }
 
+void BM_UndoComesBack(benchmark::State &state)
+{
+    const QList<Topic> topics = bench::personStore(int(state.range(0)));
+    const QByteArray bytes = TopicFile::encode(topics);
+    const auto section = app::AppSection(state.range(1));
+    const TopicStatus from = section == app::AppSection::inbox ? TopicStatus::inbox : TopicStatus::reserve;
+    const TopicStatus to = section == app::AppSection::inbox ? TopicStatus::program : TopicStatus::inbox;
+    for (auto _ : state) {
+        StartedWindow started(bytes);
+        auto &ctx = *started.ctx;
+        if (!started.exposed || !waitInLoop([&ctx] { return ctx.store.isComplete(); }, 60000)) {
+            state.SkipWithError("the window never showed with the whole list");
+            break;
+        }
+        ctx.commands.openSection(section);
+        waitInLoop([] { return false; }, 800);
+        const QList<Topic> shown = ctx.store.topicsIn(from);
+        if (shown.size() < 3) {
+            state.SkipWithError("no topics to decide on");
+            break;
+        }
+        const QUuid id = shown.at(shown.size() / 2).id;
+        ctx.commands.triage(id, to);
+        waitInLoop([] { return false; }, 800);
+
+        StallMeter meter;
+        QElapsedTimer key;
+        key.start();
+        ctx.commands.undo(); // Ctrl+Z
+        const double keyMs = double(key.nsecsElapsed()) / 1e6;
+        waitInLoop([] { return false; }, 900);
+        const std::optional<Topic> back = ctx.store.topic(id);
+        if (!back || back->status != from) {
+            state.SkipWithError("the undo did not bring the topic back");
+            break;
+        }
+        state.SetIterationTime(meter.longestMs() / 1000.0);
+        state.counters["key_ms"] = keyMs;
+        state.counters["busy_cpu_ms"] = meter.longestCpuMs();
+    }
+    state.counters["topics"] = double(state.range(0));
+    state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
+}
+
 } // namespace
+
+BENCHMARK(BM_UndoComesBack)
+    ->ArgNames({"topics", "section"})
+    ->ArgsProduct({{50000}, {0, 2}})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
 
 BENCHMARK(BM_KeyAtStart)
     ->ArgNames({"topics", "section"})

@@ -196,8 +196,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int status = pelko::bench::run(argc, argv);
     // Orca's debug log, for what it did between the key and its speech (PELKO_BENCH_ORCA_LOG=<file>).
-    if (const QString path = qEnvironmentVariable("PELKO_BENCH_ORCA_LOG"); !path.isEmpty() && listenedPelko() &&
-        listenedPelko()->reader) {
+    if (const QString path = qEnvironmentVariable("PELKO_BENCH_ORCA_LOG");
+        !path.isEmpty() && listenedPelko() && listenedPelko()->reader) {
         QFile log(path);
         if (log.open(QIODevice::WriteOnly))
             log.write(listenedPelko()->reader->log().toUtf8());

@@ -82,14 +82,15 @@ public:
     // One rectangle of the screen as 32-bit pixels, row after row; empty when it could not be read.
     std::vector<quint32> grab(const QRect &area) const
     {
-        const QRect inside = area.intersected(QRect(0, 0, m_screen ? m_screen->width_in_pixels : 0,
-                                                    m_screen ? m_screen->height_in_pixels : 0));
+        const QRect inside = area.intersected(
+            QRect(0, 0, m_screen ? m_screen->width_in_pixels : 0, m_screen ? m_screen->height_in_pixels : 0));
         if (!m_screen || inside.isEmpty() || inside != area)
             return {};
         std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
             xcb_get_image_reply(m_connection,
-                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, int16_t(area.x()),
-                                              int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root,
+                                              int16_t(area.x()), int16_t(area.y()), uint16_t(area.width()),
+                                              uint16_t(area.height()), ~0u),
                                 nullptr),
             &std::free);
         if (!reply || m_screen->root_depth != 24)

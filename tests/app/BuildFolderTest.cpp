@@ -56,7 +56,8 @@ public:
                                     QStringLiteral("resources/desktop/pelko-widget.desktop.in"),
                                     QStringLiteral("resources/desktop/pelko-share.desktop.in"),
                                     QStringLiteral("resources/desktop/pelko.svg")})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(PELKO_SOURCE_DIR "/") + file, m_root + '/' + file)) << file.toStdString();
+            ASSERT_TRUE(QFile::copy(QStringLiteral(PELKO_SOURCE_DIR "/") + file, m_root + '/' + file))
+                << file.toStdString();
         write("program.sh", "#!/bin/sh\necho \"started $0 from $(cat \"$(dirname \"$0\")/word.txt\") $*\"\n");
         QFile::setPermissions(m_root + "/program.sh", QFile::permissions(m_root + "/program.sh") | QFile::ExeOwner);
         write("CMakeLists.txt",

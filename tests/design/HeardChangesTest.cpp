@@ -45,7 +45,8 @@ TEST(HeardChanges, AWidgetOffScreenTellsItsChangesOnlyAsItShows)
         QAccessible::Event told;
         std::function<void(QLabel *)> change;
     } changes[] = {
-        {"name", QAccessible::NameChanged, [](QLabel *label) { label->setAccessibleName(QStringLiteral("Rust 1.90")); }},
+        {"name", QAccessible::NameChanged,
+         [](QLabel *label) { label->setAccessibleName(QStringLiteral("Rust 1.90")); }},
         {"description", QAccessible::DescriptionChanged,
          [](QLabel *label) { label->setAccessibleDescription(QStringLiteral("à lire")); }},
         {"state", QAccessible::StateChanged, [](QLabel *label) { label->setEnabled(false); }},

@@ -82,9 +82,8 @@ bool Listener::heardRowOf(const QStringList &titles)
                m_mark,
                [&](const QString &said) {
                    const QString text = plainSpaces(said);
-                   return std::any_of(titles.begin(), titles.end(), [&](const QString &title) {
-                       return text == title || text == title + u'.';
-                   });
+                   return std::any_of(titles.begin(), titles.end(),
+                                      [&](const QString &title) { return text == title || text == title + u'.'; });
                },
                kHearMs) >= 0;
 }

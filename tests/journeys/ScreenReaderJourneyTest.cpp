@@ -205,9 +205,8 @@ TEST_F(ScreenReaderJourney, EachSectionKeyFromTheContentNamesTheSectionAndItsCur
         person->press(QStringLiteral("ctrl+%1").arg(step.key));
         EXPECT_TRUE(pelko->waitForLog(("main window shows " + step.section).toUtf8())) << pelko->log().toStdString();
         EXPECT_TRUE(person->heard(step.section)) << step.section.toStdString() << "\n" << person->sinceKey();
-        EXPECT_TRUE(person->heardRowOf(step.topics))
-            << step.section.toStdString() << ": its current topic is named\n"
-            << person->sinceKey();
+        EXPECT_TRUE(person->heardRowOf(step.topics)) << step.section.toStdString() << ": its current topic is named\n"
+                                                     << person->sinceKey();
         if (!step.then.isEmpty()) {
             person->press(step.then);
             EXPECT_TRUE(person->heardRowOf(step.topics)) << step.then.toStdString() << "\n" << person->sinceKey();

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -961,16 +962,31 @@ protected:
     void tellsTheKeyboard(const QString &where, const QString &holder, int mark)
     {
         ++m_told;
+        const QList<test::AccessibleNode> nodes = m_screen->everything();
+        // A screen that walks rows of its own with its arrows holds the keyboard above their
+        // list: its current row, told as focused, is what a reader hears holding it.
+        const auto rowUnderHolder = [&](const QString &path) {
+            QHash<QString, const test::AccessibleNode *> byPath;
+            for (const test::AccessibleNode &node : nodes)
+                byPath.insert(node.path, &node);
+            const test::AccessibleNode *row = byPath.value(path);
+            if (!row || row->role != QLatin1String("list item"))
+                return false;
+            for (const test::AccessibleNode *at = byPath.value(row->parentPath); at; at = byPath.value(at->parentPath))
+                if (at->path == holder)
+                    return true;
+            return false;
+        };
         std::optional<test::AccessibilityEvent> told;
         (void)QTest::qWaitFor( // the last one by then is the one a reader acted on
             [&] {
                 told = m_events->lastFocus(mark);
-                return told && told->path == holder;
+                return told && (told->path == holder || rowUnderHolder(told->path));
             },
             3000);
         QString place = holder;
         QString toldPlace = told ? told->path : QString();
-        for (const test::AccessibleNode &node : m_screen->everything()) {
+        for (const test::AccessibleNode &node : nodes) {
             if (node.path == holder)
                 place = QStringLiteral("%1 \"%2\"").arg(node.role, node.name);
             if (told && node.path == told->path)
@@ -978,7 +994,7 @@ protected:
         }
         if (!told)
             m_faults << QStringLiteral("%1: Tab onto %2 sends no focus event").arg(where, place);
-        else if (told->path != holder)
+        else if (told->path != holder && !rowUnderHolder(told->path))
             m_faults
                 << QStringLiteral("%1: the keyboard on %2, the last focus event names %3").arg(where, place, toldPlace);
     }

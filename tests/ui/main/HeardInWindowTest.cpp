@@ -5,15 +5,15 @@
 #include "support/HeardEvents.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/common/SectionScreen.h"
+#include "ui/common/topic/TriageCard.h"
+#include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
 #include "ui/main/SearchResults.h"
 #include "ui/main/Sidebar.h"
-#include "ui/common/SectionScreen.h"
-#include "ui/common/topic/TriageCard.h"
-#include "ui/inbox/InboxScreen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -187,9 +187,8 @@ TEST_F(HeardInWindow, ASectionsKeyFromAnotherSectionNamesTheSectionAndItsCurrent
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
     settle();
     // The sections' keys as the menu carries them out.
-    for (const AppSection section :
-         {AppSection::program, AppSection::reserve, AppSection::library, AppSection::inbox, AppSection::program,
-          AppSection::reserve}) {
+    for (const AppSection section : {AppSection::program, AppSection::reserve, AppSection::library, AppSection::inbox,
+                                     AppSection::program, AppSection::reserve}) {
         const QString title = app::Sections::title(section);
         SCOPED_TRACE(title.toStdString());
         heard.clear();
@@ -284,8 +283,8 @@ TEST_F(HeardInWindow, AnArrowInTheInboxTellsTheRowReachedFirstAndLittleElse)
         press(row == 1 && inbox->current()->id == topics[2].id ? Qt::Key_Up : Qt::Key_Down);
         ASSERT_EQ(inbox->current()->id, topics[row].id);
         // Until the card ahead of the next key is made.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return inbox->spare() && inbox->spare()->topic().id == topics[row + 1].id; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return inbox->spare() && inbox->spare()->topic().id == topics[row + 1].id; }, 5000));
         settle();
         const QList<test::HeardEvent> &events = heard.all();
         ASSERT_FALSE(events.isEmpty());
