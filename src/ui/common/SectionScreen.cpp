@@ -9,6 +9,8 @@
 
 #include <QEvent>
 
+#include <utility>
+
 namespace pelko::ui::common {
 
 SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicListModel::Query &query,
@@ -33,20 +35,20 @@ SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicLis
     connect(&context.ui, &app::UiState::requestedTopicChanged, this, &SectionScreen::serveRequestedTopic);
     // A topic asked for before the rows came in is served once they are.
     connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::serveRequestedTopic);
-    // The whole list: the only wait of a screen. Its model was told first and holds the rows.
+    // The whole list: the only wait of a screen. Its model was told first: it holds the rows, or
+    // puts them in order on another thread and tells filled() (the waiting state stays until then).
     m_topicsIn = !m_status || context.store.holds(*m_status);
+    m_waiting = !m_topicsIn;
     if (!m_topicsIn) {
         connect(
             &context.store, &pelko::TopicList::completed, this,
             [this] {
                 m_topicsIn = true;
-                topicsArrived();
                 rowsCame();
             },
             Qt::SingleShotConnection);
     }
-    if (!m_model->isFilled())
-        connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::rowsCame, Qt::SingleShotConnection);
+    connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::rowsCame);
 }
 
 const QList<Topic> &SectionScreen::topics() const
@@ -87,7 +89,11 @@ void SectionScreen::start()
 
 void SectionScreen::rowsCame()
 {
-    if (rowsIn() && !m_detailShown)
+    if (!rowsIn())
+        return;
+    if (std::exchange(m_waiting, false))
+        topicsArrived();
+    if (!m_detailShown)
         m_detailTimer.start();
 }
 
