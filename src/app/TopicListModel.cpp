@@ -11,18 +11,23 @@ namespace pelko::app {
 
 TopicListModel::TopicListModel(const TopicList &store, Query query, QObject *parent,
                                std::optional<qsizetype> inPlaceLimit)
-    : QAbstractListModel(parent), m_store(store), m_query(std::move(query))
+    : QAbstractListModel(parent), m_store(store), m_query(std::move(query)), m_inPlaceLimit(inPlaceLimit)
 {
-    // The rows of a status a start's part of the list does not hold come in with the whole list.
-    // A status it holds keeps its rows (a whole list that differs from the part is told as a
-    // reload): the query is not run again over thousands of topics when the file is in.
-    const bool waits = WholeListWait::onArrival(store, m_query.status, this, [this] { refresh(); });
-    if (inPlaceLimit && m_query.status && !waits && store.count(*m_query.status) > *inPlaceLimit)
-        fillOffThread();
-    else
-        m_topics = m_query.run(store);
-    rebuildIndex();
+    // A status a start's part of the list does not hold keeps no rows until the whole list is in,
+    // then takes them in one insert (put in order on another thread over the in-place limit). A
+    // status it holds keeps its rows (a whole list that differs from the part is told as a
+    // reload): the query is not run again over thousands of topics when the file is in. A query
+    // over every topic runs again once the rest came.
+    m_waitingForWhole = m_query.status && WholeListWait::lacks(store, m_query.status);
+    if (!m_waitingForWhole)
+        fill();
     connect(&store, &TopicList::topicsUpdated, this, &TopicListModel::onStoreChange);
+    WholeListWait::onArrival(store, m_query.status, this, [this] {
+        if (std::exchange(m_waitingForWhole, false))
+            fill();
+        else if (!m_query.status)
+            refresh();
+    });
 }
 
 TopicListModel::~TopicListModel() = default;
@@ -119,6 +124,21 @@ int TopicListModel::rowOf(const QUuid &id) const
     return m_rows.value(id, -1);
 }
 
+void TopicListModel::fill()
+{
+    if (m_inPlaceLimit && m_query.status && m_store.count(*m_query.status) > *m_inPlaceLimit) {
+        fillOffThread();
+        return;
+    }
+    QList<Topic> rows = m_query.run(m_store);
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, 0, int(rows.size()) - 1);
+    m_topics = std::move(rows);
+    rebuildIndex();
+    endInsertRows();
+}
+
 void TopicListModel::fillOffThread()
 {
     // A copy of the list as it stands (shared, not copied topic by topic): the store's edits
@@ -147,6 +167,8 @@ void TopicListModel::land(QList<Topic> rows)
 
 void TopicListModel::onStoreChange(const TopicChange &change)
 {
+    if (m_waitingForWhole)
+        return; // the whole list's rows will hold it
     if (m_fill.isRunning()) {
         m_missed.append(change);
         return;
@@ -296,6 +318,8 @@ bool TopicListModel::place(const TopicChange &change)
 
 void TopicListModel::refresh(const QList<QUuid> &changed, bool allChanged)
 {
+    if (m_waitingForWhole)
+        return;
     // Asked for the rows now: those on their way would be older.
     const bool wasFilling = m_fill.isRunning();
     if (wasFilling) {

@@ -47,6 +47,11 @@ public:
     // holds more topics than that has its rows put in order on another thread: the model starts
     // empty and they come in one insert (filled()), the store's changes meanwhile applied after
     // them. Otherwise, and without a limit, the rows are there at once.
+    //
+    // A query of one status that a start's part of the list lacks (TopicList::holds) has no rows
+    // until the whole list is in: they come then, in one insert, put in order the same way (on
+    // another thread past the limit), so that the whole list's arrival never sorts thousands of
+    // rows for every model in its own turn. isFilled() is false from then until they are in.
     TopicListModel(const TopicList &store, Query query, QObject *parent = nullptr,
                    std::optional<qsizetype> inPlaceLimit = std::nullopt);
     ~TopicListModel() override;
@@ -87,6 +92,8 @@ signals:
 private:
     // Puts the query's rows in order over a copy of the store's list on another thread.
     void fillOffThread();
+    // The rows of an empty model: at once, or on another thread past the limit.
+    void fill();
     void land(QList<Topic> rows);
     void onStoreChange(const TopicChange &change);
     // Applies a change by placing the topics it names; false when it cannot (the query is not
@@ -102,6 +109,9 @@ private:
 
     const TopicList &m_store;
     Query m_query;
+    std::optional<qsizetype> m_inPlaceLimit;
+    // The query's status is not all in yet: no rows, no changes followed until the whole list.
+    bool m_waitingForWhole = false;
     QList<Topic> m_topics;
     QHash<QUuid, int> m_rows;
     LatestResult<QList<Topic>> m_fill{this};

@@ -269,6 +269,55 @@ TEST(TopicListModel, TheWholeListComingInAfterAStartsPartGivesEachListItsRows)
     }
 }
 
+// The whole list coming in after a start's part that lacked a list's topics: the list's rows are
+// put in order on another thread when they are more than the model's in-place limit (nothing is
+// sorted in the turn the whole list arrives, when every made screen's model is told), at once
+// otherwise; a change made before they land is in them, and from then on the model follows the
+// store as one made whole.
+TEST(TopicListModel, AListThePartLackedTakesItsRowsWithTheWholeListWithoutSortingThemInItsTurn)
+{
+    for (const std::optional<qsizetype> limit : {std::optional<qsizetype>(10), std::optional<qsizetype>()}) {
+        SCOPED_TRACE(limit ? "past the in-place limit" : "no limit");
+        FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
+        TopicList store(clock);
+        QList<Topic> all{test::topic(QStringLiteral("À trier"), 7)};
+        for (int i = 0; i < 40; ++i) {
+            Topic t = test::topic(QStringLiteral("Fini %1").arg(i), 5, TopicStatus::done);
+            if (i % 5 != 4) // undated ones too, so that the stored order counts
+                t.doneAt = test::utc("2026-09-20T10:00:00Z").addSecs(-qint64(i / 2) * 3600);
+            all << t;
+        }
+        TopicList::Part part;
+        for (const Topic &topic : all) {
+            ++part.counts[size_t(topic.status)];
+            if (topic.status == TopicStatus::inbox)
+                part.topics << topic;
+        }
+        part.doneSince = clock.now().addDays(-8);
+        store.startWith(part);
+        TopicListModel library(store, TopicListModel::library(), nullptr, limit);
+        QAbstractItemModelTester tester(&library, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy filled(&library, &TopicListModel::filled);
+        EXPECT_EQ(library.rowCount(), 0);
+
+        store.complete(TopicList::prepare(all));
+        if (limit) {
+            EXPECT_FALSE(library.isFilled()) << "not put in order in the turn the whole list came";
+            EXPECT_EQ(library.rowCount(), 0);
+            store.move(all[3].id, TopicStatus::reserve);
+            ASSERT_TRUE(filled.wait(5000));
+            EXPECT_EQ(filled.count(), 1);
+        } else {
+            EXPECT_TRUE(library.isFilled());
+            store.move(all[3].id, TopicStatus::reserve);
+        }
+        EXPECT_EQ(rowIds(library), ids(store.library()));
+        EXPECT_EQ(library.rowCount(), 39);
+        store.move(all[7].id, TopicStatus::inbox);
+        EXPECT_EQ(rowIds(library), ids(store.library()));
+    }
+}
+
 // A list longer than the model's in-place limit has its rows put in order on another thread: the
 // model starts empty, and once they come in the rows are the query's over the store as it is, in
 // its order, whatever the store did in the meantime.

@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QEvent>
 
+#include <utility>
+
 namespace pelko::ui::common {
 
 SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicListModel::Query &query,
@@ -38,14 +40,12 @@ SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicLis
     connect(&context.ui, &app::UiState::requestedTopicChanged, this, &SectionScreen::serveRequestedTopic);
     // A topic asked for before the rows came in is served once they are.
     connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::serveRequestedTopic);
-    // The whole list: the only wait of a screen. Its model, made first, was told first and holds
-    // the rows.
-    connect(m_whole, &WholeListWait::arrived, this, [this] {
-        topicsArrived();
-        rowsCame();
-    });
-    if (!m_model->isFilled())
-        connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::rowsCame, Qt::SingleShotConnection);
+    // The whole list: the only wait of a screen. Its model, made first, was told first: it holds
+    // the rows, or puts them in order on another thread and tells filled() (the waiting state
+    // stays until then).
+    m_waiting = m_whole->waiting();
+    connect(m_whole, &WholeListWait::arrived, this, &SectionScreen::rowsCame);
+    connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::rowsCame);
 }
 
 const QList<Topic> &SectionScreen::topics() const
@@ -86,7 +86,11 @@ void SectionScreen::start()
 
 void SectionScreen::rowsCame()
 {
-    if (rowsIn() && !m_detailShown)
+    if (!rowsIn())
+        return;
+    if (std::exchange(m_waiting, false))
+        topicsArrived();
+    if (!m_detailShown)
         m_detailTimer.start();
 }
 

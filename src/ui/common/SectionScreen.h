@@ -33,7 +33,8 @@ namespace pelko::ui::common {
 //   meanwhile (detailComing()), and the first detail comes in place, without motion, as it would
 //   have shown had it been made with the rows.
 // - While a start's part of the store lacks the screen's topics (topicsIn() false) it shows its
-//   waiting state; the rows come with the whole list, the detail on the turn after.
+//   waiting state; the rows come with the whole list (put in order on another thread for a long
+//   list, the waiting state kept until they are in), the detail on the turn after.
 // - The content area keeps the screen alive, hidden while another section shows. Hidden, it
 //   follows the store on a turn of its own after each burst of changes (changed()), without any
 //   motion and without taking the keyboard, so that showing it again only shows it; a screen
@@ -85,7 +86,7 @@ protected:
     // Shows the rows and what goes with them as they are now; with `detail`, the detail of the
     // topic on show too (`moves`: a new one comes with its motion; false: in place).
     virtual void showTopics(bool detail, bool moves) = 0;
-    // The screen's topics came in with the whole list: it leaves its waiting state.
+    // The screen's rows came in with the whole list: it leaves its waiting state.
     virtual void topicsArrived() {}
     // Work done ahead of the next key while the screen is on show and quiet.
     virtual void prepareAhead() {}
@@ -124,6 +125,7 @@ private:
     static int quietTime();
 
     WholeListWait *m_whole; // the screen's topics, while a start's part of the store lacks them
+    bool m_waiting = false; // in its waiting state, until the whole list's rows are in
     // The detail was shown once: later ones come with their motion.
     bool m_detailShown = false;
     bool m_behind = false;

@@ -165,11 +165,12 @@ void ContentArea::keyMayHaveChanged()
     if (key == m_lastKey)
         return;
     m_lastKey = key;
-    // Fade out, and swap once the burst of changes is over.
+    // Fade out, down to a veil the screen on show is still seen through, and swap once the burst
+    // of changes is over.
     platform::MotionCurve out;
     out.easing = QEasingCurve::OutQuad;
     out.durationMs = 100;
-    m_opacity->animateTo(0.0, out);
+    m_opacity->animateTo(veiledPresence, out);
     m_pending.start();
     // The screen to show is in by the swap, which only shows it.
     prepareChosen();

@@ -37,7 +37,9 @@ class SearchResults;
 // 85 ms after the last change of a burst and fades it back in: the screens never animate into
 // one another, and a burst of changes swaps once. The fade is a picture of the backdrop laid
 // over the live layers (the content, the header, the territory), so their scroll areas never
-// come out dark and the new screen takes the keyboard as soon as it is in.
+// come out dark and the new screen takes the keyboard as soon as it is in. It stops short of
+// empty (veiledPresence): through a whole burst of keys the screen shown before stays in sight,
+// dimmed, and the new one is swapped in under the same veil, never a bare backdrop.
 //
 // How screens live. The screens that list topics (the inbox, the program, the reserve and the
 // library, each a SectionScreen) are kept alive, like the territory: each is made, hidden, the
@@ -52,6 +54,8 @@ class ContentArea final : public QWidget {
 
 public:
     static constexpr int swapDelayMs = 85;
+    // How present the content stays under the veil while a change waits for its swap.
+    static constexpr qreal veiledPresence = 0.4;
 
     // Shows `section` at once.
     ContentArea(const app::AppContext &context, app::AppSection section, QWidget *parent = nullptr);
@@ -88,7 +92,8 @@ public:
     // The banner on its way out, while it leaves.
     design::Banner *leavingBanner() const;
     bool narrowHeader() const;
-    // How present the content is through a change of section: 1 in place, 0 faded out.
+    // How present the content is through a change of section: 1 in place, veiledPresence at the
+    // deepest of the fade.
     design::Tween *switchPresence() const { return m_opacity; }
     // The picture of the backdrop over the content while it fades; none at rest.
     design::Veil *veil() const;

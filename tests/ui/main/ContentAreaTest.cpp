@@ -5,9 +5,12 @@
 #include "design/EmptyState.h"
 #include "design/TextAction.h"
 #include "design/Tween.h"
+#include "design/Veil.h"
+#include "design/WidgetPicture.h"
 #include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "support/Await.h"
+#include "support/Frames.h"
 #include "support/Pictures.h"
 #include "support/Screens.h"
 #include "support/StoreOnFile.h"
@@ -554,7 +557,8 @@ bool whole(const QWidget *screen)
 // layer (under the fade) still shows the screen on show before, whole, never a blank area; at the
 // swap the last section's screen shows whole in that very turn; a section seen before comes back
 // as the same screen, started afresh (its first topic on show), and again whole at its swap.
-TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSwap)
+// Three topics in each list section.
+QList<Topic> threeInEachList()
 {
     QList<Topic> topics;
     for (const auto &[status, name] : {std::pair{TopicStatus::inbox, "À trier"},
@@ -569,7 +573,12 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
             topics << t;
         }
     }
-    ctx.addTopics(topics);
+    return topics;
+}
+
+TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSwap)
+{
+    ctx.addTopics(threeInEachList());
     ContentArea &a = open(AppSection::inbox);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
     QWidget *layer = a.findChild<QWidget *>(QStringLiteral("contentLayer"));
@@ -627,6 +636,80 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
         EXPECT_EQ(screen->current()->id, screen->topics().first().id) << "started afresh";
     }
     EXPECT_EQ(a.screensMade(), 4) << "each list screen made once";
+}
+
+// How much of the area's drawing a person sees through the fade, as the mean difference of the
+// area on screen from the backdrop alone against that of its layers without the veil: 1 whole, 0
+// the backdrop alone. `bare` receives the layers without the veil.
+double seenShare(ContentArea &area, QImage &bare)
+{
+    const auto picture = [](const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage seen = picture(area.grab());
+    const QImage behind = picture(design::pictureBehind(area));
+    QPointer<design::Veil> veil = area.veil();
+    if (veil)
+        veil->hide();
+    bare = picture(area.grab());
+    if (veil)
+        veil->show();
+    const auto apart = [&behind](const QImage &image) {
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            const auto *ground = reinterpret_cast<const QRgb *>(behind.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                sum += std::abs(qRed(line[x]) - qRed(ground[x])) + std::abs(qGreen(line[x]) - qGreen(ground[x])) +
+                    std::abs(qBlue(line[x]) - qBlue(ground[x]));
+            }
+        }
+        return sum;
+    };
+    const double drawn = apart(bare);
+    return drawn > 0 ? apart(seen) / drawn : 0.0;
+}
+
+// What a person sees of a burst of section keys: at every moment, before each key's fade has
+// gone its way, half-way and at its end, at the swap and on the way back in, the area shows a
+// whole screen through the fade (the one shown before, then the last chosen), never the
+// backdrop alone.
+TEST_F(ContentAreaTest, ABurstNeverShowsTheAreaBlankToTheEye)
+{
+    constexpr double leastSeen = 0.3;
+    ctx.addTopics(threeInEachList());
+    ContentArea &a = open(AppSection::inbox);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    design::Tween &presence = *a.switchPresence();
+    QImage bare;
+    QStringList faults;
+    const auto look = [&](const QString &moment) {
+        const double share = seenShare(a, bare);
+        if (share < leastSeen || !test::showsDetail(bare))
+            faults << QStringLiteral("%1: %2 of the screen seen%3")
+                          .arg(moment)
+                          .arg(share, 0, 'f', 2)
+                          .arg(test::showsDetail(bare) ? QString() : QStringLiteral(", not whole"));
+    };
+    QSignalSpy swapped(&a, &ContentArea::swapped);
+    const auto atSwap = QObject::connect(&a, &ContentArea::swapped, &a, [&] { look(QStringLiteral("at the swap")); });
+    for (const AppSection key : {AppSection::program, AppSection::reserve, AppSection::library}) {
+        a.setSection(key);
+        for (const qreal at : {0.0, 0.5, 1.0}) {
+            test::seek(presence, at);
+            look(QStringLiteral("key %1, fade at %2").arg(app::Sections::rawValue(key)).arg(at));
+        }
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(swapped.count() > 0 || swapped.wait(5000));
+    QObject::disconnect(atSwap);
+    ASSERT_TRUE(test::waitFor([&] { return presence.running(); }));
+    for (const qreal at : {0.0, 0.5}) {
+        test::seek(presence, at);
+        look(QStringLiteral("on the way in at %1").arg(at));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(a.shownSection(), AppSection::library);
 }
 
 // A list screen left for another section is kept, hidden: it follows the store meanwhile without

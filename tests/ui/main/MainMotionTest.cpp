@@ -328,7 +328,8 @@ bool drawnAsThemselves(const QWidget &area)
 // A change of section fades the content out and the new one in under a picture of the backdrop
 // coming over the live layers and going again: no layer draws through a graphics effect, so the
 // card's scroll area never comes out dark half-way, and the new screen is live (it takes the
-// keyboard) from the moment it is in. Held at the start, half-way and end of each fade.
+// keyboard) from the moment it is in. The picture stops short of covering the content whole, and
+// the new screen comes in from that depth. Held at the start, half-way and end of each fade.
 TEST_P(MainMotion, ASectionSwitchFadesUnderAPictureOfTheBackdrop)
 {
     ctx.preferences.setCalibrated(true);
@@ -342,11 +343,12 @@ TEST_P(MainMotion, ASectionSwitchFadesUnderAPictureOfTheBackdrop)
     ASSERT_TRUE(presence.running());
     test::seek(presence, 0.0);
     EXPECT_DOUBLE_EQ(veilOpacity(a), 0.0);
+    const qreal deepest = 1.0 - ContentArea::veiledPresence;
     test::seek(presence, 0.5);
-    EXPECT_NEAR(veilOpacity(a), QEasingCurve(QEasingCurve::OutQuad).valueForProgress(0.5), 0.02);
+    EXPECT_NEAR(veilOpacity(a), deepest * QEasingCurve(QEasingCurve::OutQuad).valueForProgress(0.5), 0.02);
     EXPECT_TRUE(drawnAsThemselves(a));
     test::seek(presence, 1.0);
-    EXPECT_DOUBLE_EQ(veilOpacity(a), 1.0);
+    EXPECT_DOUBLE_EQ(veilOpacity(a), deepest);
 
     // The swap, then the way in with the panel animation.
     ASSERT_TRUE(QTest::qWaitFor([&] { return a.shownSection() == AppSection::inbox && presence.running(); }, 5000));
@@ -359,14 +361,14 @@ TEST_P(MainMotion, ASectionSwitchFadesUnderAPictureOfTheBackdrop)
     EXPECT_FALSE(a.header()->subtitleChange()->running());
     EXPECT_EQ(a.header()->content().title, HeaderContent::forSection(AppSection::inbox, ctx).title);
     test::seek(presence, 0.0);
-    EXPECT_DOUBLE_EQ(veilOpacity(a), 1.0);
+    EXPECT_DOUBLE_EQ(veilOpacity(a), deepest);
     EXPECT_TRUE(inbox->isVisible()) << "the live screen stands under the picture";
     EXPECT_TRUE(a.focusContent());
     QWidget *keyboard = a.focusWidget();
     EXPECT_TRUE(keyboard == inbox || inbox->isAncestorOf(keyboard));
     test::seek(presence, 0.5);
     const qreal half = halfWay(platform::Motion::panel(reduce()));
-    EXPECT_NEAR(veilOpacity(a), 1.0 - half, 0.02);
+    EXPECT_NEAR(veilOpacity(a), deepest * (1.0 - half), 0.02);
     EXPECT_TRUE(drawnAsThemselves(a));
     // Half-way, the middle of the card's body is light, never dark.
     QWidget *card = inbox->card();
