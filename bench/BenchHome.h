@@ -3,11 +3,11 @@
 #include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
 #include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
 
 #include <QFile>
 #include <QString>
@@ -26,7 +26,7 @@ inline QString loadAverage()
 }
 
 // How the home's topic file came to be.
-enum class StoreWrittenBy {
+enum class TopicFileWrittenBy {
     pelko,   // by Pelko's own store, as a person's always is: its start record vouches for it
     another, // by another hand (a backup put back, an older version): read without that record
 };
@@ -35,7 +35,7 @@ enum class StoreWrittenBy {
 // record beside it: the file and its record as the person's last session left them.
 inline void writtenAgainByPelko(const QString &file)
 {
-    test::StoreOnFile storePair(file, SystemClock::instance());
+    test::TopicListOnFile storePair(file, SystemClock::instance());
     auto &[store, storeFile] = storePair;
     const QList<Topic> &topics = store.topics();
     if (!topics.isEmpty()) {
@@ -63,10 +63,10 @@ inline void copiedByAnother(const QString &file)
 // Fills a temporary home as a person's who finished the first run long ago: the given store, the
 // first run and the calibration done, one interest.
 inline void settleHome(test::TempHome &home, const QList<Topic> &topics,
-                       StoreWrittenBy writtenBy = StoreWrittenBy::pelko)
+                       TopicFileWrittenBy writtenBy = TopicFileWrittenBy::pelko)
 {
     const QString file = home.write(QStringLiteral("data/pelko/topics.json"), TopicFile::encode(topics));
-    if (writtenBy == StoreWrittenBy::pelko)
+    if (writtenBy == TopicFileWrittenBy::pelko)
         writtenAgainByPelko(file);
     base::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
     AccentState accent;

@@ -2,7 +2,7 @@
 
 #include "BenchText.h"
 #include "model/Topic.h"
-#include "model/TopicFile.h"
+#include "model/file/TopicFile.h"
 
 #include <QFile>
 

@@ -26,7 +26,7 @@ struct StartedWindow {
             writtenAgainByPelko(file);
             path = file;
         };
-        ctx = std::make_unique<test::TestContext>(test::TestContext::StoreStart{prepare, {}});
+        ctx = std::make_unique<test::TestContext>(test::TestContext::FileStart{prepare, {}});
         // The store's record was made now: the week's topics are in it.
         ctx->clock.set(QDateTime::currentDateTimeUtc());
         ctx->network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
@@ -44,7 +44,7 @@ struct StartedWindow {
     {
         window.reset();
         if (ctx)
-            ctx->storeFile.flush();
+            ctx->topicFile.flush();
     }
 
     QString path;

@@ -39,12 +39,12 @@
 #include "app/AppSection.h"
 #include "app/Commands.h"
 #include "app/TopicListModel.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "model/TopicStartRecord.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
+#include "model/file/TopicStartRecord.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
@@ -91,12 +91,12 @@ struct ShownInbox {
     {
         ctx.network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
         ctx.preferences.setCalibrated(true);
-        QFile file(ctx.storeFile.filePath());
+        QFile file(ctx.topicFile.filePath());
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(TopicFile::encode(store(int(state.range(0)), int(state.range(1))))) < 0)
             qFatal("cannot write the store's file");
         file.close();
-        ctx.storeFile.load();
+        ctx.topicFile.load();
         screen = std::make_unique<ui::inbox::InboxScreen>(ctx);
         screen->setAttribute(Qt::WA_DontShowOnScreen);
         screen->resize(1300, 820);
@@ -118,7 +118,7 @@ void BM_DecisionToNextCard(benchmark::State &state)
         QTest::keyClick(&screen, Qt::Key_G);
         screen.repaint();
         state.PauseTiming();
-        ctx.store.undo();
+        ctx.topics.undo();
         QCoreApplication::processEvents();
         if (settled && !QTest::qWaitFor([&screen] { return screen.spare() != nullptr; }, 5000)) {
             state.SkipWithError("the next card was not made ahead");
@@ -126,20 +126,20 @@ void BM_DecisionToNextCard(benchmark::State &state)
         }
         state.ResumeTiming();
     }
-    ctx.storeFile.flush();
+    ctx.topicFile.flush();
 }
 
 void BM_DecisionInTheList(benchmark::State &state)
 {
     test::TestContext ctx;
     ctx.addTopics(store(int(state.range(0)), int(state.range(1))));
-    app::TopicListModel model(ctx.store, app::TopicListModel::inbox());
+    app::TopicListModel model(ctx.topics, app::TopicListModel::inbox());
     for (auto _ : state) {
-        ctx.store.move(model.topics().at(model.rowCount() / 2).id, TopicStatus::program);
+        ctx.topics.move(model.topics().at(model.rowCount() / 2).id, TopicStatus::program);
         state.PauseTiming();
-        ctx.store.undo();
+        ctx.topics.undo();
         // The writer's thread done and its encodings back, as between two keys of a person.
-        ctx.storeFile.flush();
+        ctx.topicFile.flush();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -177,7 +177,7 @@ void BM_KeyAtStart(benchmark::State &state)
         auto started = std::make_unique<StartedWindow>(bytes);
         auto &ctx = started->ctx;
         auto &window = started->window;
-        const qsizetype toSort = ctx->store.count(TopicStatus::inbox);
+        const qsizetype toSort = ctx->topics.count(TopicStatus::inbox);
         if (!started->exposed) {
             state.SkipWithError("the window never showed");
             break;
@@ -185,7 +185,7 @@ void BM_KeyAtStart(benchmark::State &state)
         QTest::qWait(100);
 
         StallMeter meter;
-        const bool duringRead = !ctx->store.isComplete();
+        const bool duringRead = !ctx->topics.isComplete();
         QElapsedTimer key;
         key.start();
         if (decision) {
@@ -195,23 +195,24 @@ void BM_KeyAtStart(benchmark::State &state)
             ctx->commands.openSection(app::AppSection::reserve); // Ctrl+3
         }
         const double keyMs = double(key.nsecsElapsed()) / 1e6;
-        const quint64 request = ctx->storeFile.lastSaveRequest();
+        const quint64 request = ctx->topicFile.lastSaveRequest();
         quint64 saved = 0;
-        QObject::connect(&ctx->storeFile, &TopicFileSync::saved, [&saved](quint64 sequence) { saved = sequence; });
-        const bool done = waitInLoop([&] { return ctx->store.isComplete() && (!decision || saved >= request); }, 60000);
+        QObject::connect(&ctx->topicFile, &TopicFileSync::saved, [&saved](quint64 sequence) { saved = sequence; });
+        const bool done =
+            waitInLoop([&] { return ctx->topics.isComplete() && (!decision || saved >= request); }, 60000);
         // The screens settle after the list came in.
         waitInLoop([] { return false; }, 300);
         const double stallMs = meter.longestMs();
         const double stallCpuMs = meter.longestCpuMs();
-        if (!done || (decision && ctx->store.count(TopicStatus::inbox) != toSort - 1)) {
+        if (!done || (decision && ctx->topics.count(TopicStatus::inbox) != toSort - 1)) {
             state.SkipWithError("the decision was not made and written");
             break;
         }
         window.reset();
-        ctx->storeFile.flush();
+        ctx->topicFile.flush();
         // The next start starts from the record written with the decision.
         FixedClock clock(QDateTime::currentDateTimeUtc());
-        const bool nextFromRecord = !test::StoreOnFile(started->path, clock).store.isComplete();
+        const bool nextFromRecord = !test::TopicListOnFile(started->path, clock).topics.isComplete();
         started.reset();
         state.SetIterationTime(stallMs / 1000.0);
         state.counters["key_ms"] = keyMs;
@@ -235,7 +236,7 @@ void BM_SectionAfterRead(benchmark::State &state)
     for (auto _ : state) {
         StartedWindow started(bytes);
         auto &ctx = *started.ctx;
-        if (!started.exposed || !waitInLoop([&ctx] { return ctx.store.isComplete(); }, 60000)) {
+        if (!started.exposed || !waitInLoop([&ctx] { return ctx.topics.isComplete(); }, 60000)) {
             state.SkipWithError("the window never showed with the whole list");
             break;
         }
@@ -288,13 +289,13 @@ void BM_UndoComesBack(benchmark::State &state)
     for (auto _ : state) {
         StartedWindow started(bytes);
         auto &ctx = *started.ctx;
-        if (!started.exposed || !waitInLoop([&ctx] { return ctx.store.isComplete(); }, 60000)) {
+        if (!started.exposed || !waitInLoop([&ctx] { return ctx.topics.isComplete(); }, 60000)) {
             state.SkipWithError("the window never showed with the whole list");
             break;
         }
         ctx.commands.openSection(section);
         waitInLoop([] { return false; }, 800);
-        const QList<Topic> shown = ctx.store.topicsIn(from);
+        const QList<Topic> shown = ctx.topics.topicsIn(from);
         if (shown.size() < 3) {
             state.SkipWithError("no topics to decide on");
             break;
@@ -309,7 +310,7 @@ void BM_UndoComesBack(benchmark::State &state)
         ctx.commands.undo(); // Ctrl+Z
         const double keyMs = double(key.nsecsElapsed()) / 1e6;
         waitInLoop([] { return false; }, 900);
-        const std::optional<Topic> back = ctx.store.topic(id);
+        const std::optional<Topic> back = ctx.topics.topic(id);
         if (!back || back->status != from) {
             state.SkipWithError("the undo did not bring the topic back");
             break;

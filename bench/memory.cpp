@@ -10,11 +10,11 @@
 // is measured apart.
 #include "BenchMain.h"
 #include "BenchStore.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/TopicSearch.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
+#include "support/TopicListOnFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,10 +56,10 @@ void BM_StoreHeld(benchmark::State &state)
     const FixedClock clock(QDateTime::currentDateTimeUtc());
     for (auto _ : state) {
         const double before = heapBytes();
-        auto pair = std::make_unique<test::StoreOnFile>(path, clock);
-        (void)QTest::qWaitFor([&] { return pair->store.isComplete(); }, 60000);
+        auto pair = std::make_unique<test::TopicListOnFile>(path, clock);
+        (void)QTest::qWaitFor([&] { return pair->topics.isComplete(); }, 60000);
         pair->file.flush();
-        const TopicList *store = &pair->store;
+        const TopicList *store = &pair->topics;
         QCoreApplication::processEvents();
         const double held = heapBytes() - before;
         state.counters["held_MiB"] = held / kMiB;

@@ -12,7 +12,7 @@
 #include "support/ScreenReader.h"
 #include "BenchHome.h"
 #include "BenchMain.h"
-#include "model/TopicFile.h"
+#include "model/file/TopicFile.h"
 #include "support/AccessibilityEvents.h"
 #include "support/Desktop.h"
 #include "support/TempHome.h"

@@ -4,10 +4,10 @@
 // typed while the texts are still folded ahead.
 #include "BenchHome.h"
 #include "BenchMain.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/TopicSearch.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFileSync.h"
+#include "support/TopicListOnFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -77,14 +77,14 @@ Topic topicNumber(int i)
 struct Fixture {
     QTemporaryDir dir;
     FixedClock clock{QDateTime::fromSecsSinceEpoch(1790000000, Qt::UTC)};
-    std::unique_ptr<test::StoreOnFile> storePair;
+    std::unique_ptr<test::TopicListOnFile> storePair;
     TopicList *store = nullptr;
     TopicFileSync *storeFile = nullptr;
 
     explicit Fixture(int count)
     {
-        storePair = std::make_unique<test::StoreOnFile>(dir.filePath("topics.json"), clock);
-        store = &storePair->store;
+        storePair = std::make_unique<test::TopicListOnFile>(dir.filePath("topics.json"), clock);
+        store = &storePair->topics;
         storeFile = &storePair->file;
         QList<Topic> topics;
         for (int i = 0; i < count; ++i)

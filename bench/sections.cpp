@@ -22,9 +22,9 @@
 #include "app/AppContext.h"
 #include "app/AppSection.h"
 #include "app/Commands.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
 #include "support/TestContext.h"
 #include "ui/main/MainWindow.h"
 
@@ -46,7 +46,7 @@ using namespace pelko;
 struct StartedWindow : bench::StartedWindow {
     explicit StartedWindow(const QByteArray &bytes) : bench::StartedWindow(bytes)
     {
-        ready = exposed && bench::waitInLoop([this] { return ctx->store.isComplete(); }, 60000);
+        ready = exposed && bench::waitInLoop([this] { return ctx->topics.isComplete(); }, 60000);
     }
     // Opens `section` and lets it settle.
     void open(app::AppSection section) const
@@ -57,12 +57,12 @@ struct StartedWindow : bench::StartedWindow {
     // Keeps the first topic still to sort.
     bool decide() const
     {
-        const QList<Topic> &topics = ctx->store.topics();
+        const QList<Topic> &topics = ctx->topics.topics();
         const auto it =
             std::find_if(topics.cbegin(), topics.cend(), [](const Topic &t) { return t.status == TopicStatus::inbox; });
         if (it == topics.cend())
             return false;
-        ctx->store.move(it->id, TopicStatus::program);
+        ctx->topics.move(it->id, TopicStatus::program);
         bench::waitInLoop([] { return false; }, 300);
         return true;
     }
@@ -120,18 +120,18 @@ void BM_Burst(benchmark::State &state)
         }
         auto &ctx = *started.ctx;
         if (afterRead) {
-            bench::waitInLoop([&ctx] { return ctx.store.isComplete(); }, 60000);
+            bench::waitInLoop([&ctx] { return ctx.topics.isComplete(); }, 60000);
             bench::waitInLoop([] { return false; }, 600);
         } else {
             bench::waitInLoop([] { return false; }, 100);
         }
-        const bool duringRead = !ctx.store.isComplete();
+        const bool duringRead = !ctx.topics.isComplete();
         bench::StallMeter meter;
         for (const AppSection key : keys) {
             ctx.commands.openSection(key);
             bench::waitInLoop([] { return false; }, 60);
         }
-        const bool whole = bench::waitInLoop([&ctx] { return ctx.store.isComplete(); }, 60000);
+        const bool whole = bench::waitInLoop([&ctx] { return ctx.topics.isComplete(); }, 60000);
         bench::waitInLoop([] { return false; }, 600);
         if (!whole) {
             state.SkipWithError("the whole list never came in");

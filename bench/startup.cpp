@@ -188,9 +188,9 @@ struct StartupHome {
     // animation, a spinner) is left out of the comparison.
     std::vector<bool> steady;
     int topics;
-    bench::StoreWrittenBy writtenBy;
+    bench::TopicFileWrittenBy writtenBy;
 
-    StartupHome(int count, bench::StoreWrittenBy by) : topics(count), writtenBy(by)
+    StartupHome(int count, bench::TopicFileWrittenBy by) : topics(count), writtenBy(by)
     {
         bench::settleHome(home, bench::personStore(count, count / 5), writtenBy);
     }
@@ -199,7 +199,7 @@ struct StartupHome {
     // last process wrote beside it names the file it read).
     void prepare()
     {
-        if (writtenBy == bench::StoreWrittenBy::another)
+        if (writtenBy == bench::TopicFileWrittenBy::another)
             bench::copiedByAnother(home.filePath(QStringLiteral("data/pelko/topics.json")));
     }
 
@@ -320,7 +320,7 @@ void BM_StartToPaintedInbox(benchmark::State &state)
     static const ScreenGrabber screen(desktop().display().name());
     static const std::vector<quint32> empty = screen.grab();
     const int topics = int(state.range(0));
-    const auto writtenBy = bench::StoreWrittenBy(state.range(1));
+    const auto writtenBy = bench::TopicFileWrittenBy(state.range(1));
     auto &home = homes[{topics, int(writtenBy)}];
     if (!home) {
         home = std::make_unique<StartupHome>(topics, writtenBy);
@@ -350,12 +350,12 @@ void BM_StartToPaintedInbox(benchmark::State &state)
 
 BENCHMARK(BM_StartToPaintedInbox)
     ->ArgNames({"topics", "by_another"})
-    ->Args({0, int(bench::StoreWrittenBy::pelko)})
-    ->Args({10000, int(bench::StoreWrittenBy::pelko)})
-    ->Args({50000, int(bench::StoreWrittenBy::pelko)})
-    ->Args({0, int(bench::StoreWrittenBy::another)})
-    ->Args({10000, int(bench::StoreWrittenBy::another)})
-    ->Args({50000, int(bench::StoreWrittenBy::another)})
+    ->Args({0, int(bench::TopicFileWrittenBy::pelko)})
+    ->Args({10000, int(bench::TopicFileWrittenBy::pelko)})
+    ->Args({50000, int(bench::TopicFileWrittenBy::pelko)})
+    ->Args({0, int(bench::TopicFileWrittenBy::another)})
+    ->Args({10000, int(bench::TopicFileWrittenBy::another)})
+    ->Args({50000, int(bench::TopicFileWrittenBy::another)})
     ->Iterations(1)
     ->Repetitions(7)
     ->UseManualTime()
@@ -411,7 +411,7 @@ void BM_MapToFirstPaint(benchmark::State &state)
     const int topics = int(state.range(0));
     auto &home = homes[topics];
     if (!home) {
-        home = std::make_unique<StartupHome>(topics, bench::StoreWrittenBy::pelko);
+        home = std::make_unique<StartupHome>(topics, bench::TopicFileWrittenBy::pelko);
         // A first process warms the disk cache.
         test::Program warm(pelkoProgram(), {}, home->environment());
         if (!QTest::qWaitFor([&] { return windows.shown("pelko") != 0; }, 120000)) {

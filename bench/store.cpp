@@ -4,12 +4,12 @@
 #include "BenchHome.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileScan.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "model/TopicStartRecord.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileScan.h"
+#include "model/file/TopicFileSync.h"
+#include "model/file/TopicStartRecord.h"
+#include "support/TopicListOnFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -118,8 +118,8 @@ void BM_Load(benchmark::State &state)
     Fixture f(int(state.range(0)));
     state.counters["fileMiB"] = double(QFile(f.path).size()) / (1024.0 * 1024.0);
     for (auto _ : state) {
-        auto store = std::make_unique<test::StoreOnFile>(f.path, f.clock);
-        benchmark::DoNotOptimize(store->store.topics().size());
+        auto store = std::make_unique<test::TopicListOnFile>(f.path, f.clock);
+        benchmark::DoNotOptimize(store->topics.topics().size());
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
@@ -131,7 +131,7 @@ void BM_Load(benchmark::State &state)
 void BM_Move(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    test::StoreOnFile storePair(f.path, f.clock);
+    test::TopicListOnFile storePair(f.path, f.clock);
     auto &[store, storeFile] = storePair;
     store.add({});
     settle(storeFile);
@@ -152,9 +152,9 @@ void BM_FirstMoveAfterLoad(benchmark::State &state)
     Fixture f(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto store = std::make_unique<test::StoreOnFile>(f.path, f.clock);
+        auto store = std::make_unique<test::TopicListOnFile>(f.path, f.clock);
         state.ResumeTiming();
-        store->store.move(f.topics[0].id, TopicStatus::program);
+        store->topics.move(f.topics[0].id, TopicStatus::program);
         state.PauseTiming();
         settle(store->file);
         store.reset();
@@ -166,7 +166,7 @@ void BM_FirstMoveAfterLoad(benchmark::State &state)
 void BM_MoveWritten(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    test::StoreOnFile storePair(f.path, f.clock);
+    test::TopicListOnFile storePair(f.path, f.clock);
     auto &[store, storeFile] = storePair;
     store.add({});
     settle(storeFile);
@@ -182,7 +182,7 @@ void BM_MoveWritten(benchmark::State &state)
 void BM_Undo(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    test::StoreOnFile storePair(f.path, f.clock);
+    test::TopicListOnFile storePair(f.path, f.clock);
     auto &[store, storeFile] = storePair;
     store.add({});
     settle(storeFile);
@@ -212,29 +212,29 @@ void BM_StartOfStore(benchmark::State &state)
         return;
     }
     const int count = int(state.range(0));
-    const auto writtenBy = bench::StoreWrittenBy(state.range(1));
+    const auto writtenBy = bench::TopicFileWrittenBy(state.range(1));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("topics.json"));
     if (!bench::writeStoreFile(path, bench::personStore(count, count / 5))) {
         state.SkipWithError("cannot write the store's file");
         return;
     }
-    if (writtenBy == bench::StoreWrittenBy::pelko)
+    if (writtenBy == bench::TopicFileWrittenBy::pelko)
         bench::writtenAgainByPelko(path);
     state.counters["fileMiB"] = double(QFile(path).size()) / (1024.0 * 1024.0);
     double wholeMs = 0;
     qsizetype shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (writtenBy == bench::StoreWrittenBy::another)
+        if (writtenBy == bench::TopicFileWrittenBy::another)
             bench::copiedByAnother(path);
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        auto store = std::make_unique<test::StoreOnFile>(path, SystemClock::instance());
-        shown += store->store.topics().size();
+        auto store = std::make_unique<test::TopicListOnFile>(path, SystemClock::instance());
+        shown += store->topics.topics().size();
         state.PauseTiming();
-        if (!QTest::qWaitFor([&] { return store->store.isComplete(); }, 60000)) {
+        if (!QTest::qWaitFor([&] { return store->topics.isComplete(); }, 60000)) {
             state.SkipWithError("the whole file never came in");
             return;
         }
@@ -314,10 +314,10 @@ void BM_StartRecordRead(benchmark::State &state)
 
 BENCHMARK(BM_StartOfStore)
     ->ArgNames({"topics", "by_another"})
-    ->Args({10000, int(bench::StoreWrittenBy::pelko)})
-    ->Args({50000, int(bench::StoreWrittenBy::pelko)})
-    ->Args({10000, int(bench::StoreWrittenBy::another)})
-    ->Args({50000, int(bench::StoreWrittenBy::another)})
+    ->Args({10000, int(bench::TopicFileWrittenBy::pelko)})
+    ->Args({50000, int(bench::TopicFileWrittenBy::pelko)})
+    ->Args({10000, int(bench::TopicFileWrittenBy::another)})
+    ->Args({50000, int(bench::TopicFileWrittenBy::another)})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 

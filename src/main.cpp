@@ -8,8 +8,8 @@
 #include "base/Log.h"
 #include "design/DeferredIconStyle.h"
 #include "model/Clock.h"
-#include "model/TopicFileSync.h"
-#include "model/TopicStartRead.h"
+#include "model/file/TopicFileSync.h"
+#include "model/file/TopicStartRead.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FontConfigWarmup.h"
 #include "platform/RepaintTrace.h"
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     app::WidgetPublisher widget(context.group, context.clock);
     app::PelkoApplication pelko(context, services.writers(), scenes, desktop, notifications);
     pelko.setWidgetPublisher([&](bool searching) {
-        widget.publish(context.store, context.preferences, searching, context.engine.lastSearch());
+        widget.publish(context.topics, context.preferences, searching, context.engine.lastSearch());
     });
     // The widget follows the person's appearance, which it reads from the settings at each reload.
     QObject::connect(&context.preferences, &Preferences::appearanceChanged, &pelko, [&widget] { widget.rewrite(); });

@@ -23,10 +23,10 @@ void Sync::load() { if (!m_list.isComplete()) connect(&m_list, &TopicList::compl
 EOF
     cat > "$tree/ui/shelf/Good.cpp" <<'EOF'
 // The shelf waits while isComplete() is false and refreshes on TopicList::completed.
-Shelf::Shelf(const AppContext &context) : m_whole(new WholeListWait(context.store, TopicStatus::reserve, this))
+Shelf::Shelf(const AppContext &context) : m_whole(new WholeListWait(context.topics, TopicStatus::reserve, this))
 {
     connect(m_whole, &WholeListWait::arrived, this, &Shelf::refresh);
-    WholeListWait::onArrival(context.store, WholeListWait::everyTopic, this, [this] { refresh(); });
+    WholeListWait::onArrival(context.topics, WholeListWait::everyTopic, this, [this] { refresh(); });
     if (m_popover->holds(widget) || m_cache.holds(name, 0, size))
         return;
     /* store.holds(TopicStatus::done) */
@@ -39,10 +39,10 @@ EOF
     cat > "$tree/ui/shelf/Bad.cpp" <<'EOF'
 void Shelf::refresh()
 {
-    if (!m_context.store.isComplete())
+    if (!m_context.topics.isComplete())
         return;
-    m_in = context.store.holds(TopicStatus::reserve);
-    connect(&context.store,
+    m_in = context.topics.holds(TopicStatus::reserve);
+    connect(&context.topics,
             &pelko::TopicList::completed, this, &Shelf::refresh);
 }
 EOF

@@ -6,8 +6,8 @@
 # the compiler refuse a direct write; this script catches what const cannot see:
 #   - a writable handle on one of them: "TopicList &", "SearchEngine *", "QPointer<BriefWriter>",
 #     a const_cast to one of them, or a name of the writable side (DataWriters, AppServices);
-#   - a call of one of their mutating methods on a receiver named after them (store, m_store,
-#     storeFile, context.engine, briefs()…), however it was obtained.
+#   - a call of one of their mutating methods on a receiver named after them (context.topics,
+#     topicFile, store, m_store, context.engine, briefs()…), however it was obtained.
 # The mutating methods are read from the classes' own headers: every public member function that
 # is neither const nor static.
 #
@@ -27,7 +27,7 @@
 set -euo pipefail
 
 # Class name, then its header under the source folder.
-classes=(TopicList:model/TopicList.h TopicFileSync:model/TopicFileSync.h SearchEngine:search/SearchEngine.h
+classes=(TopicList:model/TopicList.h TopicFileSync:model/file/TopicFileSync.h SearchEngine:search/SearchEngine.h
     BriefWriter:judging/BriefWriter.h)
 # Folders (and files) that may write; the paths are relative to the source folder.
 writers='^(app|model|search|judging)/|^main\.cpp$'
@@ -132,8 +132,9 @@ check() {
     local handle="(^|[^:[:alnum:]_])(${types})[[:space:]]*([&*]|>)"
     local writable='(^|[^[:alnum:]_])(DataWriters|AppServices)([^[:alnum:]_]|$)'
     local cast="const_cast[[:space:]]*<[^>]*(${types})"
-    # A mutating call on a receiver named after the data: store, m_storeFile, context.engine, briefs()…
-    local receiver='[[:alnum:]_]*([Ss]tore|[Ss]toreFile|[Ee]ngine|[Bb]riefs)(\(\))?'
+    # A mutating call on a receiver named after the data: context.topics, m_topicFile, store,
+    # context.engine, briefs()…
+    local receiver='([[:alnum:]_]*([Ss]tore|[Ss]toreFile|[Tt]opicFile|[Ee]ngine|[Bb]riefs)|[[:alnum:]_]+(\(\))?[[:space:]]*(\.|->)[[:space:]]*topics)(\(\))?'
     local call="(^|[^[:alnum:]_])${receiver}[[:space:]]*(\.|->)[[:space:]]*(${methods})[[:space:]]*\("
 
     local files=() file rel
@@ -163,7 +164,7 @@ check() {
         elif [[ "$plain" =~ $handle ]]; then
             what="holds a writable ${BASH_REMATCH[2]}"
         elif [[ "$text" =~ $call ]]; then
-            what="calls ${BASH_REMATCH[5]}() on the data"
+            what="calls ${BASH_REMATCH[8]}() on the data"
         fi
         [ -n "$what" ] || continue
         text="${text#"${text%%[![:space:]]*}"}"
@@ -201,7 +202,8 @@ private:
     void resetList(QList<Topic> topics);
 };
 EOF
-    cat > "$tree/model/TopicFileSync.h" <<'EOF'
+    mkdir -p "$tree/model/file"
+    cat > "$tree/model/file/TopicFileSync.h" <<'EOF'
 class TopicFileSync final : public QObject {
 public:
     QString saveError() const { return m_saveError; }
@@ -232,10 +234,10 @@ EOF
 #include "model/TopicList.h"
 void Reads::refresh(const TopicList &store, const TopicFileSync &file, const SearchEngine *engine)
 {
-    connect(&m_context.store, &TopicList::topicsChanged, this, &Reads::refresh);
-    if (m_context.storeFile.saveError().isEmpty() && file.saveError().isEmpty())
+    connect(&m_context.topics, &TopicList::topicsChanged, this, &Reads::refresh);
+    if (m_context.topicFile.saveError().isEmpty() && file.saveError().isEmpty())
         m_rows->setTopics(store.topics());
-    const auto topic = m_context.store.topic(m_id); // m_context.store.add({}) would be a write
+    const auto topic = m_context.topics.topic(m_id); // m_context.topics.add({}) would be a write
     m_list.add(topic);
     m_layout->removeWidget(m_row);
     m_context.commands.setNote(m_id, note);
@@ -246,13 +248,13 @@ EOF
     cat > "$tree/app/Commands.cpp" <<'EOF'
 void Commands::triage(const QUuid &id, TopicStatus status)
 {
-    TopicList &store = m_data.store;
+    TopicList &store = m_data.topics;
     store.add({});
-    m_data.storeFile.flush();
+    m_data.topicFile.flush();
     m_data.engine.setPhase(SearchPhase::idle());
 }
 EOF
-    echo 'int main() { app::AppServices services; services.writers().store.flush(); }' > "$tree/main.cpp"
+    echo 'int main() { app::AppServices services; services.writers().topics.flush(); }' > "$tree/main.cpp"
     # Settings written where they belong, owned by a main, read elsewhere: nothing to report.
     mkdir -p "$tree/base" "$tree/share" "$tree/ui/settings"
     cat > "$tree/model/Preferences.cpp" <<'EOF'
@@ -287,12 +289,13 @@ void Writes::plant()
     m_store.add(topics);
     context().engine->setPhase(SearchPhase::idle());
     briefs().retry(id, store, prefs);
-    auto &store = const_cast<TopicList &>(m_context.store);
+    auto &store = const_cast<TopicList &>(m_context.topics);
     TopicList *held = nullptr;
     QPointer<SearchEngine> engine;
     const app::DataWriters data = services.writers();
-    m_context.storeFile.flush();
-    TopicFileSync &file = m_data.storeFile;
+    m_context.topicFile.flush();
+    TopicFileSync &file = m_data.topicFile;
+    m_context.topics.undo();
 }
 EOF
     echo 'void takeStore(BriefWriter &writer);' > "$tree/design/Hook.h"
@@ -328,6 +331,7 @@ ui/topic/Writes.cpp:8: holds a writable SearchEngine
 ui/topic/Writes.cpp:9: reaches the writable side (DataWriters)
 ui/topic/Writes.cpp:10: calls flush() on the data
 ui/topic/Writes.cpp:11: holds a writable TopicFileSync
+ui/topic/Writes.cpp:12: calls undo() on the data
 app/Updates.cpp:1: calls setValue() on a settings store
 judging/Lang.cpp:1: holds a writable key-value store
 ui/settings/Stores.cpp:3: calls setValue() on a settings store

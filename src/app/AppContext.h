@@ -35,8 +35,8 @@ class UiState;
 // reference: every object it names outlives every window. The topics, the search engine and the
 // briefs are read-only here: every change of them goes through `commands`.
 struct AppContext {
-    const TopicList &store;         // the topics in memory (while only a start's part: see WholeListWait)
-    const TopicFileSync &storeFile; // their file: demo mode, save errors, files kept aside
+    const TopicList &topics;        // the topics in memory (while only a start's part: see WholeListWait)
+    const TopicFileSync &topicFile; // their file: demo mode, save errors, files kept aside
     Preferences &preferences;
     const SearchEngine &engine;
     const BriefWriter &briefs;

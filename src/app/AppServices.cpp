@@ -20,8 +20,8 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "platform/Appearance.h"
 #include "platform/Motion.h"
 #include "reading/AccessGate.h"
@@ -50,8 +50,8 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_p
 {
     const Clock &clock = SystemClock::instance();
     m_defaults = std::make_unique<base::IniKeyValueStore>();
-    m_store = std::make_unique<TopicList>(clock);
-    m_storeFile = std::make_unique<TopicFileSync>(*m_store, clock, nullptr, std::move(storeStart));
+    m_topics = std::make_unique<TopicList>(clock);
+    m_topicFile = std::make_unique<TopicFileSync>(*m_topics, clock, nullptr, std::move(storeStart));
     m_accent = std::make_unique<AccentState>(Preferences::storedAccent(*m_defaults));
     m_preferences = std::make_unique<Preferences>(*m_defaults, *m_accent);
     m_agentProcesses = std::make_shared<AgentProcesses>();
@@ -63,7 +63,7 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_p
     m_notifier = notifier ? std::move(notifier) : std::make_unique<SilentNotifier>();
     m_backend = std::make_unique<LiveSearchBackend>(*m_agent, m_network.get(), clock);
     const QString language = AppLanguage::current();
-    m_engine = std::make_unique<SearchEngine>(*m_store, *m_storeFile, *m_preferences, *m_backend, *m_notifier, clock,
+    m_engine = std::make_unique<SearchEngine>(*m_topics, *m_topicFile, *m_preferences, *m_backend, *m_notifier, clock,
                                               language);
     BriefWriterOptions briefOptions;
     briefOptions.language = language;
@@ -86,14 +86,14 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_p
     m_pictures = std::make_unique<SourceImage>(m_network.get(), base::Paths::imagesDir(),
                                                [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
     m_commands = std::make_unique<Commands>(writers());
-    m_context.reset(new AppContext{*m_store, *m_storeFile, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_group,
+    m_context.reset(new AppContext{*m_topics, *m_topicFile, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_group,
                                    *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures,
                                    clock, *m_ticker, *m_ui, *m_commands, m_updates.get()});
     AgentSetup::Options setupOptions;
     setupOptions.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     m_agentSetup = std::make_unique<AgentSetup>(*m_agent, setupOptions);
     m_context->agentSetup = m_agentSetup.get();
-    m_reportFigures = std::make_unique<ReportFigures>(*m_store, *m_ui, *m_preferences, clock, *m_ticker);
+    m_reportFigures = std::make_unique<ReportFigures>(*m_topics, *m_ui, *m_preferences, clock, *m_ticker);
     m_context->reportFigures = m_reportFigures.get();
     m_commands->attach(*m_context);
 }

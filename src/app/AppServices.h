@@ -2,7 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/DataWriters.h"
-#include "model/TopicStartRead.h"
+#include "model/file/TopicStartRead.h"
 
 #include <QObject>
 
@@ -48,12 +48,12 @@ public:
     AppServices &operator=(const AppServices &) = delete;
 
     const AppContext &context() const { return *m_context; }
-    DataWriters writers() const { return {*m_store, *m_storeFile, *m_engine, *m_briefs}; }
+    DataWriters writers() const { return {*m_topics, *m_topicFile, *m_engine, *m_briefs}; }
 
 private:
     std::unique_ptr<base::KeyValueStore> m_defaults;
-    std::unique_ptr<TopicList> m_store;
-    std::unique_ptr<TopicFileSync> m_storeFile;
+    std::unique_ptr<TopicList> m_topics;
+    std::unique_ptr<TopicFileSync> m_topicFile;
     std::unique_ptr<AccentState> m_accent;
     std::unique_ptr<Preferences> m_preferences;
     std::shared_ptr<AgentProcesses> m_agentProcesses;

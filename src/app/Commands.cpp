@@ -9,10 +9,10 @@
 #include "judging/Calibration.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/TopicSearch.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
 
@@ -41,12 +41,12 @@ Commands::Commands(DataWriters data, QObject *parent) : QObject(parent), m_data(
 
 void Commands::triage(const QUuid &id, TopicStatus status)
 {
-    m_data.store.move(id, status);
+    m_data.topics.move(id, status);
 }
 
 void Commands::decide(const QUuid &id, TopicStatus status)
 {
-    const std::optional<Topic> topic = m_data.store.topic(id);
+    const std::optional<Topic> topic = m_data.topics.topic(id);
     if (!topic)
         return;
     if (!context().preferences.calibrated())
@@ -64,7 +64,7 @@ void Commands::startFirstTriage()
 void Commands::offerCalibration()
 {
     const Preferences &preferences = context().preferences;
-    if (preferences.calibrated() || !preferences.calibrationStart() || !m_data.store.inbox().isEmpty())
+    if (preferences.calibrated() || !preferences.calibrationStart() || !m_data.topics.inbox().isEmpty())
         return;
     context().ui.setCalibrationNote(std::nullopt);
     context().ui.openPanel(Panel::calibration);
@@ -78,27 +78,27 @@ void Commands::finishCalibration()
 
 void Commands::rate(const QUuid &id, Worth worth)
 {
-    m_data.store.setWorth(id, worth);
+    m_data.topics.setWorth(id, worth);
 }
 
 void Commands::undo()
 {
-    if (!m_data.store.canUndo())
+    if (!m_data.topics.canUndo())
         return;
-    const std::optional<QUuid> id = m_data.store.nextUndone();
-    undoLastStep(m_data.store, m_context);
-    if (const std::optional<Topic> topic = id ? m_data.store.topic(*id) : std::nullopt)
+    const std::optional<QUuid> id = m_data.topics.nextUndone();
+    undoLastStep(m_data.topics, m_context);
+    if (const std::optional<Topic> topic = id ? m_data.topics.topic(*id) : std::nullopt)
         emit undone(*topic);
 }
 
 bool Commands::canUndo() const
 {
-    return m_data.store.canUndo();
+    return m_data.topics.canUndo();
 }
 
 void Commands::takeBackDecision(const QUuid &id, TopicStatus decided, bool latest)
 {
-    TopicList &store = m_data.store;
+    TopicList &store = m_data.topics;
     const auto topic = store.topic(id);
     if (!topic || topic->status != decided)
         return;
@@ -112,17 +112,17 @@ void Commands::takeBackDecision(const QUuid &id, TopicStatus decided, bool lates
 
 void Commands::setCorrection(const QUuid &id, const std::optional<Correction> &correction)
 {
-    m_data.store.setCorrection(id, correction);
+    m_data.topics.setCorrection(id, correction);
 }
 
 void Commands::setNote(const QUuid &id, const std::optional<QString> &note)
 {
-    m_data.store.setNote(id, note);
+    m_data.topics.setNote(id, note);
 }
 
 void Commands::setProject(const QUuid &id, const std::optional<QString> &project)
 {
-    m_data.store.setProject(id, project);
+    m_data.topics.setProject(id, project);
 }
 
 bool Commands::canSearchNow() const
@@ -147,7 +147,7 @@ QCoro::Task<void> Commands::search()
 void Commands::addPending(const QList<Topic> &items)
 {
     if (!items.isEmpty())
-        m_data.store.add(items);
+        m_data.topics.add(items);
 }
 
 Topic Commands::captureTopic(const QString &title, const std::optional<QUrl> &link, const QString &why,
@@ -178,15 +178,15 @@ std::optional<Topic> Commands::capture(const QString &title, const std::optional
     if (title.trimmed().isEmpty())
         return std::nullopt;
     const Topic topic = captureTopic(title, link, why, project, context().clock.now());
-    m_data.store.add({topic});
+    m_data.topics.add({topic});
     emit captured(topic.id);
     return topic;
 }
 
 void Commands::takeBack(const QUuid &id)
 {
-    if (m_data.store.topic(id))
-        m_data.store.remove(id);
+    if (m_data.topics.topic(id))
+        m_data.topics.remove(id);
 }
 
 void Commands::studyNow(const QList<Topic> &pending)
@@ -206,43 +206,44 @@ void Commands::dismissSearchFailure()
 
 void Commands::setDemo(bool on)
 {
-    m_data.storeFile.setDemo(on);
+    m_data.topicFile.setDemo(on);
 }
 
 void Commands::retrySave()
 {
-    m_data.storeFile.save();
+    m_data.topicFile.save();
 }
 
 bool Commands::saveBeforeQuitting()
 {
-    if (!m_data.storeFile.saveError().isEmpty())
-        m_data.storeFile.save();
-    return m_data.storeFile.flush() && m_data.storeFile.saveError().isEmpty();
+    if (!m_data.topicFile.saveError().isEmpty())
+        m_data.topicFile.save();
+    return m_data.topicFile.flush() && m_data.topicFile.saveError().isEmpty();
 }
 
 Commands::KeptCopy Commands::keepTopicsBesideStore()
 {
-    m_data.storeFile.flush(); // the whole list in, first
-    const QFileInfo store(m_data.storeFile.filePath());
+    m_data.topicFile.flush(); // the whole list in, first
+    const QFileInfo store(m_data.topicFile.filePath());
     const QString name = store.fileName() + QStringLiteral(".unsaved-") +
         context().clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     KeptCopy kept;
     kept.path = store.dir().filePath(name);
     for (int n = 2; QFileInfo::exists(kept.path) && n < 1000; ++n)
         kept.path = store.dir().filePath(name + QStringLiteral("-%1").arg(n));
-    if (const auto failure = base::FileWrite::replace(kept.path, TopicFile::encode(m_data.store.topics()))) {
+    if (const auto failure = base::FileWrite::replace(kept.path, TopicFile::encode(m_data.topics.topics()))) {
         kept.error = failure->reason;
-        qCWarning(lcStore).noquote() << "store: the topics could not be kept in" << kept.path << ":" << failure->reason;
+        qCWarning(lcTopics).noquote() << "topics: the topics could not be kept in" << kept.path << ":"
+                                      << failure->reason;
     } else {
-        qCWarning(lcStore).noquote() << "store: the topics not saved are kept in" << kept.path;
+        qCWarning(lcTopics).noquote() << "topics: the topics not saved are kept in" << kept.path;
     }
     return kept;
 }
 
 void Commands::retryBrief(const QUuid &id)
 {
-    m_data.briefs.retry(id, m_data.store, m_data.storeFile, context().preferences);
+    m_data.briefs.retry(id, m_data.topics, m_data.topicFile, context().preferences);
 }
 
 void Commands::chooseAccent(AccentTheme accent)
@@ -270,7 +271,7 @@ void Commands::openSection(AppSection section)
 
 bool Commands::openTopic(const QUuid &id)
 {
-    const auto topic = m_data.store.topic(id);
+    const auto topic = m_data.topics.topic(id);
     if (!topic)
         return false;
     const auto section = Sections::of(topic->status);

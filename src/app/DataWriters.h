@@ -14,8 +14,8 @@ namespace pelko::app {
 // work (the share import, the automatic search, the briefs). Screens read the same objects
 // through the const references of `AppContext`; `tools/check-writes.sh` keeps it that way.
 struct DataWriters {
-    TopicList &store;
-    TopicFileSync &storeFile;
+    TopicList &topics;
+    TopicFileSync &topicFile;
     SearchEngine &engine;
     BriefWriter &briefs;
 };

@@ -66,7 +66,7 @@ MenuCommands::MenuCommands(const AppContext &context, QObject *parent) : QObject
 
     connect(&m_context.engine, &SearchEngine::phaseChanged, this, &MenuCommands::refresh);
     connect(&m_context.engine, &SearchEngine::busyChanged, this, &MenuCommands::refresh);
-    connect(&m_context.store, &TopicList::historyChanged, this, &MenuCommands::refresh);
+    connect(&m_context.topics, &TopicList::historyChanged, this, &MenuCommands::refresh);
     connect(&m_context.ui, &UiState::sidebarShownChanged, this, &MenuCommands::refresh);
     connect(&m_context.preferences, &Preferences::onboardedChanged, this, &MenuCommands::refresh);
     refresh();

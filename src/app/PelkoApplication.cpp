@@ -17,9 +17,9 @@
 #include "design/WindowRole.h"
 #include "judging/BriefWriter.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/WholeListWait.h"
+#include "model/file/TopicFileSync.h"
 #include "platform/Compositing.h"
 #include "platform/DesktopWindow.h"
 #include "platform/FirstPicture.h"
@@ -120,11 +120,11 @@ PelkoApplication::PelkoApplication(const AppContext &context, DataWriters data, 
       m_loop(
           [this] {
               return SearchLoop::Inputs{m_context.engine.lastSearch(), m_context.preferences.schedule(),
-                                        m_context.clock.now(), searching(), m_context.storeFile.isDemo()};
+                                        m_context.clock.now(), searching(), m_context.topicFile.isDemo()};
           },
           [this] { return m_data.engine.run(SearchEngine::Start::automatic); })
 {
-    m_import = std::make_unique<ShareImport>(m_inbox, m_data.store, m_data.storeFile);
+    m_import = std::make_unique<ShareImport>(m_inbox, m_data.topics, m_data.topicFile);
     m_menus = std::make_unique<MenuCommands>(m_context);
     connect(m_menus.get(), &MenuCommands::quitRequested, this, &PelkoApplication::quit);
     connect(m_menus.get(), &MenuCommands::updatesRequested, this, [this] {
@@ -149,7 +149,7 @@ void PelkoApplication::quit()
         QCoreApplication::quit();
         return;
     }
-    const QString error = m_context.storeFile.saveError();
+    const QString error = m_context.topicFile.saveError();
     qCWarning(lcApp).noquote() << "app: quitting with topics not saved:" << error;
     showMainWindow();
     m_scenes.askBeforeQuitting(m_context, m_main, error, [] { QCoreApplication::quit(); });
@@ -181,7 +181,7 @@ void PelkoApplication::start(bool hidden, bool withTray)
 
 void PelkoApplication::launchHooks()
 {
-    const TopicList &store = m_context.store;
+    const TopicList &store = m_context.topics;
     Preferences &prefs = m_context.preferences;
     const SearchEngine &engine = m_context.engine;
 
@@ -241,7 +241,7 @@ void PelkoApplication::launchHooks()
     // The store: the widget, the tray's dot, the briefs and the reminder follow its topics.
     connect(&store, &TopicList::topicsChanged, this, [this] {
         publishWidget();
-        m_tray.setInboxWaiting(m_context.store.count(TopicStatus::inbox) > 0);
+        m_tray.setInboxWaiting(m_context.topics.count(TopicStatus::inbox) > 0);
         fillBriefs();
     });
     m_tray.setInboxWaiting(store.count(TopicStatus::inbox) > 0);
@@ -274,7 +274,7 @@ void PelkoApplication::launchHooks()
     m_reminder = std::make_unique<ReminderArming>(prefs, store, m_notifier);
 
     // The topic file's problems reach the person through the banners, and the log.
-    const TopicFileSync &storeFile = m_context.storeFile;
+    const TopicFileSync &storeFile = m_context.topicFile;
     connect(&storeFile, &TopicFileSync::saveFailed, this,
             [](const QString &error) { qCWarning(lcShell) << "shell: the topic file could not be saved:" << error; });
     connect(&storeFile, &TopicFileSync::topicFileSetAside, this, [](const QString &keptAs) {
@@ -315,20 +315,20 @@ void PelkoApplication::publishAccent()
 void PelkoApplication::fillBriefs()
 {
     QList<QUuid> ids;
-    for (const Topic &topic : m_context.store.program())
+    for (const Topic &topic : m_context.topics.program())
         ids << topic.id;
     if (ids == m_programIds)
         return;
     m_programIds = ids;
-    m_data.briefs.fill(m_data.store, m_data.storeFile, m_context.preferences);
+    m_data.briefs.fill(m_data.topics, m_data.topicFile, m_context.preferences);
 }
 
 void PelkoApplication::openUrl(const QString &link)
 {
-    const std::optional<DeepLink> target = DeepLink::interpret(link, m_context.store);
+    const std::optional<DeepLink> target = DeepLink::interpret(link, m_context.topics);
     // It may name a topic not in yet: read again once every topic is.
     if (!target &&
-        WholeListWait::onArrival(m_context.store, WholeListWait::everyTopic, this, [this, link] { openUrl(link); }))
+        WholeListWait::onArrival(m_context.topics, WholeListWait::everyTopic, this, [this, link] { openUrl(link); }))
         return;
     if (!target) {
         qCInfo(lcShell).noquote() << "shell: link ignored:" << log::excerpt(link);

@@ -1,7 +1,7 @@
 #include "app/ShareImport.h"
 
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 
 namespace pelko::app {
 

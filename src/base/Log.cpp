@@ -4,7 +4,7 @@
 
 namespace pelko {
 
-Q_LOGGING_CATEGORY(lcStore, "pelko.store", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcTopics, "pelko.topics", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcAgent, "pelko.agent", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcReading, "pelko.reading", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcJudging, "pelko.judging", QtInfoMsg)
@@ -35,7 +35,7 @@ void writePelkoLine(QtMsgType type, const QMessageLogContext &context, const QSt
         return;
     }
     // Handed on as a line of no category, so Qt's format (and its choice of where lines go) adds
-    // no "pelko.store: " of its own before the "pelko: ".
+    // no "pelko.topics: " of its own before the "pelko: ".
     const QMessageLogContext plain(context.file, context.line, context.function, "default");
     qtFormat(type, plain, line(context.category, message));
 }

@@ -5,7 +5,7 @@
 // lines; debug lines are off unless a rule turns them on.
 //
 // A line reads "pelko: <area or step>: <what happened>": the message starts with its area or
-// step ("store: cannot save …") and the programs' log format (installLogFormat) writes the
+// step ("topics: cannot save …") and the programs' log format (installLogFormat) writes the
 // "pelko: " in front of the lines of these categories.
 
 #include <QLoggingCategory>
@@ -13,7 +13,7 @@
 
 namespace pelko {
 
-Q_DECLARE_LOGGING_CATEGORY(lcStore)    // pelko.store: the records and the topic file (model)
+Q_DECLARE_LOGGING_CATEGORY(lcTopics)   // pelko.topics: the topics, their file and the records (model)
 Q_DECLARE_LOGGING_CATEGORY(lcAgent)    // pelko.agent: agent tools, their setup and processes
 Q_DECLARE_LOGGING_CATEGORY(lcReading)  // pelko.reading: web fetches, pages and files read
 Q_DECLARE_LOGGING_CATEGORY(lcJudging)  // pelko.judging: the judge, learning, reading briefs

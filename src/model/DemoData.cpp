@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "model/Clock.h"
 #include "model/EngineImport.h"
-#include "model/TopicFile.h"
+#include "model/file/TopicFile.h"
 
 #include <QFile>
 
@@ -52,7 +52,7 @@ std::optional<QList<Topic>> demoHistory(const QDateTime &now)
         return std::nullopt;
     auto decoded = TopicFile::decode(*bytes);
     if (!decoded) {
-        qCWarning(lcStore).noquote() << "demo: the demo history does not decode:" << decoded.errorText();
+        qCWarning(lcTopics).noquote() << "demo: the demo history does not decode:" << decoded.errorText();
         return std::nullopt;
     }
     return shiftedToNow(std::move(decoded).value(), now);
@@ -67,7 +67,7 @@ std::optional<QList<Topic>> sampleTopics(const Clock &clock)
         return std::nullopt;
     auto topics = EngineImport::topics(*bytes, QStringLiteral("Kovalo"), Gallery::stack, clock);
     if (!topics) {
-        qCWarning(lcStore).noquote() << "demo: the sample search does not decode:" << topics.errorText();
+        qCWarning(lcTopics).noquote() << "demo: the sample search does not decode:" << topics.errorText();
         return std::nullopt;
     }
     return std::move(topics).value();

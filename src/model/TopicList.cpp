@@ -264,8 +264,8 @@ QUuid TopicList::insertAt(qsizetype index, const Topic &topic)
         do {
             one.id = QUuid::createUuid();
         } while (has(one.id));
-        qCWarning(lcStore).noquote() << "store: a topic came with the id of another one," << topic.id.toString()
-                                     << "; it was given a new id";
+        qCWarning(lcTopics).noquote() << "topics: a topic came with the id of another one," << topic.id.toString()
+                                      << "; it was given a new id";
     }
     if (index < m_topics.size())
         m_placed = false;

@@ -213,7 +213,7 @@ TEST_F(Shell, TheCaptureWindowBringsTheMainWindowAndGoesAfterACapture)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(panelOf(capture)->whyField().hasFocus(), 5000);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), 1);
+    EXPECT_EQ(ctx.topics.topicsIn(TopicStatus::pending).size(), 1);
     EXPECT_FALSE(app.isShown(kCaptureWindowId));
 }
 
@@ -344,12 +344,12 @@ TEST_F(Shell, TheTrayPanelTurnsBackWhenOpenedAgainAndGoesAfterACapture)
         ASSERT_NE(card, nullptr);
         panel->activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(card->entryField().hasFocus(), 5000);
-        const qsizetype before = ctx.store.topicsIn(TopicStatus::pending).size();
+        const qsizetype before = ctx.topics.topicsIn(TopicStatus::pending).size();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("https://example.org/idee-%1").arg(reduce));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(card->whyField().hasFocus(), 5000);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), before + 1);
+        EXPECT_EQ(ctx.topics.topicsIn(TopicStatus::pending).size(), before + 1);
         EXPECT_FALSE(app.isShown(kTrayPanelId));
         QTRY_VERIFY_WITH_TIMEOUT(!panel, 5000);
     }
@@ -443,11 +443,11 @@ TEST_F(Shell, MenuCommandsAskTheInterfaceStateAndFollowWhatTheyCanDo)
     field->setFocus();
     QTest::keyClicks(field, "abc");
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(field->text(), "");                                       // the field's own undo
-    EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::program); // the decision stays
+    EXPECT_EQ(field->text(), "");                                        // the field's own undo
+    EXPECT_EQ(ctx.topics.topic(topic.id)->status, TopicStatus::program); // the decision stays
     main->setFocus();
     QTest::keyClick(main, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::inbox);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->status, TopicStatus::inbox);
     EXPECT_FALSE(undo->isEnabled());
 
     // "Fouiller maintenant" is off while a search runs.
@@ -626,14 +626,14 @@ TEST_F(Shell, TheWidgetFileFollowsTheClockAndTheSchedule)
     ctx.clock.set(test::utc("2026-11-01T22:58:30Z")); // Sunday 1 November, 23:58:30 in Paris
     WidgetPublisher widget(ctx.group, ctx.clock);
     app.setWidgetPublisher(
-        [&](bool searching) { widget.publish(ctx.store, ctx.preferences, searching, ctx.engine.lastSearch()); });
+        [&](bool searching) { widget.publish(ctx.topics, ctx.preferences, searching, ctx.engine.lastSearch()); });
     app.start(true, false);
 
     // What the widget must show at the clock's now.
     const auto expected = [&] {
         const QDateTime now = ctx.clock.now();
         const NextSearch next = nextSearch(ctx.preferences.schedule(), ctx.engine.lastSearch(), now);
-        return WidgetSnapshot::compose(ctx.store, ctx.preferences, false, now, next).toBytes();
+        return WidgetSnapshot::compose(ctx.topics, ctx.preferences, false, now, next).toBytes();
     };
     const auto shown = [&] { return WidgetSnapshot::fromBytes(ctx.group.readWidget().value_or(QByteArray())); };
     ASSERT_EQ(ctx.group.readWidget(), expected());
@@ -703,7 +703,7 @@ TEST(TrayPictures, TheDigSinksNinePointsAndComesBackItsRimNeverDrawnBelow)
 TEST_F(Shell, QuittingWithAFailedSaveAsksFirst)
 {
     ctx.addTopics({topicIn(TopicStatus::inbox, "À garder")});
-    ASSERT_TRUE(ctx.storeFile.flush());
+    ASSERT_TRUE(ctx.topicFile.flush());
     app.start(false, false);
     auto sheetShown = [this] {
         for (auto *sheet : mainWindow()->findChildren<design::ConfirmSheet *>())
@@ -714,10 +714,10 @@ TEST_F(Shell, QuittingWithAFailedSaveAsksFirst)
     app.menus().quit()->trigger();
     EXPECT_FALSE(sheetShown());
 
-    const QString file = ctx.storeFile.filePath();
+    const QString file = ctx.topicFile.filePath();
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
-    ctx.commands.triage(ctx.store.topics().constFirst().id, TopicStatus::program);
+    ctx.commands.triage(ctx.topics.topics().constFirst().id, TopicStatus::program);
     app.menus().quit()->trigger();
     EXPECT_TRUE(sheetShown());
-    EXPECT_FALSE(ctx.storeFile.saveError().isEmpty());
+    EXPECT_FALSE(ctx.topicFile.saveError().isEmpty());
 }

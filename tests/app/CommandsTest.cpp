@@ -26,15 +26,15 @@ TEST(Commands, CorrectionsGoThroughTheOneUndo)
     first.at = ctx.clock.now();
 
     ctx.context.commands.setCorrection(topic.id, first);
-    EXPECT_EQ(ctx.store.topic(topic.id)->correction, first);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->correction, first);
     ctx.context.commands.setCorrection(topic.id, std::nullopt);
-    EXPECT_FALSE(ctx.store.topic(topic.id)->correction);
+    EXPECT_FALSE(ctx.topics.topic(topic.id)->correction);
 
     ASSERT_TRUE(ctx.context.commands.canUndo());
     ctx.context.commands.undo();
-    EXPECT_EQ(ctx.store.topic(topic.id)->correction, first) << "undoing the clearing brings the correction back";
+    EXPECT_EQ(ctx.topics.topic(topic.id)->correction, first) << "undoing the clearing brings the correction back";
     ctx.context.commands.undo();
-    EXPECT_FALSE(ctx.store.topic(topic.id)->correction);
+    EXPECT_FALSE(ctx.topics.topic(topic.id)->correction);
     EXPECT_FALSE(ctx.context.commands.canUndo());
 }
 
@@ -50,9 +50,9 @@ TEST(Commands, UndoMovesWhatComesBackWithItsOwnSpring)
         ctx.addTopics({topic});
         ctx.context.commands.triage(topic.id, TopicStatus::program);
         std::optional<platform::MotionCurve> during;
-        QObject::connect(&ctx.store, &TopicList::topicsChanged, &ctx.store, [&] { during = ctx.motion.control(); });
+        QObject::connect(&ctx.topics, &TopicList::topicsChanged, &ctx.topics, [&] { during = ctx.motion.control(); });
         ctx.context.commands.undo();
-        EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::inbox);
+        EXPECT_EQ(ctx.topics.topic(topic.id)->status, TopicStatus::inbox);
         ASSERT_TRUE(during);
         const platform::MotionCurve undo = platform::Motion::undo(reduce);
         EXPECT_EQ(during->durationMs, undo.durationMs) << reduce;
@@ -93,9 +93,9 @@ TEST(Commands, TakeBackDecisionPutsBackThatDecisionOnly)
             commands.triage(topic.id, TopicStatus::done);
 
         commands.takeBackDecision(topic.id, TopicStatus::program, c.latest);
-        const Topic after = *ctx.store.topic(topic.id);
+        const Topic after = *ctx.topics.topic(topic.id);
         EXPECT_EQ(after.status, c.expected);
-        EXPECT_EQ(ctx.store.historySize(), c.historyAfter);
+        EXPECT_EQ(ctx.topics.historySize(), c.historyAfter);
         if (c.latest && !c.movedOnSince) {
             EXPECT_EQ(after, topic) << "the undo step restores the topic as it was, dates included";
         }
@@ -159,7 +159,7 @@ TEST(Commands, TheLastInboxDecisionOpensTheCalibration)
         Commands &commands = ctx.context.commands;
 
         commands.decide(topic.id, TopicStatus::dismissed);
-        EXPECT_EQ(ctx.store.topic(topic.id)->status, TopicStatus::dismissed);
+        EXPECT_EQ(ctx.topics.topic(topic.id)->status, TopicStatus::dismissed);
         EXPECT_TRUE(commands.canUndo()) << "the decision is one undo step";
         EXPECT_EQ(ctx.ui.calibrationNote(),
                   c.noted ? Calibration::hint(topic, TopicStatus::dismissed) : std::optional<QString>());

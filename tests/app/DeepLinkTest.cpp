@@ -1,9 +1,9 @@
 #include "app/DeepLinks.h"
 
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFileSync.h"
 #include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ protected:
     {
         home = new test::TempHome;
         clock = new FixedClock(test::utc("2026-12-07T10:00:00Z"));
-        pair = new test::StoreOnFile(home->filePath("topics.json"), *clock);
-        store = &pair->store;
+        pair = new test::TopicListOnFile(home->filePath("topics.json"), *clock);
+        store = &pair->topics;
         QList<Topic> topics;
         for (TopicStatus status : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
                                    TopicStatus::done, TopicStatus::dismissed}) {
@@ -48,7 +48,7 @@ protected:
 
     static inline test::TempHome *home = nullptr;
     static inline FixedClock *clock = nullptr;
-    static inline test::StoreOnFile *pair = nullptr;
+    static inline test::TopicListOnFile *pair = nullptr;
     static inline TopicList *store = nullptr;
 };
 

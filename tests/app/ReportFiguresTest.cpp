@@ -63,7 +63,7 @@ void expectSameFigures(const Insights &a, const Insights &b)
 
 Insights inPlace(const test::TestContext &ctx)
 {
-    return Insights::compute(ctx.store.topics(), ctx.ui.reportPeriod(), ctx.preferences.weeklyMinutes(),
+    return Insights::compute(ctx.topics.topics(), ctx.ui.reportPeriod(), ctx.preferences.weeklyMinutes(),
                              int(std::max<qint64>(ctx.ui.reportOffset(), 0)), ctx.clock.now());
 }
 
@@ -99,7 +99,7 @@ TEST(ReportFigures, OffTheThreadEqualsInPlace)
         ctx.addTopics(test::learnedStore(c.count, c.seed, ctx.clock.now()));
         ctx.ui.setReportPeriod(c.period);
         ctx.ui.setReportOffset(c.offset);
-        app::ReportFigures figures(ctx.store, ctx.ui, ctx.preferences, ctx.clock, ctx.ticker);
+        app::ReportFigures figures(ctx.topics, ctx.ui, ctx.preferences, ctx.clock, ctx.ticker);
         figures.setInPlaceLimit(-1);
         EXPECT_FALSE(figures.request());
         EXPECT_TRUE(figures.isComputing());
@@ -109,7 +109,7 @@ TEST(ReportFigures, OffTheThreadEqualsInPlace)
         expectSameFigures(*figures.shown(), inPlace(ctx));
 
         // In place, at once, the same again.
-        app::ReportFigures small(ctx.store, ctx.ui, ctx.preferences, ctx.clock, ctx.ticker);
+        app::ReportFigures small(ctx.topics, ctx.ui, ctx.preferences, ctx.clock, ctx.ticker);
         small.setInPlaceLimit(c.count);
         EXPECT_TRUE(small.request());
         ASSERT_NE(small.shown(), nullptr);
@@ -131,9 +131,9 @@ TEST(ReportFigures, AChangeMeanwhileLandsTheNewerFigures)
          true},
         {"a done topic removed",
          [](test::TestContext &ctx) {
-             for (const Topic &topic : ctx.store.topics()) {
+             for (const Topic &topic : ctx.topics.topics()) {
                  if (topic.status == TopicStatus::done) {
-                     ctx.store.remove(topic.id);
+                     ctx.topics.remove(topic.id);
                      return;
                  }
              }
@@ -148,7 +148,7 @@ TEST(ReportFigures, AChangeMeanwhileLandsTheNewerFigures)
         test::TestContext ctx;
         ctx.addTopics(test::learnedStore(1500, 7, ctx.clock.now()));
         ctx.ui.setReportPeriod(ReportPeriod::month);
-        app::ReportFigures figures(ctx.store, ctx.ui, ctx.preferences, ctx.clock, ctx.ticker);
+        app::ReportFigures figures(ctx.topics, ctx.ui, ctx.preferences, ctx.clock, ctx.ticker);
         figures.setInPlaceLimit(-1);
         // As the report does: ask again whenever the figures held go stale.
         QObject::connect(&figures, &app::ReportFigures::invalidated, [&figures] { figures.request(); });
@@ -183,7 +183,7 @@ TEST(ReportFigures, ANewDayMakesThemStale)
 {
     test::TestContext ctx;
     ctx.addTopics(test::learnedStore(40, 3, ctx.clock.now()));
-    app::ReportFigures figures(ctx.store, ctx.ui, ctx.preferences, ctx.clock, ctx.ticker);
+    app::ReportFigures figures(ctx.topics, ctx.ui, ctx.preferences, ctx.clock, ctx.ticker);
     ASSERT_TRUE(figures.request());
     ctx.clock.set(ctx.clock.now().addSecs(60));
     ctx.ticker.check();

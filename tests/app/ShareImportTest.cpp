@@ -1,10 +1,10 @@
 #include "app/ShareImport.h"
 
 #include "base/AppGroup.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFileSync.h"
 #include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +56,8 @@ protected:
     base::AppGroup group{home.filePath("group")};
     ShareInbox inbox{group};
     QString file = home.filePath("topics.json");
-    test::StoreOnFile storePair{file, clock};
-    TopicList &store = storePair.store;
+    test::TopicListOnFile storePair{file, clock};
+    TopicList &store = storePair.topics;
     TopicFileSync &storeFile = storePair.file;
 };
 
@@ -146,8 +146,8 @@ TEST(ShareImport, AFailedSaveKeepsTheFilesUntilALaterSaveHoldsTheTopics)
     // The store's folder is a plain file for now: no write can succeed.
     const QString blocker = home.write("blocked", "not a folder");
     const QString file = blocker + "/topics.json";
-    test::StoreOnFile storePair{file, clock};
-    TopicList &store = storePair.store;
+    test::TopicListOnFile storePair{file, clock};
+    TopicList &store = storePair.topics;
     TopicFileSync &storeFile = storePair.file;
     inbox.write(item("Gardé", "2026-12-10T08:00:00Z"));
     ShareImport import(inbox, store, storeFile);

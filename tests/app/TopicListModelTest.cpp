@@ -1,5 +1,5 @@
 #include "app/TopicListModel.h"
-#include "model/TopicFile.h"
+#include "model/file/TopicFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 
@@ -66,7 +66,7 @@ TEST(TopicListModel, TriageUndoAndNewTopicsKeepTheCurrentRowWithoutAReset)
         topics.append(test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i));
     ctx.addTopics(topics);
 
-    TopicListModel model(ctx.store, TopicListModel::inbox());
+    TopicListModel model(ctx.topics, TopicListModel::inbox());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     QListView view;
     view.setModel(&model);
@@ -92,7 +92,7 @@ TEST(TopicListModel, TriageUndoAndNewTopicsKeepTheCurrentRowWithoutAReset)
 
     // A correction changes a score: the row moves and shows its new fields.
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    ctx.store.modify(topics[4].id, [](Topic &t) { t.score = 10; });
+    ctx.topics.modify(topics[4].id, [](Topic &t) { t.score = 10; });
     const int moved = model.rowOf(topics[4].id);
     EXPECT_LT(moved, 2) << "it rises among the tens";
     EXPECT_EQ(model.topicAt(moved)->score, 10);
@@ -100,7 +100,7 @@ TEST(TopicListModel, TriageUndoAndNewTopicsKeepTheCurrentRowWithoutAReset)
 
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(layouts.count(), 0) << "small changes are single moves";
-    EXPECT_EQ(rowIds(model), ids(ctx.store.inbox()));
+    EXPECT_EQ(rowIds(model), ids(ctx.topics.inbox()));
 }
 
 // Whatever the store does, the rows end up exactly the query's, in its order, and the model's
@@ -112,7 +112,7 @@ TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
     for (int i = 0; i < 120; ++i)
         topics.append(test::topic(QStringLiteral("T%1").arg(i), i % 11));
     ctx.addTopics(topics);
-    TopicListModel model(ctx.store, TopicListModel::inbox());
+    TopicListModel model(ctx.topics, TopicListModel::inbox());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QItemSelectionModel selection(&model);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
@@ -124,42 +124,42 @@ TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
     };
     std::vector<std::unique_ptr<TopicListModel>> lists;
     for (const auto &[query, run] : others)
-        lists.push_back(std::make_unique<TopicListModel>(ctx.store, query));
-    TopicListModel unsorted(ctx.store, TopicListModel::withStatus(TopicStatus::inbox));
+        lists.push_back(std::make_unique<TopicListModel>(ctx.topics, query));
+    TopicListModel unsorted(ctx.topics, TopicListModel::withStatus(TopicStatus::inbox));
 
     QRandomGenerator random(42);
     const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve, TopicStatus::done};
     for (int step = 0; step < 300; ++step) {
         const Topic &pick = topics[random.bounded(topics.size())];
         switch (random.bounded(5)) {
-        case 0: ctx.store.move(pick.id, statuses[random.bounded(4)]); break;
-        case 1: ctx.store.undo(); break;
-        case 2: ctx.store.modify(pick.id, [&](Topic &t) { t.score = random.bounded(11); }); break;
-        case 3: ctx.store.remove(pick.id); break;
+        case 0: ctx.topics.move(pick.id, statuses[random.bounded(4)]); break;
+        case 1: ctx.topics.undo(); break;
+        case 2: ctx.topics.modify(pick.id, [&](Topic &t) { t.score = random.bounded(11); }); break;
+        case 3: ctx.topics.remove(pick.id); break;
         case 4: {
             const Topic extra = test::topic(QStringLiteral("N%1").arg(step), random.bounded(11));
             topics.append(extra);
-            ctx.store.add({extra});
+            ctx.topics.add({extra});
             break;
         }
         }
         if (model.rowCount() > 0 && !selection.currentIndex().isValid())
             selection.setCurrentIndex(model.index(random.bounded(model.rowCount())), QItemSelectionModel::Select);
-        ASSERT_EQ(rowIds(model), ids(ctx.store.inbox())) << "after step " << step;
+        ASSERT_EQ(rowIds(model), ids(ctx.topics.inbox())) << "after step " << step;
         for (size_t k = 0; k < lists.size(); ++k)
-            ASSERT_EQ(rowIds(*lists[k]), ids((ctx.store.*others[k].second)()))
+            ASSERT_EQ(rowIds(*lists[k]), ids((ctx.topics.*others[k].second)()))
                 << "list " << k << " after step " << step;
-        ASSERT_EQ(rowIds(unsorted), ids(ctx.store.topicsIn(TopicStatus::inbox))) << "after step " << step;
+        ASSERT_EQ(rowIds(unsorted), ids(ctx.topics.topicsIn(TopicStatus::inbox))) << "after step " << step;
         // Every list finds each topic at its row by its id (a row leaving, coming or moving
         // renumbers the rows after it).
         for (const TopicListModel *list : {&model, &unsorted, lists[0].get(), lists[1].get(), lists[2].get()})
             ASSERT_EQ(foundRows(*list), shownRows(*list)) << "after step " << step;
-        ASSERT_EQ(model.topics(), ctx.store.inbox()) << "rows carry the topics as stored, after step " << step;
+        ASSERT_EQ(model.topics(), ctx.topics.inbox()) << "rows carry the topics as stored, after step " << step;
     }
     // Many topics changing order at once go through one layout change, never a reset.
-    for (const Topic &topic : ctx.store.inbox())
-        ctx.store.modify(topic.id, [](Topic &t) { t.score = 10 - t.score; });
-    EXPECT_EQ(rowIds(model), ids(ctx.store.inbox()));
+    for (const Topic &topic : ctx.topics.inbox())
+        ctx.topics.modify(topic.id, [](Topic &t) { t.score = 10 - t.score; });
+    EXPECT_EQ(rowIds(model), ids(ctx.topics.inbox()));
     EXPECT_EQ(resets.count(), 0);
 }
 
@@ -172,17 +172,17 @@ TEST(TopicListModel, TopicsThatCameWithOneIdAreRowsOfTheirOwnEachTriagedAlone)
     Topic second = test::topic(QStringLiteral("Deuxième"), 8), third = test::topic(QStringLiteral("Troisième"), 7);
     second.id = first.id;
     third.id = first.id;
-    ctx.storeFile.flush();
-    QFile file(ctx.storeFile.filePath());
+    ctx.topicFile.flush();
+    QFile file(ctx.topicFile.filePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(TopicFile::encode({first, second, third}));
     file.close();
-    ctx.storeFile.load();
+    ctx.topicFile.load();
 
-    TopicListModel model(ctx.store, TopicListModel::inbox());
+    TopicListModel model(ctx.topics, TopicListModel::inbox());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(rowIds(model), ids(ctx.store.inbox()));
+    EXPECT_EQ(rowIds(model), ids(ctx.topics.inbox()));
     ASSERT_EQ(model.topicAt(1)->title, QStringLiteral("Deuxième"));
 
     ctx.commands.triage(model.topicAt(1)->id, TopicStatus::reserve);
@@ -192,7 +192,7 @@ TEST(TopicListModel, TopicsThatCameWithOneIdAreRowsOfTheirOwnEachTriagedAlone)
     ctx.commands.triage(model.topicAt(1)->id, TopicStatus::program);
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.topicAt(0)->id, first.id);
-    EXPECT_EQ(ctx.store.topic(first.id)->status, TopicStatus::inbox);
+    EXPECT_EQ(ctx.topics.topic(first.id)->status, TopicStatus::inbox);
 }
 
 // A view that changes the list while the model places topics (here: on the first new row, the
@@ -205,22 +205,22 @@ TEST(TopicListModel, AChangeInTheMiddleOfPlacingLeavesTheRowsRight)
     for (int i = 0; i < 4; ++i)
         topics.append(test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i));
     ctx.addTopics(topics);
-    TopicListModel model(ctx.store, TopicListModel::inbox());
+    TopicListModel model(ctx.topics, TopicListModel::inbox());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
 
     bool removed = false;
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [&] {
         if (std::exchange(removed, true))
             return;
-        ctx.store.remove(topics.first().id);
+        ctx.topics.remove(topics.first().id);
     });
     const QList<Topic> fresh = {test::topic(QStringLiteral("Nouveau 1"), 8),
                                 test::topic(QStringLiteral("Nouveau 2"), 1)};
     ctx.addTopics(fresh);
 
     ASSERT_TRUE(removed);
-    EXPECT_EQ(rowIds(model), ids(ctx.store.inbox()));
-    EXPECT_EQ(model.topics(), ctx.store.inbox());
+    EXPECT_EQ(rowIds(model), ids(ctx.topics.inbox()));
+    EXPECT_EQ(model.topics(), ctx.topics.inbox());
     EXPECT_EQ(model.rowCount(), 5);
 }
 
@@ -330,33 +330,33 @@ TEST(TopicListModel, RowsPutInOrderOnAnotherThreadTakeTheChangesMadeMeanwhile)
     const Case cases[] = {
         {"nothing", [](test::TestContext &, const QList<Topic> &) {}},
         {"the first leaves",
-         [](test::TestContext &ctx, const QList<Topic> &t) { ctx.store.move(t[0].id, TopicStatus::inbox); }},
+         [](test::TestContext &ctx, const QList<Topic> &t) { ctx.topics.move(t[0].id, TopicStatus::inbox); }},
         {"one comes back to the top",
          [](test::TestContext &ctx, const QList<Topic> &t) {
-             ctx.store.move(t[7].id, TopicStatus::inbox);
-             ctx.store.move(t[7].id, TopicStatus::done);
+             ctx.topics.move(t[7].id, TopicStatus::inbox);
+             ctx.topics.move(t[7].id, TopicStatus::done);
          }},
         {"a date changes",
          [](test::TestContext &ctx, const QList<Topic> &t) {
-             ctx.store.modify(t[2].id, [](Topic &topic) { topic.doneAt = test::utc("2020-01-01T00:00:00Z"); });
+             ctx.topics.modify(t[2].id, [](Topic &topic) { topic.doneAt = test::utc("2020-01-01T00:00:00Z"); });
          }},
         {"a new one",
          [](test::TestContext &ctx, const QList<Topic> &) {
              Topic extra = test::topic(QStringLiteral("Nouveau"), 6, TopicStatus::done);
              extra.doneAt = test::utc("2026-10-25T12:00:00Z");
-             ctx.store.add({extra});
+             ctx.topics.add({extra});
          }},
         {"many change",
          [](test::TestContext &ctx, const QList<Topic> &t) {
              for (int i = 0; i < TopicListModel::maxPlacedTopics + 4; ++i)
-                 ctx.store.modify(t[i].id,
-                                  [i](Topic &topic) { topic.doneAt = test::utc("2026-01-01T00:00:00Z").addDays(i); });
+                 ctx.topics.modify(t[i].id,
+                                   [i](Topic &topic) { topic.doneAt = test::utc("2026-01-01T00:00:00Z").addDays(i); });
          }},
         {"undone",
          [](test::TestContext &ctx, const QList<Topic> &t) {
-             ctx.store.move(t[3].id, TopicStatus::reserve);
-             ctx.store.remove(t[4].id);
-             ctx.store.undo();
+             ctx.topics.move(t[3].id, TopicStatus::reserve);
+             ctx.topics.remove(t[4].id);
+             ctx.topics.undo();
          }},
     };
     for (const Case &c : cases) {
@@ -373,7 +373,7 @@ TEST(TopicListModel, RowsPutInOrderOnAnotherThreadTakeTheChangesMadeMeanwhile)
         ctx.addTopics(done);
         ctx.addTopics({test::topic(QStringLiteral("À trier"), 7)});
 
-        TopicListModel model(ctx.store, TopicListModel::library(), nullptr, 10);
+        TopicListModel model(ctx.topics, TopicListModel::library(), nullptr, 10);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QSignalSpy filled(&model, &TopicListModel::filled);
         EXPECT_FALSE(model.isFilled());
@@ -381,13 +381,13 @@ TEST(TopicListModel, RowsPutInOrderOnAnotherThreadTakeTheChangesMadeMeanwhile)
         c.meanwhile(ctx, done);
         ASSERT_TRUE(filled.wait(5000));
         EXPECT_TRUE(model.isFilled());
-        EXPECT_EQ(rowIds(model), ids(ctx.store.library()));
-        EXPECT_EQ(model.topics(), ctx.store.library());
+        EXPECT_EQ(rowIds(model), ids(ctx.topics.library()));
+        EXPECT_EQ(model.topics(), ctx.topics.library());
         EXPECT_EQ(filled.count(), 1);
 
         // From then on it follows the store as one made at once.
-        ctx.store.move(model.topics().first().id, TopicStatus::reserve);
-        EXPECT_EQ(rowIds(model), ids(ctx.store.library()));
+        ctx.topics.move(model.topics().first().id, TopicStatus::reserve);
+        EXPECT_EQ(rowIds(model), ids(ctx.topics.library()));
     }
 
     // Within the limit, or asked to run the query again meanwhile, the rows are there at once.
@@ -396,18 +396,18 @@ TEST(TopicListModel, RowsPutInOrderOnAnotherThreadTakeTheChangesMadeMeanwhile)
     for (int i = 0; i < 12; ++i)
         few << test::topic(QStringLiteral("En réserve %1").arg(i), 5, TopicStatus::reserve);
     ctx.addTopics(few);
-    TopicListModel within(ctx.store, TopicListModel::reserve(), nullptr, 12);
+    TopicListModel within(ctx.topics, TopicListModel::reserve(), nullptr, 12);
     EXPECT_TRUE(within.isFilled());
-    EXPECT_EQ(rowIds(within), ids(ctx.store.reserve()));
-    TopicListModel beyond(ctx.store, TopicListModel::reserve(), nullptr, 11);
+    EXPECT_EQ(rowIds(within), ids(ctx.topics.reserve()));
+    TopicListModel beyond(ctx.topics, TopicListModel::reserve(), nullptr, 11);
     QSignalSpy filled(&beyond, &TopicListModel::filled);
     EXPECT_FALSE(beyond.isFilled());
     beyond.refresh();
     EXPECT_TRUE(beyond.isFilled());
-    EXPECT_EQ(rowIds(beyond), ids(ctx.store.reserve()));
+    EXPECT_EQ(rowIds(beyond), ids(ctx.topics.reserve()));
     EXPECT_EQ(filled.count(), 1);
     QCoreApplication::processEvents();
     QTest::qWait(50);
     EXPECT_EQ(filled.count(), 1) << "the rows on their way never land after the refresh";
-    EXPECT_EQ(rowIds(beyond), ids(ctx.store.reserve()));
+    EXPECT_EQ(rowIds(beyond), ids(ctx.topics.reserve()));
 }

@@ -4,12 +4,12 @@
 #include "model/AccentTheme.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/WidgetSnapshot.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
 #include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,7 +108,7 @@ struct Fixture {
     base::MemoryKeyValueStore defaults;
     AccentState accent;
     Preferences preferences{defaults, accent};
-    std::unique_ptr<test::StoreOnFile> storePair;
+    std::unique_ptr<test::TopicListOnFile> storePair;
     TopicList *store = nullptr;
     TopicFileSync *storeFile = nullptr;
     base::AppGroup group{home.filePath(QStringLiteral("group"))};
@@ -116,8 +116,8 @@ struct Fixture {
     explicit Fixture(const QList<Topic> &topics = {})
     {
         const QString path = home.write(QStringLiteral("topics.json"), TopicFile::encode(topics));
-        storePair = std::make_unique<test::StoreOnFile>(path, clock);
-        store = &storePair->store;
+        storePair = std::make_unique<test::TopicListOnFile>(path, clock);
+        store = &storePair->topics;
         storeFile = &storePair->file;
     }
 

@@ -11,8 +11,8 @@ TEST(Log, PelkoLinesStartWithPelkoAndOtherLinesStayAsTheyAre)
         const char *message;
         const char *line;
     } cases[] = {
-        {"pelko.store", "store: cannot save /a/topics.json : disk full",
-         "pelko: store: cannot save /a/topics.json : disk full"},
+        {"pelko.topics", "topics: cannot save /a/topics.json : disk full",
+         "pelko: topics: cannot save /a/topics.json : disk full"},
         {"pelko.search", "dig-schema failed, trying again: late", "pelko: dig-schema failed, trying again: late"},
         {"qt.qpa.xcb", "could not connect to display", "could not connect to display"},
         {"default", "a line of no category", "a line of no category"},
@@ -27,7 +27,7 @@ TEST(Log, PelkoLinesStartWithPelkoAndOtherLinesStayAsTheyAre)
 TEST(Log, EveryLayerLogsWarningsAndInfoButNoDebugUnlessAsked)
 {
     using Category = const QLoggingCategory &(*)();
-    for (const Category category : {&lcStore, &lcAgent, &lcReading, &lcJudging, &lcSearch, &lcPlatform, &lcDesign,
+    for (const Category category : {&lcTopics, &lcAgent, &lcReading, &lcJudging, &lcSearch, &lcPlatform, &lcDesign,
                                     &lcApp, &lcShell, &lcUi, &lcShare, &lcWidget}) {
         const QLoggingCategory &c = category();
         EXPECT_TRUE(QByteArray(c.categoryName()).startsWith("pelko.")) << c.categoryName();

@@ -2,7 +2,7 @@
 // decoder gives topics or an error, and topics it gives survive being written and read again.
 #include "FuzzMain.h"
 
-#include "model/TopicFile.h"
+#include "model/file/TopicFile.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // tests that kill a save on its way: arguments are the file and the number of topics. It prints
 // "saved" once the first whole file is in, then changes a topic and saves, until it is killed.
 #include "model/Clock.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 
 #include <QCoreApplication>
 

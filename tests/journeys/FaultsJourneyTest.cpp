@@ -72,7 +72,7 @@ TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceI
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Sortie de Rust 1.90"), {}, kWaitMs)) << screen.describe().toStdString();
 
     const QByteArray before = journey.storeBytes();
-    ASSERT_TRUE(QFile::setPermissions(journey.storeFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(QFile::setPermissions(journey.topicFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     // Into the inbox, keep the first topic and put the next off.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Right")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("g")));
@@ -86,7 +86,7 @@ TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceI
     EXPECT_EQ(journey.storeBytes(), before);
 
     // Writable again: the next decision saves all three.
-    ASSERT_TRUE(QFile::setPermissions(journey.storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(journey.topicFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("x")));
     const auto statusOf = [](const QList<Topic> &topics, const QString &title) {
         const auto topic = titled(topics, title);

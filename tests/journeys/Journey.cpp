@@ -2,7 +2,7 @@
 
 #include "base/KeyValueStore.h"
 #include "model/AccentTheme.h"
-#include "model/TopicFile.h"
+#include "model/file/TopicFile.h"
 #include "support/FakeAgentTool.h"
 
 #include <QDir>
@@ -73,7 +73,7 @@ void Journey::seedOnboarded() const
 
 QByteArray Journey::storeBytes() const
 {
-    QFile file(storeFile());
+    QFile file(topicFile());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -39,7 +39,7 @@ public:
 
     // The agent tool's folder of answers and records.
     QString agentFolder() const { return home.filePath(QStringLiteral("agent")); }
-    QString storeFile() const { return home.filePath(QStringLiteral("data/pelko/topics.json")); }
+    QString topicFile() const { return home.filePath(QStringLiteral("data/pelko/topics.json")); }
     QString settingsFile() const { return home.filePath(QStringLiteral("config/pelko/pelko.conf")); }
     QString widgetFile() const { return home.filePath(QStringLiteral("data/pelko/group/widget.json")); }
 

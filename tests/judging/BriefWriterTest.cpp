@@ -4,13 +4,13 @@
 #include "judging/AppLanguage.h"
 #include "model/AccentTheme.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "support/FakeAgent.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
+#include "support/TopicListOnFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,7 +65,7 @@ struct Bench {
     base::MemoryKeyValueStore settings;
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
-    std::unique_ptr<test::StoreOnFile> storePair;
+    std::unique_ptr<test::TopicListOnFile> storePair;
     TopicList *store = nullptr;
     TopicFileSync *storeFile = nullptr;
     test::LoopbackNetwork network;
@@ -76,8 +76,8 @@ struct Bench {
         if (signedIn)
             home.write(QStringLiteral(".claude.json"), R"({"oauthAccount":{"emailAddress":"a@b.c"}})");
         prefs = std::make_unique<Preferences>(settings, accent);
-        storePair = std::make_unique<test::StoreOnFile>(TopicFileSync::defaultFilePath(), clock);
-        store = &storePair->store;
+        storePair = std::make_unique<test::TopicListOnFile>(TopicFileSync::defaultFilePath(), clock);
+        store = &storePair->topics;
         storeFile = &storePair->file;
         AgentEngineOptions options;
         options.systemDirectories = {fake.folder()};
@@ -216,7 +216,7 @@ TEST(BriefWriterQueue, ProgramOrderExclusionsAndASecondFill)
 
     // The briefs are in the topic file.
     ASSERT_TRUE(bench.storeFile->flush());
-    test::StoreOnFile rereadPair(bench.storeFile->filePath(), bench.clock);
+    test::TopicListOnFile rereadPair(bench.storeFile->filePath(), bench.clock);
     auto &[reread, rereadFile] = rereadPair;
     ASSERT_TRUE(reread.topic(high));
     EXPECT_EQ(reread.topic(high)->brief, bench.briefOf(high));

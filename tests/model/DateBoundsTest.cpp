@@ -1,10 +1,10 @@
 #include "model/Clock.h"
 #include "model/ShareInbox.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
 #include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -145,7 +145,7 @@ TEST(DateBounds, TheStoreReadsBackTheFileItWrote)
             file.write(fileWith(object));
         }
         FixedClock clock(utc("2026-10-28T09:15:00Z"));
-        test::StoreOnFile storePair(path, clock);
+        test::TopicListOnFile storePair(path, clock);
         auto &[store, storeFile] = storePair;
         storePair.whole(); // an unreadable file is kept aside once it has settled
         if (b.utc) {
@@ -159,7 +159,7 @@ TEST(DateBounds, TheStoreReadsBackTheFileItWrote)
         }
         ASSERT_TRUE(storeFile.flush());
 
-        test::StoreOnFile reloadedPair(path, clock);
+        test::TopicListOnFile reloadedPair(path, clock);
         auto &[reloaded, reloadedFile] = reloadedPair;
         EXPECT_TRUE(reloadedFile.setAsidePath().isEmpty());
         EXPECT_EQ(reloaded.topics(), store.topics());

@@ -2,11 +2,11 @@
 #include "base/Paths.h"
 #include "model/Clock.h"
 #include "model/EngineImport.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "support/StoreOnFile.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
 #include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -195,7 +195,7 @@ TEST(DemoData, SampleDataFillsAStoreWithoutFile)
     test::TempHome home;
     const FixedClock clock(test::utc("2026-10-26T08:00:00Z"));
     {
-        test::StoreOnFile storePair(clock);
+        test::TopicListOnFile storePair(clock);
         auto &[store, storeFile] = storePair;
         EXPECT_TRUE(store.topics().isEmpty()) << "no sample without PELKO_SAMPLE_DATA";
     }
@@ -203,7 +203,7 @@ TEST(DemoData, SampleDataFillsAStoreWithoutFile)
 
     home.setEnv("PELKO_SAMPLE_DATA", "1");
     {
-        test::StoreOnFile storePair(clock);
+        test::TopicListOnFile storePair(clock);
         auto &[store, storeFile] = storePair;
         ASSERT_GE(store.topics().size(), 5);
         EXPECT_EQ(store.topics().first().project, QString("Kovalo"));
@@ -218,7 +218,7 @@ TEST(DemoData, SampleDataFillsAStoreWithoutFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[]");
     file.close();
-    test::StoreOnFile storePair(clock);
+    test::TopicListOnFile storePair(clock);
     auto &[store, storeFile] = storePair;
     EXPECT_TRUE(store.topics().isEmpty());
 }
@@ -227,7 +227,7 @@ TEST(DemoData, DemoModeShowsTheHistoryMovedToNowAndLeavesTheOwnFileAlone)
 {
     test::TempHome home;
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
-    test::StoreOnFile storePair(clock);
+    test::TopicListOnFile storePair(clock);
     auto &[store, storeFile] = storePair;
     Topic own;
     own.title = "Mon sujet";
@@ -325,7 +325,7 @@ TEST(DemoData, DemoModeMakesTheDataFolder)
     home.setEnv("PELKO_STORE", home.filePath(QStringLiteral("elsewhere/topics.json")).toUtf8());
     ASSERT_FALSE(QFileInfo::exists(QFileInfo(base::Paths::demoTopicsFile()).path()));
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
-    test::StoreOnFile storePair(clock);
+    test::TopicListOnFile storePair(clock);
     auto &[store, storeFile] = storePair;
     QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
 
@@ -354,7 +354,7 @@ TEST(DemoData, DemoModeReportsAFolderItCannotMake)
     const QString blocker = home.write(QStringLiteral("blocked"), "not a folder");
     home.setEnv("XDG_DATA_HOME", blocker.toUtf8());
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
-    test::StoreOnFile storePair(clock);
+    test::TopicListOnFile storePair(clock);
     auto &[store, storeFile] = storePair;
     QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
 

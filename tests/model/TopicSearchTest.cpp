@@ -1,10 +1,10 @@
 #include "model/TopicSearch.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
-#include "model/TopicStartRecord.h"
+#include "model/file/TopicFileSync.h"
+#include "model/file/TopicStartRecord.h"
 #include "support/HeldRead.h"
-#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 
 #include <QFile>
@@ -149,7 +149,7 @@ TEST(TopicSearchIndex, GroupsHitsByWhereTheyLiveAndFollowsTheStore)
 {
     QTemporaryDir folder;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    test::StoreOnFile storePair(folder.filePath("topics.json"), clock);
+    test::TopicListOnFile storePair(folder.filePath("topics.json"), clock);
     auto &[store, storeFile] = storePair;
     Topic done = test::topic("Rust dans le noyau", 6, TopicStatus::done);
     Topic inbox = test::topic("Rust 1.90", 7, TopicStatus::inbox);
@@ -213,7 +213,7 @@ TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
 {
     QTemporaryDir folder;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    test::StoreOnFile storePair(folder.filePath("topics.json"), clock);
+    test::TopicListOnFile storePair(folder.filePath("topics.json"), clock);
     auto &[store, storeFile] = storePair;
     const QString words[] = {QStringLiteral("École"), QStringLiteral("mémoire"), QStringLiteral("réseau"),
                              QStringLiteral("Cœur"),  QStringLiteral("ktor"),    QStringLiteral("日本語"),
@@ -294,7 +294,7 @@ TEST_P(WholeListArrival, TheIndexFindsEditedAndUnchangedTopicsRightAway)
         file.write(TopicFile::encode(topics));
     }
     {
-        test::StoreOnFile writer(path, clock);
+        test::TopicListOnFile writer(path, clock);
         ASSERT_TRUE(writer.file.flush());
         ASSERT_TRUE(QFile::exists(TopicStartRecord::pathFor(path)));
     }
@@ -309,8 +309,8 @@ TEST_P(WholeListArrival, TheIndexFindsEditedAndUnchangedTopicsRightAway)
             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 file.write(TopicFile::encode(theirs));
         });
-    test::StoreOnFile pair(path, clock, {}, read.gate());
-    TopicList &store = pair.store;
+    test::TopicListOnFile pair(path, clock, {}, read.gate());
+    TopicList &store = pair.topics;
     ASSERT_FALSE(store.isComplete());
     TopicSearchIndex index(store);
     const TopicQuery eclair = TopicQuery::parse(QStringLiteral("eclair"));
@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WholeListArrival,
 // touched.
 struct AheadCase {
     const char *name;
-    std::function<void(test::StoreOnFile &pair, const QList<Topic> &topics, const QString &path)> change;
+    std::function<void(test::TopicListOnFile &pair, const QList<Topic> &topics, const QString &path)> change;
     int touched;
 };
 
@@ -394,11 +394,11 @@ TEST_P(FoldingAhead, EverySearchFindsTheListAsItIsNow)
     QTemporaryDir folder;
     const QString path = folder.filePath("topics.json");
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    test::StoreOnFile pair(path, clock);
+    test::TopicListOnFile pair(path, clock);
     const QList<Topic> topics = stormTopics(9000);
-    pair.store.add(topics);
+    pair.topics.add(topics);
     ASSERT_TRUE(pair.file.flush());
-    TopicSearchIndex index(pair.store);
+    TopicSearchIndex index(pair.topics);
     EXPECT_EQ(index.preparedCount(), 0);
 
     index.prepare();
@@ -406,7 +406,7 @@ TEST_P(FoldingAhead, EverySearchFindsTheListAsItIsNow)
     QCoreApplication::processEvents();
     c.change(pair, topics, path);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
-    const auto searched = std::count_if(pair.store.topics().cbegin(), pair.store.topics().cend(),
+    const auto searched = std::count_if(pair.topics.topics().cbegin(), pair.topics.topics().cend(),
                                         [](const Topic &t) { return t.status != TopicStatus::dismissed; });
     EXPECT_LE(index.preparedCount(), searched);
     EXPECT_GE(index.preparedCount(), searched - c.touched);
@@ -414,32 +414,32 @@ TEST_P(FoldingAhead, EverySearchFindsTheListAsItIsNow)
                                 QStringLiteral("sujet 7"), QStringLiteral("sujet 12")}) {
         SCOPED_TRACE(text.toStdString());
         const TopicQuery query = TopicQuery::parse(text);
-        EXPECT_EQ(foundBy(index, query), readingEveryTopic(pair.store, query));
+        EXPECT_EQ(foundBy(index, query), readingEveryTopic(pair.topics, query));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FoldingAhead,
-    ::testing::Values(AheadCase{"nothing changes", [](test::StoreOnFile &, const QList<Topic> &, const QString &) {},
-                                0},
+    ::testing::Values(AheadCase{"nothing changes",
+                                [](test::TopicListOnFile &, const QList<Topic> &, const QString &) {}, 0},
                       AheadCase{"a topic renamed",
-                                [](test::StoreOnFile &pair, const QList<Topic> &topics, const QString &) {
-                                    pair.store.setTitle(topics[10].id, QStringLiteral("Un orage passe"));
+                                [](test::TopicListOnFile &pair, const QList<Topic> &topics, const QString &) {
+                                    pair.topics.setTitle(topics[10].id, QStringLiteral("Un orage passe"));
                                 },
                                 1},
                       AheadCase{"a topic removed and one set aside",
-                                [](test::StoreOnFile &pair, const QList<Topic> &topics, const QString &) {
-                                    pair.store.remove(topics[15].id);
-                                    pair.store.move(topics[20].id, TopicStatus::dismissed);
+                                [](test::TopicListOnFile &pair, const QList<Topic> &topics, const QString &) {
+                                    pair.topics.remove(topics[15].id);
+                                    pair.topics.move(topics[20].id, TopicStatus::dismissed);
                                 },
                                 0},
                       AheadCase{"a topic added",
-                                [](test::StoreOnFile &pair, const QList<Topic> &, const QString &) {
-                                    pair.store.add({test::topic(QStringLiteral("Orage nouveau"))});
+                                [](test::TopicListOnFile &pair, const QList<Topic> &, const QString &) {
+                                    pair.topics.add({test::topic(QStringLiteral("Orage nouveau"))});
                                 },
                                 1},
                       AheadCase{"another version of the file read again",
-                                [](test::StoreOnFile &pair, const QList<Topic> &topics, const QString &path) {
+                                [](test::TopicListOnFile &pair, const QList<Topic> &topics, const QString &path) {
                                     QList<Topic> theirs = topics;
                                     theirs[25].title = QStringLiteral("Orage venu d’ailleurs");
                                     QFile file(path);
@@ -461,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct WaitCase {
     const char *name;
     int count;
-    std::function<void(test::StoreOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics,
+    std::function<void(test::TopicListOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics,
                        const QString &path)>
         before;
     bool readyAtOnce;
@@ -478,11 +478,11 @@ TEST_P(SearchWaiting, AWaitingSearchFindsWhatALaterOneFinds)
     QTemporaryDir folder;
     const QString path = folder.filePath("topics.json");
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    test::StoreOnFile pair(path, clock);
+    test::TopicListOnFile pair(path, clock);
     const QList<Topic> topics = stormTopics(c.count);
-    pair.store.add(topics);
+    pair.topics.add(topics);
     ASSERT_TRUE(pair.file.flush());
-    TopicSearchIndex index(pair.store);
+    TopicSearchIndex index(pair.topics);
     QSignalSpy ready(&index, &TopicSearchIndex::ready);
 
     c.before(pair, index, topics, path);
@@ -494,12 +494,12 @@ TEST_P(SearchWaiting, AWaitingSearchFindsWhatALaterOneFinds)
         EXPECT_TRUE(index.isReady());
     }
     const qsizetype folded = index.preparedCount();
-    TopicSearchIndex later(pair.store);
+    TopicSearchIndex later(pair.topics);
     for (const QString &text : {QStringLiteral("eclair"), QStringLiteral("tonnerre"), QStringLiteral("orage"),
                                 QStringLiteral("sujet 7"), QStringLiteral("sujet 12")}) {
         SCOPED_TRACE(text.toStdString());
         const TopicQuery query = TopicQuery::parse(text);
-        EXPECT_EQ(foundBy(index, query), readingEveryTopic(pair.store, query));
+        EXPECT_EQ(foundBy(index, query), readingEveryTopic(pair.topics, query));
         EXPECT_EQ(foundBy(index, query), foundBy(later, query));
     }
     // Once ready, the search folded at most a few texts itself.
@@ -510,35 +510,36 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SearchWaiting,
     ::testing::Values(
         WaitCase{"nothing folded yet, preparing", 9000,
-                 [](test::StoreOnFile &, TopicSearchIndex &index, const QList<Topic> &, const QString &) {
+                 [](test::TopicListOnFile &, TopicSearchIndex &index, const QList<Topic> &, const QString &) {
                      index.prepare();
                      QCoreApplication::processEvents();
                  },
                  false},
         WaitCase{"nothing folded and nothing asked", 9000,
-                 [](test::StoreOnFile &, TopicSearchIndex &, const QList<Topic> &, const QString &) {}, false},
+                 [](test::TopicListOnFile &, TopicSearchIndex &, const QList<Topic> &, const QString &) {}, false},
         WaitCase{"a small list, nothing folded", 200,
-                 [](test::StoreOnFile &, TopicSearchIndex &, const QList<Topic> &, const QString &) {}, true},
+                 [](test::TopicListOnFile &, TopicSearchIndex &, const QList<Topic> &, const QString &) {}, true},
         WaitCase{"everything folded, then a topic renamed", 9000,
-                 [](test::StoreOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics, const QString &) {
+                 [](test::TopicListOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics, const QString &) {
                      index.prepare();
                      EXPECT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
-                     pair.store.setTitle(topics[10].id, QStringLiteral("Un orage passe"));
+                     pair.topics.setTitle(topics[10].id, QStringLiteral("Un orage passe"));
                  },
                  true},
-        WaitCase{"everything folded, then another version of the file read", 9000,
-                 [](test::StoreOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics, const QString &path) {
-                     index.prepare();
-                     EXPECT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
-                     QList<Topic> theirs = topics;
-                     theirs[25].title = QStringLiteral("Orage venu d’ailleurs");
-                     QFile file(path);
-                     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                         file.write(TopicFile::encode(theirs));
-                     file.close();
-                     pair.file.load();
-                 },
-                 false}),
+        WaitCase{
+            "everything folded, then another version of the file read", 9000,
+            [](test::TopicListOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics, const QString &path) {
+                index.prepare();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+                QList<Topic> theirs = topics;
+                theirs[25].title = QStringLiteral("Orage venu d’ailleurs");
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    file.write(TopicFile::encode(theirs));
+                file.close();
+                pair.file.load();
+            },
+            false}),
     [](const ::testing::TestParamInfo<WaitCase> &info) {
         std::string name = info.param.name;
         std::replace_if(

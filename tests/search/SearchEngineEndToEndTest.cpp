@@ -4,17 +4,17 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "search/LiveSearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
 #include "support/Await.h"
 #include "support/FakeAgentTool.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
+#include "support/TopicListOnFile.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -44,7 +44,7 @@ struct EndToEnd {
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
     FixedClock clock{QDateTime::currentDateTimeUtc()};
-    std::unique_ptr<test::StoreOnFile> storePair;
+    std::unique_ptr<test::TopicListOnFile> storePair;
     TopicList *store = nullptr;
     TopicFileSync *storeFile = nullptr;
     Topic capture;
@@ -91,8 +91,8 @@ struct EndToEnd {
         home.write("agent/empty.json", "{\"candidates\":[]}");
         home.write("agent/dig.json", "{\"results\":[]}");
 
-        storePair = std::make_unique<test::StoreOnFile>(home.filePath("topics.json"), clock);
-        store = &storePair->store;
+        storePair = std::make_unique<test::TopicListOnFile>(home.filePath("topics.json"), clock);
+        store = &storePair->topics;
         storeFile = &storePair->file;
         capture.id = QUuid::createUuid();
         capture.title = QStringLiteral("Ma capture");

@@ -3,13 +3,13 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "search/SearchBackend.h"
 #include "search/SearchEngine.h"
 #include "search/SearchNotifier.h"
-#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
 
 #include <QSignalSpy>
 #include <qcoro/qcorotask.h>
@@ -135,8 +135,8 @@ struct World {
     base::MemoryKeyValueStore settingsStore;
     AccentState accent;
     Preferences prefs{settingsStore, accent};
-    test::StoreOnFile storePair{home.filePath("topics.json"), clock};
-    TopicList &store = storePair.store;
+    test::TopicListOnFile storePair{home.filePath("topics.json"), clock};
+    TopicList &store = storePair.topics;
     TopicFileSync &storeFile = storePair.file;
     FakeSteps steps;
     test::RecordingNotifier notifier;
@@ -366,7 +366,7 @@ TEST(SearchEngineRun, TheLastReportIsLoadedOnlyWhenItReads)
         settingsStore.setValue("lastReport", c.json);
         AccentState accent;
         Preferences prefs(settingsStore, accent);
-        test::StoreOnFile storePair(home.filePath("topics.json"), clock);
+        test::TopicListOnFile storePair(home.filePath("topics.json"), clock);
         auto &[store, storeFile] = storePair;
         FakeSteps steps;
         test::RecordingNotifier notifier;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TopicFileSync.h"
+#include "model/file/TopicFileSync.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -9,7 +9,7 @@ namespace pelko::test {
 
 namespace {
 
-QString preparedStore(const QTemporaryDir &folder, const TestContext::StoreStart &start)
+QString preparedStore(const QTemporaryDir &folder, const TestContext::FileStart &start)
 {
     const QString path = folder.filePath(QStringLiteral("topics.json"));
     if (start.prepare)
@@ -19,17 +19,17 @@ QString preparedStore(const QTemporaryDir &folder, const TestContext::StoreStart
 
 } // namespace
 
-TestContext::TestContext(const StoreStart &start)
-    : clock(utc("2026-10-28T09:15:00Z")), ticker(clock), store(clock),
-      storeFile(store, preparedStore(folder, start), clock, nullptr, {}, start.beforeRead),
+TestContext::TestContext(const FileStart &start)
+    : clock(utc("2026-10-28T09:15:00Z")), ticker(clock), topics(clock),
+      topicFile(topics, preparedStore(folder, start), clock, nullptr, {}, start.beforeRead),
       preferences(defaults, accent), agent(AgentEngine::fromPreferences(preferences)),
-      engine(store, storeFile, preferences, backend, notifier, clock, QStringLiteral("fr")),
+      engine(topics, topicFile, preferences, backend, notifier, clock, QStringLiteral("fr")),
       briefs(agent, clock, &network, BriefWriterOptions{QStringLiteral(":"), 15, QStringLiteral("fr"), folder.path()}),
       group(folder.filePath(QStringLiteral("group"))),
       pictures(&network, folder.filePath(QStringLiteral("images")), [this] { return AccessGate::of(preferences); }),
-      commands(app::DataWriters{store, storeFile, engine, briefs}),
-      reportFigures(store, ui, preferences, clock, ticker),
-      context{store,    storeFile,     preferences,
+      commands(app::DataWriters{topics, topicFile, engine, briefs}),
+      reportFigures(topics, ui, preferences, clock, ticker),
+      context{topics,   topicFile,     preferences,
               engine,   briefs,        agent,
               group,    appearance,    design::Environment{motion, accent, animations},
               pictures, clock,         ticker,

@@ -14,8 +14,8 @@
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "platform/Appearance.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
@@ -41,23 +41,23 @@ public:
     // How the list starts: from the file `prepare` writes at the path it is given (none by
     // default: an empty list), its read of the whole file run through `beforeRead` (see
     // TopicFileSync::BeforeRead).
-    struct StoreStart {
+    struct FileStart {
         std::function<void(const QString &path)> prepare;
         TopicFileSync::BeforeRead beforeRead;
     };
 
-    TestContext() : TestContext(StoreStart{}) {}
-    explicit TestContext(const StoreStart &start);
+    TestContext() : TestContext(FileStart{}) {}
+    explicit TestContext(const FileStart &start);
     ~TestContext();
     TestContext(const TestContext &) = delete;
     TestContext &operator=(const TestContext &) = delete;
 
     operator const app::AppContext &() const { return context; }
     // The writable data behind the context (the application's own work takes it).
-    app::DataWriters writers() { return {store, storeFile, engine, briefs}; }
+    app::DataWriters writers() { return {topics, topicFile, engine, briefs}; }
 
     // Puts the topics in the list (one change), replacing nothing.
-    void addTopics(const QList<Topic> &topics) { store.add(topics); }
+    void addTopics(const QList<Topic> &added) { topics.add(added); }
     // Draws in dark or light from now on.
     void setDark(bool dark);
 
@@ -66,8 +66,8 @@ public:
     // Turns when told: move `clock`, then `ticker.check()`.
     app::TimeTicker ticker;
     base::MemoryKeyValueStore defaults;
-    TopicList store;
-    TopicFileSync storeFile;
+    TopicList topics;
+    TopicFileSync topicFile;
     AccentState accent;
     Preferences preferences;
     AgentEngine agent;

@@ -5,11 +5,11 @@
 #include "base/KeyValueStore.h"
 #include "judging/Reflex.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "search/TopicAssembly.h"
-#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(ExtremeNumbers, TheWeeksDoneMinutesStayWithinRange)
         test::TempHome home;
         const QString path = home.filePath(QStringLiteral("topics.json"));
         FixedClock clock(kNow);
-        test::StoreOnFile storePair(path, clock);
+        test::TopicListOnFile storePair(path, clock);
         auto &[store, storeFile] = storePair;
         QList<Topic> topics;
         for (qint64 m : c.minutes)

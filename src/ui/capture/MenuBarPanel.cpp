@@ -306,7 +306,7 @@ MenuBarPanel::MenuBarPanel(const app::AppContext &context, Hooks hooks, QWidget 
     connect(openKey, &QShortcut::activated, this, &MenuBarPanel::openMainWindow);
 
     // Follow what the panel shows.
-    connect(&context.store, &TopicList::topicsChanged, this, &MenuBarPanel::refreshStatus);
+    connect(&context.topics, &TopicList::topicsChanged, this, &MenuBarPanel::refreshStatus);
     connect(&context.engine, &SearchEngine::phaseChanged, this, &MenuBarPanel::refreshStatus);
     connect(&context.engine, &SearchEngine::busyChanged, this, &MenuBarPanel::refreshStatus);
     connect(&context.engine, &SearchEngine::lastSearchChanged, this, &MenuBarPanel::refreshStatus);
@@ -666,7 +666,7 @@ void MenuBarPanel::refreshStatus()
 {
     qsizetype inboxCount = 0;
     qsizetype pendingCount = 0;
-    for (const Topic &topic : m_context.store.topics()) {
+    for (const Topic &topic : m_context.topics.topics()) {
         if (topic.status == TopicStatus::inbox)
             ++inboxCount;
         else if (topic.status == TopicStatus::pending)

@@ -6,7 +6,7 @@
 #include "design/ContentInsets.h"
 #include "model/WholeListWait.h"
 #include "ui/common/topic/InboxNavigation.h"
-#include "ui/common/topic/TopicList.h"
+#include "ui/common/topic/TopicListView.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -17,8 +17,8 @@ namespace pelko::ui::common {
 
 SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicListModel::Query &query,
                              const QString &name, QWidget *parent, std::optional<qsizetype> inPlaceLimit)
-    : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.store, query, this, inPlaceLimit)),
-      m_whole(new WholeListWait(context.store, query.status, this))
+    : QWidget(parent), m_context(context), m_model(new app::TopicListModel(context.topics, query, this, inPlaceLimit)),
+      m_whole(new WholeListWait(context.topics, query.status, this))
 {
     setObjectName(name);
     // A region of its own, named by its section (each screen sets its name), from its first
@@ -155,7 +155,7 @@ void SectionScreen::takeKeyboard()
 
 void SectionScreen::serveRequestedTopic()
 {
-    if (TopicList::takeRequestedTopic(m_context.ui, *m_model, m_selection))
+    if (TopicListView::takeRequestedTopic(m_context.ui, *m_model, m_selection))
         changed();
 }
 

@@ -19,7 +19,7 @@
 #include "platform/Motion.h"
 #include "platform/StartupTrace.h"
 #include "ui/common/topic/InboxNavigation.h"
-#include "ui/common/topic/TopicList.h"
+#include "ui/common/topic/TopicListView.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/common/topic/TriageHint.h"
 #include "ui/inbox/DecisionGhost.h"
@@ -86,7 +86,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_pane = new RoundedSurface(24, paneFill, this);
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(design::around(design::Space::item));
-    auto *list = new common::TopicList(context.design, m_model, QStringLiteral("inboxList"), m_pane);
+    auto *list = new common::TopicListView(context.design, m_model, QStringLiteral("inboxList"), m_pane);
     m_list = list;
     m_list->viewport()->setAutoFillBackground(true);
     paintPane();
@@ -99,7 +99,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     // The list scrolls to the row reached frame by frame: the row is what a reader says.
     design::keepQuietWhileAway(m_list->verticalScrollBar());
     paneLayout->addWidget(m_list);
-    connect(list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
+    connect(list, &common::TopicListView::topicPressed, this, [this](const QUuid &id) {
         select(id);
         setFocus(Qt::MouseFocusReason);
     });
@@ -119,7 +119,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_hint->installEventFilter(this);
 
     // Every change of the inbox (a decision, an undo, a search adding topics) arrives row by row.
-    connect(list, &common::TopicList::rowsChanged, this, &InboxScreen::changed);
+    connect(list, &common::TopicListView::rowsChanged, this, &InboxScreen::changed);
 
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, &InboxScreen::switchLayout);

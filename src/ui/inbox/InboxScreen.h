@@ -20,7 +20,7 @@ class Tween;
 } // namespace pelko::design
 
 namespace pelko::ui::common {
-class TopicList;
+class TopicListView;
 class TriageCard;
 class TriageHint;
 } // namespace pelko::ui::common
@@ -120,7 +120,7 @@ private:
 
     InboxRowDelegate *m_delegate;
     QWidget *m_pane;
-    common::TopicList *m_list;
+    common::TopicListView *m_list;
     QWidget *m_slot;
     common::TriageCard *m_card = nullptr;
     QPointer<common::TriageCard> m_spare;

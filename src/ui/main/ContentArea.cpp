@@ -16,9 +16,9 @@
 #include "model/Clock.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
 #include "model/WholeListWait.h"
+#include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
 #include "ui/common/SectionScreen.h"
@@ -55,7 +55,7 @@ void tellAsSection(QWidget *screen, AppSection section)
 } // namespace
 
 ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWidget *parent)
-    : QWidget(parent), m_context(context), m_index(context.store), m_section(section),
+    : QWidget(parent), m_context(context), m_index(context.topics), m_section(section),
       m_contentLayer(new QWidget(this)), m_header(new SectionHeader(context, this)),
       m_bannerPresence(new design::Tween(
           0.0, [this] { bannerMoved(); }, this)),
@@ -69,14 +69,14 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
     m_pending.setInterval(swapDelayMs);
     connect(&m_pending, &QTimer::timeout, this, &ContentArea::swap);
 
-    const TopicList &store = context.store;
+    const TopicList &store = context.topics;
     connect(&store, &TopicList::topicsChanged, this, [this] {
         evaluate();
         refreshHeader();
     });
     // The header's figures of every topic (the report's) follow the whole list when it comes in.
     WholeListWait::onArrival(store, WholeListWait::everyTopic, this, [this] { refreshHeader(); });
-    const TopicFileSync &storeFile = context.storeFile;
+    const TopicFileSync &storeFile = context.topicFile;
     connect(&storeFile, &TopicFileSync::saveErrorChanged, this, &ContentArea::refreshBanner);
     connect(&storeFile, &TopicFileSync::topicFileSetAside, this, [this] {
         evaluate();
@@ -199,18 +199,18 @@ SwitchInputs ContentArea::switchInputs(AppSection section) const
 {
     SwitchInputs in;
     in.section = section;
-    const TopicList &store = m_context.store;
+    const TopicList &store = m_context.topics;
     in.inbox = store.count(TopicStatus::inbox);
     in.program = store.count(TopicStatus::program);
     in.reserve = store.count(TopicStatus::reserve);
     in.library = store.count(TopicStatus::done);
     const QDateTime now = m_context.clock.now();
     in.running = m_context.engine.phase().isRunning();
-    in.doneMinutes = m_context.store.doneMinutes(now);
+    in.doneMinutes = m_context.topics.doneMinutes(now);
     in.budgetMinutes = m_context.preferences.weeklyMinutes();
     in.nextSearchLabel =
         Schedule::label(nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown);
-    const TopicFileSync &storeFile = m_context.storeFile;
+    const TopicFileSync &storeFile = m_context.topicFile;
     in.startedOver = !storeFile.setAsidePath().isEmpty() &&
         storeFile.setAsideReason() == TopicFileSync::SetAside::unreadable && store.size() == 0;
     return in;
@@ -374,7 +374,7 @@ void ContentArea::prepareChosen()
     // made at the swap: made now, it would take its rows with every other one in the turn the
     // whole list comes in.
     const auto list = listed(choice.screen);
-    if (!choice.empty && list && !WholeListWait::lacks(m_context.store, list->second))
+    if (!choice.empty && list && !WholeListWait::lacks(m_context.topics, list->second))
         keep(m_section, choice.screen);
     if (m_section == AppSection::territory)
         territory();
@@ -387,7 +387,7 @@ void ContentArea::release(QWidget *screen)
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
         if (it->second != screen)
             continue;
-        if (m_context.store.count(listed(it->first)->second) == 0) {
+        if (m_context.topics.count(listed(it->first)->second) == 0) {
             m_kept.erase(it); // nothing left to list: it goes
             break;
         }
@@ -403,7 +403,7 @@ void ContentArea::releaseEmptied()
 {
     for (auto it = m_kept.begin(); it != m_kept.end();) {
         QWidget *kept = it->second;
-        if (!kept || (kept != m_screen && m_context.store.count(listed(it->first)->second) == 0)) {
+        if (!kept || (kept != m_screen && m_context.topics.count(listed(it->first)->second) == 0)) {
             retire(kept);
             it = m_kept.erase(it);
         } else {
@@ -428,7 +428,7 @@ void ContentArea::runEmptyAction(EmptyAction action)
     switch (action) {
     case EmptyAction::none: return;
     case EmptyAction::openProgramOrSearch:
-        if (m_context.store.programCount() >= 1)
+        if (m_context.topics.programCount() >= 1)
             m_context.ui.setRequestedSection(AppSection::program);
         else
             m_context.commands.searchNow();
@@ -461,10 +461,10 @@ void ContentArea::replaceHeader()
 
 void ContentArea::refreshBanner()
 {
-    const TopicFileSync &file = m_context.storeFile;
+    const TopicFileSync &file = m_context.topicFile;
     BannerChoice::Inputs in;
     in.saveError = file.saveError();
-    in.storeFile = file.filePath();
+    in.topicFile = file.filePath();
     in.setAsidePath = file.setAsidePath() == m_setAsideClosed ? QString() : file.setAsidePath();
     in.setAsideChangedElsewhere = file.setAsideReason() == TopicFileSync::SetAside::changedElsewhere;
     in.demo = file.isDemo();
@@ -536,7 +536,7 @@ void ContentArea::run(BannerChoice::Does does)
         if (m_banner && !m_banner->folder.isEmpty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(m_banner->folder));
         break;
-    case Does::forgetSetAside: m_setAsideClosed = m_context.storeFile.setAsidePath(); break;
+    case Does::forgetSetAside: m_setAsideClosed = m_context.topicFile.setAsidePath(); break;
     case Does::leaveDemo: commands.setDemo(false); break;
     case Does::dismissFailure: commands.dismissSearchFailure(); break;
     case Does::searchNow: commands.searchNow(); break;

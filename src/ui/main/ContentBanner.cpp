@@ -30,8 +30,8 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
         banner.title = Strings::tr("Je n’arrive pas à enregistrer tes sujets.");
         banner.message =
             Strings::tr("%1. Le dernier fichier enregistré reste intact : %2. Je réessaie à chaque changement.")
-                .arg(in.saveError, nativePath(in.storeFile));
-        banner.folder = QFileInfo(in.storeFile).absolutePath();
+                .arg(in.saveError, nativePath(in.topicFile));
+        banner.folder = QFileInfo(in.topicFile).absolutePath();
         banner.link = Control{Strings::tr("Ouvrir le dossier"), Does::openFolder};
         banner.action = Control{Strings::tr("Réessayer"), Does::retrySave};
         return banner;

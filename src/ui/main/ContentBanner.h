@@ -49,7 +49,7 @@ struct BannerChoice {
 
     struct Inputs {
         QString saveError;                     // empty: the last save succeeded
-        QString storeFile;                     // the topic file
+        QString topicFile;                     // the topic file
         QString setAsidePath;                  // empty: nothing was kept aside, or the person closed the banner
         bool setAsideChangedElsewhere = false; // kept aside as another program's version, not unreadable
         bool demo = false;

@@ -310,7 +310,7 @@ void MainWindow::buildNavigation()
     connect(&ui, &app::UiState::panelsChanged, this, &MainWindow::refreshPanel);
     connect(&ui, &app::UiState::sheetsChanged, this, &MainWindow::refreshSheet);
 
-    connect(&m_context.store, &TopicList::topicsChanged, this, &MainWindow::refreshToolbar);
+    connect(&m_context.topics, &TopicList::topicsChanged, this, &MainWindow::refreshToolbar);
     connect(m_content->header(), &SectionHeader::kickerChanged, this, &MainWindow::placeToolbar);
     m_context.ui.setSidebarShown(true);
     refreshToolbar();
@@ -324,7 +324,7 @@ void MainWindow::refreshToolbar()
         return;
     bool enough = false;
     if (m_section == AppSection::report)
-        enough = m_context.store.count(TopicStatus::done) >= 5;
+        enough = m_context.topics.count(TopicStatus::done) >= 5;
     m_periods->setVisible(enough);
     placeToolbar();
 }

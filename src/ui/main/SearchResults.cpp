@@ -229,7 +229,7 @@ Qt::ItemFlags SearchResultsModel::flags(const QModelIndex &index) const
 
 SearchResults::SearchResults(const app::AppContext &context, TopicSearchIndex &index, Open open, QWidget *parent)
     : QWidget(parent), m_context(context), m_index(index),
-      m_whole(new WholeListWait(context.store, WholeListWait::everyTopic, this)), m_open(std::move(open)),
+      m_whole(new WholeListWait(context.topics, WholeListWait::everyTopic, this)), m_open(std::move(open)),
       m_model(new SearchResultsModel(this))
 {
     setObjectName(QStringLiteral("searchResults"));
@@ -303,7 +303,7 @@ SearchResults::SearchResults(const app::AppContext &context, TopicSearchIndex &i
     column->addStretch(1);
 
     connect(&context.ui, &app::UiState::queryChanged, this, &SearchResults::refresh);
-    connect(&context.store, &TopicList::topicsChanged, this, &SearchResults::refresh);
+    connect(&context.topics, &TopicList::topicsChanged, this, &SearchResults::refresh);
     connect(m_whole, &WholeListWait::arrived, this, &SearchResults::refresh);
     // Only a search that waited is shown again: the hits on show stay as they are (and where
     // they are scrolled) when the index prepared itself for nothing new.

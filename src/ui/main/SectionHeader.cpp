@@ -82,7 +82,7 @@ QString HeaderContent::searchKicker(const app::AppContext &context)
 
 HeaderContent HeaderContent::forSection(AppSection section, const app::AppContext &context)
 {
-    const TopicList &store = context.store;
+    const TopicList &store = context.topics;
     HeaderContent header;
     auto count = [&store](TopicStatus status) { return store.count(status); };
     switch (section) {

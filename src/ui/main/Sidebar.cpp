@@ -368,7 +368,7 @@ Sidebar::Sidebar(const app::AppContext &context, QWidget *parent) : QWidget(pare
     bottom->addWidget(m_weekTile);
     column->addLayout(bottom);
 
-    connect(&context.store, &TopicList::topicsChanged, this, &Sidebar::refreshCounts);
+    connect(&context.topics, &TopicList::topicsChanged, this, &Sidebar::refreshCounts);
     connect(&context.ui, &app::UiState::pulsingChanged, this, &Sidebar::refreshRows);
     refreshCounts();
     refreshRows();
@@ -486,7 +486,7 @@ void Sidebar::paintEvent(QPaintEvent *)
 
 void Sidebar::refreshCounts()
 {
-    m_counts = sectionCounts(m_context.store);
+    m_counts = sectionCounts(m_context.topics);
     for (SidebarRow *row : std::as_const(m_rows))
         row->setCount(m_counts.value(row->section(), 0));
 }

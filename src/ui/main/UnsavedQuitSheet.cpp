@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "design/ConfirmSheet.h"
-#include "model/TopicFileSync.h"
+#include "model/file/TopicFileSync.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +49,7 @@ QStringList buttonTexts()
 design::ConfirmSheet *askBeforeQuitting(const app::AppContext &context, QWidget *over, const QString &error,
                                         const std::function<void()> &quit)
 {
-    const QString folder = QDir::toNativeSeparators(QFileInfo(context.storeFile.filePath()).absolutePath());
+    const QString folder = QDir::toNativeSeparators(QFileInfo(context.topicFile.filePath()).absolutePath());
     const QStringList buttons = buttonTexts();
     design::ConfirmStyle style = design::ConfirmStyle::regular();
     style.width = kSheetWidth;
@@ -63,7 +63,7 @@ design::ConfirmSheet *askBeforeQuitting(const app::AppContext &context, QWidget 
         if (ctx->commands.saveBeforeQuitting())
             quit();
         else
-            askBeforeQuitting(*ctx, over, ctx->storeFile.saveError(), quit);
+            askBeforeQuitting(*ctx, over, ctx->topicFile.saveError(), quit);
     });
     QObject::connect(sheet, &design::ConfirmSheet::chosen, over, [ctx, over, quit](int choice) {
         if (choice == 0) { // quit anyway

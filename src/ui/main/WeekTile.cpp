@@ -155,7 +155,7 @@ WeekTile::WeekTile(const app::AppContext &context, const std::function<void(int)
     connect(m_weekHalf, &design::SelectableRow::clicked, this, [open] { open(0); });
     connect(m_nextHalf, &design::SelectableRow::clicked, this, [open] { open(1); });
 
-    connect(&context.store, &TopicList::topicsChanged, this, &WeekTile::refresh);
+    connect(&context.topics, &TopicList::topicsChanged, this, &WeekTile::refresh);
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &WeekTile::refresh);
     connect(&context.preferences, &Preferences::scheduleChanged, this, &WeekTile::refresh);
     connect(&context.engine, &SearchEngine::phaseChanged, this, &WeekTile::refresh);
@@ -192,7 +192,7 @@ void WeekTile::refresh()
     const SearchPhase &phase = m_context.engine.phase();
     const AccentPalette palette = AccentPalette::of(m_context.design.accent.value());
 
-    m_week = WeekNumbers::compute(m_context.store, m_context.preferences, phase.isRunning(), now);
+    m_week = WeekNumbers::compute(m_context.topics, m_context.preferences, phase.isRunning(), now);
     m_ring->setWeek(m_week);
     m_figures->setText(m_week.figures());
     const bool button = m_week.status == WeekNumbers::Status::complete;

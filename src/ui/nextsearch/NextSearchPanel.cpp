@@ -231,7 +231,7 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     connect(&context.preferences, &Preferences::keptAppsChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::addedToolsChanged, this, &NextSearchPanel::refreshScope);
     connect(&context.preferences, &Preferences::captureShortcutChanged, this, &NextSearchPanel::refreshPending);
-    connect(&context.store, &TopicList::topicsChanged, this, &NextSearchPanel::refreshPending);
+    connect(&context.topics, &TopicList::topicsChanged, this, &NextSearchPanel::refreshPending);
     refreshHeader();
     refreshScope();
     refreshPending();
@@ -340,7 +340,7 @@ QWidget *NextSearchPanel::makePendingCard()
     m_studyAll = new design::TextAction(m_context.design, tr("Tout étudier maintenant"), Type::detailStrong.font(),
                                         accent.deep, card);
     connect(m_studyAll, &QAbstractButton::clicked, this,
-            [this] { study(NextSearchState::pendingTopics(m_context.store)); });
+            [this] { study(NextSearchState::pendingTopics(m_context.topics)); });
     head->addWidget(m_studyAll);
     column->addLayout(head);
 
@@ -366,7 +366,7 @@ QWidget *NextSearchPanel::makePendingCard()
     m_pendingList = new PendingList(m_context, *m_pending, card);
     // A row knows only what it shows: the study takes the stored topic.
     connect(m_pendingList, &PendingList::studyRequested, this, [this](const Topic &one) {
-        if (const auto stored = m_context.store.topic(one.id); stored && stored->status == TopicStatus::pending)
+        if (const auto stored = m_context.topics.topic(one.id); stored && stored->status == TopicStatus::pending)
             study({*stored});
     });
     design::MoreBelowHint::attach(m_context.design, m_pendingList);
@@ -551,7 +551,7 @@ void NextSearchPanel::showAppsEditor()
 
 void NextSearchPanel::refreshPending()
 {
-    const QList<PendingItem> pending = PendingItems::of(m_context.store);
+    const QList<PendingItem> pending = PendingItems::of(m_context.topics);
     m_pendingHead->setText(tr("Ce que tu m’as confié · %1").arg(pending.size()).toUpper());
     m_studyAll->setVisible(!pending.isEmpty());
     m_footer->setText(NextSearchState::footerHint(!pending.isEmpty()));

@@ -195,7 +195,7 @@ QMenu *PendingRow::projectMenu()
 void PendingRow::chooseProject(const std::optional<QString> &project)
 {
     // Only while the item still waits: a study that finished meanwhile is left as it is.
-    const auto stored = m_context.store.topic(m_id);
+    const auto stored = m_context.topics.topic(m_id);
     if (!stored || stored->status != TopicStatus::pending)
         return;
     m_context.commands.setProject(m_id, project);
@@ -273,7 +273,7 @@ void PendingRow::commitWhy()
     m_editing = false;
     const QString typed = m_why->text().trimmed();
     const std::optional<QString> note = typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
-    const auto stored = m_context.store.topic(m_id);
+    const auto stored = m_context.topics.topic(m_id);
     if (stored && stored->status == TopicStatus::pending && stored->note != note) {
         m_topic.note = note;
         m_context.commands.setNote(m_id, note);

@@ -240,9 +240,9 @@ CalibrationSheet::CalibrationSheet(const app::AppContext &context, QWidget *pare
     footer->addWidget(m_confirm);
     outer->addLayout(footer);
 
-    connect(&context.store, &TopicList::topicsChanged, this, &CalibrationSheet::refresh);
+    connect(&context.topics, &TopicList::topicsChanged, this, &CalibrationSheet::refresh);
     // The summary of the decisions follows every topic once they are in.
-    WholeListWait::onArrival(context.store, WholeListWait::everyTopic, this, [this] { refresh(); });
+    WholeListWait::onArrival(context.topics, WholeListWait::everyTopic, this, [this] { refresh(); });
     connect(&context.preferences, &Preferences::calibrationStartChanged, this, &CalibrationSheet::refresh);
     // However the host hides the panel (Escape, a click outside), the first triage is over.
     connect(&context.ui, &app::UiState::panelsChanged, this,
@@ -277,7 +277,7 @@ QSize CalibrationSheet::minimumSizeHint() const
 
 void CalibrationSheet::refresh()
 {
-    m_summary = ui::common::CalibrationSummary::of(m_context.store.topics(), m_context.preferences.calibrationStart());
+    m_summary = ui::common::CalibrationSummary::of(m_context.topics.topics(), m_context.preferences.calibrationStart());
     m_sentence->setText(m_summary.sentence());
     auto *layout = static_cast<QVBoxLayout *>(m_lessons->layout());
     while (QLayoutItem *item = layout->takeAt(0)) {

@@ -80,7 +80,7 @@ QWidget *OnboardingFlow::makeStep(Step step)
     }
     case Step::searching: return new SearchingStep(env, m_context.engine);
     case Step::ready: {
-        const int count = int(m_context.store.topicsIn(TopicStatus::inbox).size());
+        const int count = int(m_context.topics.topicsIn(TopicStatus::inbox).size());
         ReadyStep::Actions actions;
         actions.open = [this] { finish(); };
         actions.retry = [this] { launch(); };

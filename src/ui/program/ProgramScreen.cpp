@@ -81,7 +81,7 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
 
     // The store tells every change once its lists are up to date: a decision, an undo, a search
     // adding topics, a topic done elsewhere (the gauge counts it).
-    connect(&context.store, &TopicList::topicsChanged, this, &ProgramScreen::changed);
+    connect(&context.topics, &TopicList::topicsChanged, this, &ProgramScreen::changed);
     connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::changed);
     // This week's minutes start again when the week turns.
     connect(&context.ticker, &app::TimeTicker::week, this, &ProgramScreen::changed);
@@ -170,7 +170,7 @@ void ProgramScreen::showTopics(bool detail, bool moves)
         m_plannedBudget = budget;
         m_timeline->setPlan(m_plan, budget, moves ? m_context.design.motion.control() : platform::MotionCurve{});
     }
-    m_gauge->setWeek(m_plan, m_context.store.doneThisWeek(m_context.clock.now()), budget);
+    m_gauge->setWeek(m_plan, m_context.topics.doneThisWeek(m_context.clock.now()), budget);
     markCurrent();
     if (detail)
         showTopic(current(), moves);

@@ -17,7 +17,7 @@
 #include "ui/common/topic/DeepenButton.h"
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/TopicInspector.h"
-#include "ui/common/topic/TopicList.h"
+#include "ui/common/topic/TopicListView.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/common/topic/TriageHint.h"
 #include "ui/program/ActionButtons.h"
@@ -64,7 +64,7 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_column = m_pane;
     auto *paneLayout = new QVBoxLayout(m_pane);
     paneLayout->setContentsMargins(design::around(design::Space::item));
-    m_list = new common::TopicList(
+    m_list = new common::TopicListView(
         context.design, m_model,
         kind == ShelfKind::reserve ? QStringLiteral("reserveList") : QStringLiteral("libraryList"), m_pane);
     m_delegate = new ShelfRowDelegate(
@@ -82,7 +82,7 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
         paneLayout->addWidget(m_waiting, 1, Qt::AlignCenter);
         m_list->hide();
     }
-    connect(m_list, &common::TopicList::topicPressed, this, [this](const QUuid &id) {
+    connect(m_list, &common::TopicListView::topicPressed, this, [this](const QUuid &id) {
         select(id);
         setFocus(Qt::MouseFocusReason);
     });
@@ -91,7 +91,7 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_readingHint = m_hint;
     m_hint->setFont(Theme::captionFont());
 
-    connect(m_list, &common::TopicList::rowsChanged, this, &ShelfScreen::changed);
+    connect(m_list, &common::TopicListView::rowsChanged, this, &ShelfScreen::changed);
     start();
 }
 

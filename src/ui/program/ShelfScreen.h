@@ -5,7 +5,7 @@
 #include "ui/program/ProgramActions.h"
 
 namespace pelko::ui::common {
-class TopicList;
+class TopicListView;
 class TriageHint;
 } // namespace pelko::ui::common
 
@@ -43,7 +43,7 @@ public:
     // Rates the topic on show; from the reading card (`advance`) the next topic comes on show.
     void rate(Worth worth, bool advance);
 
-    common::TopicList *list() const { return m_list; }
+    common::TopicListView *list() const { return m_list; }
     common::TriageHint *hint() const { return m_hint; }
     // The rating button that carries the ring, or null.
     QAbstractButton *ringedButton() const;
@@ -66,7 +66,7 @@ private:
     ShelfRowDelegate *m_delegate;
 
     QWidget *m_pane;
-    common::TopicList *m_list;
+    common::TopicListView *m_list;
     common::TriageHint *m_hint;
     // Shown while the start's part of the topics lacks this shelf's.
     QWidget *m_waiting = nullptr;

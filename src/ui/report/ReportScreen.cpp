@@ -68,7 +68,7 @@ std::unique_ptr<app::ReportFigures> ownFigures(const app::AppContext &context)
 {
     if (context.reportFigures)
         return nullptr;
-    return std::make_unique<app::ReportFigures>(context.store, context.ui, context.preferences, context.clock,
+    return std::make_unique<app::ReportFigures>(context.topics, context.ui, context.preferences, context.clock,
                                                 context.ticker);
 }
 
@@ -77,7 +77,7 @@ std::unique_ptr<app::ReportFigures> ownFigures(const app::AppContext &context)
 ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
     : QWidget(parent), m_context(context), m_ownFigures(ownFigures(context)),
       m_figures(context.reportFigures ? *context.reportFigures : *m_ownFigures),
-      m_whole(new WholeListWait(context.store, WholeListWait::everyTopic, this)), m_stack(new QStackedLayout(this)),
+      m_whole(new WholeListWait(context.topics, WholeListWait::everyTopic, this)), m_stack(new QStackedLayout(this)),
       m_view(new ReportView(context.design, QLocale(), this)), m_pending(new ReportPending(context.design, this))
 {
     // A region named by its section: a screen reader names it as the keyboard comes in.

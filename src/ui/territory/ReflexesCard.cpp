@@ -24,7 +24,7 @@ using design::Theme;
 using design::Type;
 
 ReflexesCard::ReflexesCard(const app::AppContext &context, QWidget *parent)
-    : ReflexesCard(context.design, context.store, context.preferences, context.clock, context.ui, parent)
+    : ReflexesCard(context.design, context.topics, context.preferences, context.clock, context.ui, parent)
 {}
 
 ReflexesCard::ReflexesCard(const design::Environment &env, const TopicList &store, Preferences &preferences,

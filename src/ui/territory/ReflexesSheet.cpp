@@ -112,7 +112,7 @@ QString groupKey(Reflex::Group group)
 } // namespace
 
 ReflexesSheet::ReflexesSheet(const app::AppContext &context, QWidget *parent)
-    : ReflexesSheet(context.design, *new ReflexesModel(context.store, context.preferences, context.clock), parent)
+    : ReflexesSheet(context.design, *new ReflexesModel(context.topics, context.preferences, context.clock), parent)
 {
     m_model.setParent(this);
     connect(this, &ReflexesSheet::closeRequested, &context.ui,

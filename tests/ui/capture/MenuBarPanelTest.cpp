@@ -2,12 +2,12 @@
 #include "design/ElidedLabel.h"
 #include "design/PanelTextArea.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "search/SearchEngine.h"
 #include "support/Screens.h"
-#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 #include "ui/capture/PanelCard.h"
 
@@ -67,7 +67,7 @@ TEST_F(MenuBarPanelTest, TypingALinkThenReturnTwiceStoresOnePendingTopic)
     ASSERT_TRUE(panel.draft());
     EXPECT_EQ(panel.draft()->title, QStringLiteral("blog.rust-lang.org"));
     EXPECT_TRUE(panel.entryField().text().isEmpty());
-    EXPECT_TRUE(pendingTopics(context.store).isEmpty()); // nothing stored before the form says so
+    EXPECT_TRUE(pendingTopics(context.topics).isEmpty()); // nothing stored before the form says so
     // The form fades in (the short ease-in-out here, with less motion) and ends with no effect.
     QWidget *form = panel.whyField().parentWidget();
     EXPECT_NE(form->graphicsEffect(), nullptr);
@@ -75,7 +75,7 @@ TEST_F(MenuBarPanelTest, TypingALinkThenReturnTwiceStoresOnePendingTopic)
     QTRY_VERIFY_WITH_TIMEOUT(panel.whyField().hasFocus(), 5000);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    const QList<Topic> pending = pendingTopics(context.store);
+    const QList<Topic> pending = pendingTopics(context.topics);
     ASSERT_EQ(pending.size(), 1);
     EXPECT_EQ(pending.first().title, QStringLiteral("blog.rust-lang.org"));
     EXPECT_EQ(pending.first().capturedURL, QUrl(QStringLiteral("https://blog.rust-lang.org/2026/10/30/rust-2.html")));
@@ -94,16 +94,16 @@ TEST_F(MenuBarPanelTest, ReturnOnABlankEntryWritesNothing)
 {
     ShownPanel shown(context);
     MenuBarPanel &panel = shown.panel;
-    const qsizetype before = context.store.topics().size();
+    const qsizetype before = context.topics.topics().size();
     for (const QString &text : {QString(), QStringLiteral("    "), QStringLiteral("\t  ")}) {
         panel.entryField().setText(text);
         QTest::keyClick(&panel.entryField(), Qt::Key_Return);
         EXPECT_FALSE(panel.draft());
         EXPECT_EQ(panel.entryField().text(), text); // left as it was
-        EXPECT_EQ(context.store.topics().size(), before);
+        EXPECT_EQ(context.topics.topics().size(), before);
     }
     panel.addDraft(); // no draft: nothing
-    EXPECT_EQ(context.store.topics().size(), before);
+    EXPECT_EQ(context.topics.topics().size(), before);
     EXPECT_FALSE(panel.confirmationShown());
 }
 
@@ -123,7 +123,7 @@ TEST_F(MenuBarPanelTest, IdeaWithProjectEscapeAndUndo)
     EXPECT_EQ(panel.projectPicker().currentText(), QStringLiteral("api"));
     QTest::keyClick(&panel.whyField(), Qt::Key_Escape);
     EXPECT_FALSE(panel.draft());
-    EXPECT_TRUE(pendingTopics(context.store).isEmpty());
+    EXPECT_TRUE(pendingTopics(context.topics).isEmpty());
 
     panel.entryField().setText(QStringLiteral("Un article sans projet"));
     QTest::keyClick(&panel.entryField(), Qt::Key_Return);
@@ -132,22 +132,22 @@ TEST_F(MenuBarPanelTest, IdeaWithProjectEscapeAndUndo)
     panel.setProject(QStringLiteral("site"));
     QTest::keyClicks(&panel.whyField(), QStringLiteral("pour la refonte"));
     QTest::keyClick(&panel.whyField(), Qt::Key_Return);
-    QList<Topic> pending = pendingTopics(context.store);
+    QList<Topic> pending = pendingTopics(context.topics);
     ASSERT_EQ(pending.size(), 1);
     EXPECT_EQ(pending.first().project, QStringLiteral("site"));
     EXPECT_EQ(pending.first().note, QStringLiteral("pour la refonte"));
     EXPECT_TRUE(pending.first().sources.isEmpty());
 
-    const qsizetype undoBefore = context.store.historySize();
+    const qsizetype undoBefore = context.topics.historySize();
     auto *undo = panel.findChild<QAbstractButton *>(QStringLiteral("captureUndo"));
     ASSERT_NE(undo, nullptr);
     QTest::mouseClick(undo, Qt::LeftButton);
-    EXPECT_TRUE(pendingTopics(context.store).isEmpty());
+    EXPECT_TRUE(pendingTopics(context.topics).isEmpty());
     EXPECT_FALSE(panel.confirmationShown());
-    EXPECT_EQ(context.store.historySize(), undoBefore + 1);
+    EXPECT_EQ(context.topics.historySize(), undoBefore + 1);
     // The undo history puts it back.
     context.commands.undo();
-    EXPECT_EQ(pendingTopics(context.store).size(), 1);
+    EXPECT_EQ(pendingTopics(context.topics).size(), 1);
 }
 
 // The copied-link offer: shown when the clipboard holds a link; pressing it opens the form on
@@ -167,10 +167,10 @@ TEST_F(MenuBarPanelTest, CopiedLinkOfferAndItsUndo)
     EXPECT_EQ(panel.draft()->title, QStringLiteral("www.phoronix.com"));
     EXPECT_EQ(panel.draft()->link, QUrl(QStringLiteral("https://www.phoronix.com/news/Linux-7.0")));
     panel.addDraft();
-    ASSERT_EQ(pendingTopics(context.store).size(), 1);
+    ASSERT_EQ(pendingTopics(context.topics).size(), 1);
     EXPECT_TRUE(offer->isVisible()); // the card stays while the panel is shown
     panel.undoLastAdded();
-    EXPECT_TRUE(pendingTopics(context.store).isEmpty());
+    EXPECT_TRUE(pendingTopics(context.topics).isEmpty());
 
     // A copied text that only looks like a link offers, but pasting it makes nothing.
     QGuiApplication::clipboard()->setText(QStringLiteral("httpx://example.org"));
@@ -196,7 +196,7 @@ TEST_F(MenuBarPanelTest, DroppedFile)
     ASSERT_TRUE(panel.draft());
     EXPECT_EQ(panel.draft()->title, QStringLiteral("notes de veille.pdf"));
     panel.addDraft();
-    const QList<Topic> pending = pendingTopics(context.store);
+    const QList<Topic> pending = pendingTopics(context.topics);
     ASSERT_EQ(pending.size(), 1);
     EXPECT_EQ(pending.first().capturedURL, file);
 }
@@ -221,8 +221,8 @@ TEST_F(MenuBarPanelTest, StatusFollowsStoreAndEngine)
     EXPECT_TRUE(panel.status().pendingShown);
 
     // The next search shown is the shared answer's date.
-    context.store.remove(context.store.topicsIn(TopicStatus::inbox).at(0).id);
-    context.store.remove(context.store.topicsIn(TopicStatus::inbox).at(0).id);
+    context.topics.remove(context.topics.topicsIn(TopicStatus::inbox).at(0).id);
+    context.topics.remove(context.topics.topicsIn(TopicStatus::inbox).at(0).id);
     EXPECT_EQ(panel.status().first, PanelStatus::First::allSorted);
     EXPECT_EQ(panel.status().nextSearch, QStringLiteral("prochaine fouille lundi 8:00"));
 
@@ -305,7 +305,7 @@ TEST_F(MenuBarPanelTest, EscapeClosesTheFormBeforeTheHost)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(panel.draft());
     EXPECT_EQ(closed, 0);
-    EXPECT_TRUE(context.store.topicsIn(TopicStatus::pending).isEmpty());
+    EXPECT_TRUE(context.topics.topicsIn(TopicStatus::pending).isEmpty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(closed, 1);
 

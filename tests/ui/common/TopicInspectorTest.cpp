@@ -2,12 +2,12 @@
 #include "design/Inset.h"
 #include "design/TextAction.h"
 #include "judging/BriefWriter.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "support/Await.h"
 #include "support/Screens.h"
-#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 #include "ui/common/brief/BriefPending.h"
 #include "ui/common/brief/BriefView.h"
@@ -134,12 +134,12 @@ TEST(TopicInspector, aBriefArrivingReplacesTheBodyFromTheTop)
     ASSERT_GT(bar->maximum(), 40);
     bar->setValue(40);
 
-    panel.ctx.store.setNote(kept.id, QStringLiteral("à lire ce soir"));
+    panel.ctx.topics.setNote(kept.id, QStringLiteral("à lire ce soir"));
     EXPECT_EQ(inspector.body(), Body::writing);
     EXPECT_EQ(inspector.scrollArea(), before) << "another change keeps the reading place";
     EXPECT_EQ(inspector.scrollArea()->verticalScrollBar()->value(), 40);
 
-    panel.ctx.store.setBrief(kept.id, test::fullBrief());
+    panel.ctx.topics.setBrief(kept.id, test::fullBrief());
     EXPECT_EQ(inspector.body(), Body::brief);
     EXPECT_NE(inspector.scrollArea(), before);
     EXPECT_EQ(inspector.scrollArea()->verticalScrollBar()->value(), 0);
@@ -203,7 +203,8 @@ TEST(TopicInspector, aKickerGivenLaterReplacesTheHeaderAndKeepsTheBody)
         EXPECT_EQ(headers, 1);
 
         // Drawn as a header made with that kicker.
-        TopicHeader made(panel.ctx.context.design, panel.ctx.pictures, *panel.ctx.store.topic(kept.id), c.kicker, true);
+        TopicHeader made(panel.ctx.context.design, panel.ctx.pictures, *panel.ctx.topics.topic(kept.id), c.kicker,
+                         true);
         made.setTopCornerRadius(CardBackground::cornerRadius);
         made.resize(header->size());
         const auto picture = [](QWidget &widget) {
@@ -224,7 +225,7 @@ TEST(TopicInspector, aFailedBriefOffersItsRetryAndGoesBackToWriting)
     ASSERT_EQ(inspector.body(), Body::writing);
 
     // No agent is ready here: the writer fails this topic.
-    panel.ctx.briefs.fill(panel.ctx.store, panel.ctx.storeFile, panel.ctx.preferences);
+    panel.ctx.briefs.fill(panel.ctx.topics, panel.ctx.topicFile, panel.ctx.preferences);
     ASSERT_TRUE(test::waitFor([&] { return panel.ctx.briefs.hasFailed(kept.id); }));
     ASSERT_TRUE(test::waitFor([&] { return inspector.body() == Body::failed; }));
     BriefPending *pending = panel.body<BriefPending>();
@@ -303,8 +304,8 @@ TEST(TopicInspector, aPanelMadeHiddenMakesItsBodyOnceItShows)
     window.resize(atOnce.window.size());
     QSignalSpy made(inspector, &TopicInspector::bodyChanged);
     EXPECT_EQ(inspector->bodyWidget(), nullptr);
-    ctx.store.modify(kept.id, [](Topic &t) { t.score = 9; });
-    ctx.store.modify(kept.id, [](Topic &t) { t.score = 8; });
+    ctx.topics.modify(kept.id, [](Topic &t) { t.score = 9; });
+    ctx.topics.modify(kept.id, [](Topic &t) { t.score = 8; });
     EXPECT_EQ(made.count(), 0);
     window.show();
     test::settle(window);
@@ -312,7 +313,7 @@ TEST(TopicInspector, aPanelMadeHiddenMakesItsBodyOnceItShows)
     ASSERT_TRUE(inspector->bodyWidget());
     EXPECT_EQ(inspector->bodyWidget()->width(), inspector->scrollArea()->viewport()->width());
     EXPECT_EQ(inspector->topic()->score, 8);
-    ctx.store.modify(kept.id, [](Topic &t) { t.score = 7; });
+    ctx.topics.modify(kept.id, [](Topic &t) { t.score = 7; });
     test::settle(window);
     EXPECT_EQ(made.count(), 2) << "once on show, a change makes the body again at once";
     EXPECT_EQ(inspector->grab().toImage(), atOnce.inspector->grab().toImage());
@@ -337,9 +338,9 @@ TEST(TopicInspector, aPanelShownInAHiddenWindowMakesItsBodyThenNotAgain)
     EXPECT_FALSE(inspector->isVisible());
     EXPECT_EQ(made.count(), 1) << "made when shown, though its window is not";
     ASSERT_TRUE(inspector->bodyWidget());
-    ctx.store.modify(kept.id, [](Topic &t) { t.score = 9; });
+    ctx.topics.modify(kept.id, [](Topic &t) { t.score = 9; });
     EXPECT_EQ(made.count(), 2) << "a change while the window is hidden makes it again at once";
-    ctx.store.modify(kept.id, [](Topic &t) { t.score = 7; });
+    ctx.topics.modify(kept.id, [](Topic &t) { t.score = 7; });
     window.show();
     test::settle(window);
     EXPECT_EQ(made.count(), 3) << "the window showing makes nothing more";
@@ -385,7 +386,7 @@ TEST(TopicInspectorScreens, summaryBriefWritingAndFailed)
     EXPECT_EQ(shot("inspector-summary", inbox.id, QStringLiteral("En réserve · 2 semaines")).size(), 2);
     EXPECT_EQ(shot("inspector-brief", briefed.id, std::nullopt).size(), 2);
     EXPECT_EQ(shot("inspector-writing", kept.id, QStringLiteral("Cette semaine")).size(), 2);
-    ctx.briefs.fill(ctx.store, ctx.storeFile, ctx.preferences);
+    ctx.briefs.fill(ctx.topics, ctx.topicFile, ctx.preferences);
     ASSERT_TRUE(test::waitFor([&] { return ctx.briefs.hasFailed(kept.id); }));
     EXPECT_EQ(shot("inspector-failed", kept.id, QStringLiteral("Cette semaine")).size(), 2);
 }

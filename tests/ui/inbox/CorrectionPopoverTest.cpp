@@ -188,8 +188,8 @@ TEST_F(CorrectionPopoverTest, TabReachesTheChosenScoreAndTheArrowsChooseAnother)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), editor->tagChips().first());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_TRUE(ctx.store.topic(topic.id)->correction);
-    EXPECT_EQ(ctx.store.topic(topic.id)->correction->score, 4);
+    ASSERT_TRUE(ctx.topics.topic(topic.id)->correction);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->correction->score, 4);
 }
 
 // The editor opened from a panel near the window's bottom-right corner: above the button, whole.

@@ -4,17 +4,17 @@
 #include "design/PictureFade.h"
 #include "design/WidgetPicture.h"
 #include "model/Preferences.h"
-#include "model/TopicFile.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
 #include "support/Await.h"
 #include "support/ClearOfFade.h"
 #include "support/Frames.h"
 #include "support/HeldRead.h"
 #include "support/Screens.h"
-#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 #include "ui/common/controls/PillButton.h"
 #include "ui/common/topic/InboxNavigation.h"
@@ -229,7 +229,7 @@ protected:
         return screen;
     }
 
-    Topic stored(int i) const { return *ctx.store.topic(topics[i].id); }
+    Topic stored(int i) const { return *ctx.topics.topic(topics[i].id); }
 
     test::TestContext ctx;
     QList<Topic> topics;
@@ -267,7 +267,7 @@ TEST_F(InboxScreenTest, downDownKeepLaterDismissThenUndo)
     EXPECT_EQ(screen->topics().size(), 2);
     for (int i : {0, 1})
         EXPECT_EQ(stored(i).status, TopicStatus::inbox);
-    EXPECT_EQ(ctx.store.historySize(), 3);
+    EXPECT_EQ(ctx.topics.historySize(), 3);
 
     // Ctrl+Z is the application's command, not the screen's.
     QKeyEvent undoKey(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
@@ -343,7 +343,7 @@ TEST_F(InboxScreenTest, requestedTopicIsServedWhenInTheInbox)
     auto screen = shown();
     EXPECT_EQ(screen->current()->id, topics[3].id);
     EXPECT_EQ(ctx.ui.requestedTopic(), std::nullopt);
-    ctx.store.move(topics[4].id, TopicStatus::reserve);
+    ctx.topics.move(topics[4].id, TopicStatus::reserve);
     ctx.ui.setRequestedTopic(topics[4].id);
     EXPECT_EQ(ctx.ui.requestedTopic(), topics[4].id); // left for another screen
     EXPECT_EQ(screen->current()->id, topics[3].id);
@@ -375,10 +375,10 @@ TEST_F(InboxScreenTest, firstTriageWritesLessonsAndOpensCalibrationAfterTheLast)
 
 TEST_F(InboxScreenTest, anUndoBeforeTheEndKeepsTheCalibrationClosed)
 {
-    ctx.store.move(topics[1].id, TopicStatus::program);
-    ctx.store.move(topics[2].id, TopicStatus::program);
-    ctx.store.move(topics[3].id, TopicStatus::program);
-    ctx.store.move(topics[4].id, TopicStatus::program);
+    ctx.topics.move(topics[1].id, TopicStatus::program);
+    ctx.topics.move(topics[2].id, TopicStatus::program);
+    ctx.topics.move(topics[3].id, TopicStatus::program);
+    ctx.topics.move(topics[4].id, TopicStatus::program);
     auto screen = shown();
     QTest::keyClick(screen.get(), Qt::Key_G);
     ctx.commands.undo();
@@ -392,7 +392,7 @@ TEST_F(InboxScreenTest, calibratedPeopleGetNoLessonAndNoPanel)
 {
     ctx.preferences.setCalibrated(true);
     for (int i = 1; i < 5; ++i)
-        ctx.store.move(topics[i].id, TopicStatus::program);
+        ctx.topics.move(topics[i].id, TopicStatus::program);
     auto screen = shown();
     EXPECT_EQ(ctx.preferences.calibrationStart(), std::nullopt);
     QTest::keyClick(screen.get(), Qt::Key_X);
@@ -575,7 +575,7 @@ TEST_F(InboxScreenTest, anotherTopicsCardArrivesAndSettles)
         EXPECT_EQ(screen->cardScale(), 1.0);
         EXPECT_EQ(screen->card()->parentWidget()->graphicsEffect(), nullptr);
         // The same topic made again with new data does not arrive a second time.
-        ctx.store.setNote(topics[1].id, QStringLiteral("à relire"));
+        ctx.topics.setNote(topics[1].id, QStringLiteral("à relire"));
         EXPECT_EQ(screen->cardOpacity(), 1.0);
         EXPECT_FALSE(screen->isMoving());
     }
@@ -685,7 +685,7 @@ TEST_F(InboxScreenTest, theSelectionMovesBetweenTwoRowsOnly)
         EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving() && !screen->ghost(); }));
         for (const Topic &topic : topics)
             EXPECT_FALSE(rows->selectionOf(topic.id));
-        ctx.store.undo();
+        ctx.topics.undo();
     }
 }
 
@@ -740,8 +740,8 @@ TEST_F(InboxScreenTest, aRowTakenBackComesInOnTheUndoMotion)
         const int inkWhole = darkest(wholePicture, whole.intersected(list->viewport()->rect()));
         EXPECT_GT(inkHalf, inkWhole + 40) << inkHalf << " against " << inkWhole;
         screen.reset();
-        while (ctx.store.canUndo())
-            ctx.store.undo();
+        while (ctx.topics.canUndo())
+            ctx.topics.undo();
     }
 }
 
@@ -752,8 +752,8 @@ TEST_F(InboxScreenTest, theLayoutSwitchMovesTheCardAndNeverHoldsADecision)
     for (const bool reduce : {false, true}) {
         ctx.motion.setReduceMotion(reduce);
         ctx.ui.setExpanded(false);
-        while (ctx.store.canUndo())
-            ctx.store.undo();
+        while (ctx.topics.canUndo())
+            ctx.topics.undo();
         auto screen = shown();
         QWidget *slot = screen->card()->parentWidget();
         const QRect normal = slot->geometry();
@@ -915,7 +915,7 @@ protected:
         for (int i = 0; i < 40; ++i)
             all.append(test::topic(QStringLiteral("En réserve %1").arg(i), 4, TopicStatus::reserve));
         FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-        test::StoreOnFile writerPair(path, clock);
+        test::TopicListOnFile writerPair(path, clock);
         auto &[writer, writerFile] = writerPair;
         writer.add(all);
         ASSERT_TRUE(writerFile.flush());
@@ -934,7 +934,7 @@ TEST_F(InboxDuringTheReadTest, decisionKeysActAtOnce)
     // A person whose first triage is long over.
     ctx.preferences.setCalibrationStart(test::utc("2026-03-02T08:00:00Z"));
     ctx.preferences.setCalibrated(true);
-    ASSERT_FALSE(ctx.store.isComplete());
+    ASSERT_FALSE(ctx.topics.isComplete());
     InboxScreen screen(ctx);
     showWithKeys(screen);
     ASSERT_TRUE(screen.current());
@@ -948,24 +948,24 @@ TEST_F(InboxDuringTheReadTest, decisionKeysActAtOnce)
     EXPECT_EQ(screen.current()->id, topics[2].id);
     ctx.commands.undo(); // "Plus tard" on the second one
     EXPECT_EQ(screen.topics().size(), 4);
-    EXPECT_EQ(ctx.store.count(TopicStatus::program), 1);
-    EXPECT_EQ(ctx.store.count(TopicStatus::reserve), 40);
+    EXPECT_EQ(ctx.topics.count(TopicStatus::program), 1);
+    EXPECT_EQ(ctx.topics.count(TopicStatus::reserve), 40);
     EXPECT_TRUE(read.holding()) << "no key waited for the whole file";
-    EXPECT_FALSE(ctx.store.isComplete());
+    EXPECT_FALSE(ctx.topics.isComplete());
 
     read.release();
-    ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return ctx.topics.isComplete(); }, 20000));
     EXPECT_EQ(screen.topics().size(), 4);
-    ASSERT_TRUE(ctx.storeFile.flush());
-    QFile file(ctx.storeFile.filePath());
+    ASSERT_TRUE(ctx.topicFile.flush());
+    QFile file(ctx.topicFile.filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const auto written = TopicFile::decode(file.readAll());
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(written.value().size(), 45);
-    EXPECT_EQ(written.value(), ctx.store.topics());
-    EXPECT_EQ(ctx.store.topic(topics[0].id)->status, TopicStatus::program);
-    EXPECT_EQ(ctx.store.topic(topics[1].id)->status, TopicStatus::inbox);
-    EXPECT_EQ(ctx.store.topic(topics[1].id)->postponedCount, 0);
+    EXPECT_EQ(written.value(), ctx.topics.topics());
+    EXPECT_EQ(ctx.topics.topic(topics[0].id)->status, TopicStatus::program);
+    EXPECT_EQ(ctx.topics.topic(topics[1].id)->status, TopicStatus::inbox);
+    EXPECT_EQ(ctx.topics.topic(topics[1].id)->postponedCount, 0);
 }
 
 TEST_F(InboxScreenTest, firstTriageScreenshots)
@@ -973,8 +973,8 @@ TEST_F(InboxScreenTest, firstTriageScreenshots)
     ASSERT_FALSE(ctx.preferences.calibrated());
     EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("inbox"), QStringLiteral("inbox-first-triage"), QSize(1300, 820),
                                 [this](QWidget *stage) {
-                                    while (ctx.store.canUndo())
-                                        ctx.store.undo();
+                                    while (ctx.topics.canUndo())
+                                        ctx.topics.undo();
                                     auto *screen = new InboxScreen(ctx, stage);
                                     QTimer::singleShot(0, screen, [screen] {
                                         screen->decide(Decision::keep);
@@ -1005,8 +1005,8 @@ TEST_F(InboxScreenTest, screenshots)
             QStringList{QStringLiteral("keep"), QStringLiteral("later"), QStringLiteral("dismiss")}.at(int(decision));
         EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("inbox"), name, QSize(1300, 820),
                                     [this, decision](QWidget *stage) {
-                                        while (ctx.store.canUndo())
-                                            ctx.store.undo();
+                                        while (ctx.topics.canUndo())
+                                            ctx.topics.undo();
                                         auto *screen = new InboxScreen(ctx, stage);
                                         QTimer::singleShot(0, screen, [screen, decision] {
                                             screen->decide(decision);

@@ -1,12 +1,12 @@
 #include "ui/common/topic/TriageCard.h"
 #include "app/Commands.h"
 #include "design/PanelTextArea.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "support/Await.h"
 #include "support/Screens.h"
-#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 #include "ui/common/brief/BriefReading.h"
 #include "ui/common/controls/PillButton.h"
@@ -204,18 +204,18 @@ TEST_F(TriageCardTest, disagreeingPicksSevenAndCtrlReturnSavesOneUndoStep)
     // The ring moves over with the selection animation and ends on 7 alone.
     EXPECT_TRUE(test::waitFor(
         [&] { return editor->scoreChips().at(7)->ring() == 1.0 && editor->scoreChips().at(5)->ring() == 0.0; }));
-    const qsizetype before = ctx.store.historySize();
+    const qsizetype before = ctx.topics.historySize();
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
 
-    ASSERT_TRUE(ctx.store.topic(topic.id)->correction);
-    EXPECT_EQ(ctx.store.topic(topic.id)->correction->score, 7);
-    EXPECT_EQ(ctx.store.topic(topic.id)->correction->at, ctx.clock.now());
-    EXPECT_EQ(ctx.store.historySize(), before + 1);
+    ASSERT_TRUE(ctx.topics.topic(topic.id)->correction);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->correction->score, 7);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->correction->at, ctx.clock.now());
+    EXPECT_EQ(ctx.topics.historySize(), before + 1);
     EXPECT_TRUE(test::waitFor([&] { return bool(card->criteriaRow()->editor() == nullptr); })); // the popover closed
 
     ctx.commands.undo();
-    EXPECT_EQ(ctx.store.topic(topic.id)->correction, std::nullopt);
-    EXPECT_EQ(ctx.store.topic(topic.id)->score, 5);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->correction, std::nullopt);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->score, 5);
 }
 
 // The reason grows from one to three lines; Return alone saves nothing, Ctrl+Return saves from the
@@ -233,12 +233,12 @@ TEST_F(TriageCardTest, theReasonGrowsToThreeLinesAndCtrlReturnInItSaves)
     QCoreApplication::processEvents();
     const int oneLine = field->height();
     EXPECT_EQ(field->shownLines(), 1);
-    const qsizetype before = ctx.store.historySize();
+    const qsizetype before = ctx.topics.historySize();
 
     QTest::keyClicks(field, QStringLiteral("Trop vague"));
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(editor->draft().text, QStringLiteral("Trop vague"));
-    EXPECT_EQ(ctx.store.historySize(), before); // Return alone saves nothing
+    EXPECT_EQ(ctx.topics.historySize(), before); // Return alone saves nothing
 
     field->setText(QStringLiteral("un\ndeux\ntrois\nquatre\ncinq"));
     QCoreApplication::processEvents();
@@ -249,9 +249,9 @@ TEST_F(TriageCardTest, theReasonGrowsToThreeLinesAndCtrlReturnInItSaves)
     EXPECT_LE(field->mapTo(popover, QPoint(0, field->height())).y(), popover->height()); // nothing cut
 
     QTest::keyClick(field, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(ctx.store.historySize(), before + 1);
-    ASSERT_TRUE(ctx.store.topic(topic.id)->correction);
-    EXPECT_EQ(ctx.store.topic(topic.id)->correction->text, QStringLiteral("un\ndeux\ntrois\nquatre\ncinq"));
+    EXPECT_EQ(ctx.topics.historySize(), before + 1);
+    ASSERT_TRUE(ctx.topics.topic(topic.id)->correction);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->correction->text, QStringLiteral("un\ndeux\ntrois\nquatre\ncinq"));
     EXPECT_TRUE(test::waitFor([&] { return bool(card->criteriaRow()->editor() == nullptr); }));
 }
 
@@ -326,17 +326,17 @@ TEST_F(TriageCardTest, escapeWritesNothingAndRemovingClears)
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->scoreChips().at(3)->isChosen());
     EXPECT_TRUE(editor->scoreChips().at(5)->isJudges());
-    const qsizetype before = ctx.store.historySize();
+    const qsizetype before = ctx.topics.historySize();
     QTest::keyClick(editor, Qt::Key_Return); // Return alone is no shortcut
     QTest::keyClick(editor, Qt::Key_Escape);
-    EXPECT_EQ(ctx.store.historySize(), before);
-    EXPECT_EQ(ctx.store.topic(topic.id)->correction, topic.correction);
+    EXPECT_EQ(ctx.topics.historySize(), before);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->correction, topic.correction);
     EXPECT_TRUE(test::waitFor([&] { return bool(card->criteriaRow()->editor() == nullptr); }));
 
     card->criteriaRow()->openEditor();
     ASSERT_NE(card->criteriaRow()->editor()->removeButton(), nullptr);
     QTest::mouseClick(card->criteriaRow()->editor()->removeButton(), Qt::LeftButton);
-    EXPECT_EQ(ctx.store.topic(topic.id)->correction, std::nullopt);
+    EXPECT_EQ(ctx.topics.topic(topic.id)->correction, std::nullopt);
 }
 
 TEST_F(TriageCardTest, gaugesClampTheirDotsAndSayTheStoredNumber)

@@ -97,7 +97,7 @@ QList<Shown> shownKeyTexts()
     test::TestContext ctx;
     test::offline(ctx);
     ctx.preferences.setOnboarded(true);
-    ctx.store.add(test::fiveTopics());
+    ctx.topics.add(test::fiveTopics());
 
     // The menus (the tray menu holds the same actions).
     app::MenuCommands menus(ctx);

@@ -101,7 +101,7 @@ TEST_P(LanguageScreens, InboxAndSettingsAreDrawnInTheLanguage)
     ASSERT_TRUE(language.loaded()) << code.toStdString();
     test::TestContext ctx;
     test::offline(ctx);
-    ctx.store.add(test::fiveTopics());
+    ctx.topics.add(test::fiveTopics());
     const auto inbox = test::saveScreens(ctx, QStringLiteral("languages"), QStringLiteral("inbox-") + code,
                                          QSize(1180, 760), [&ctx, &code](QWidget *stage) {
                                              auto *screen = new ui::inbox::InboxScreen(ctx, stage);

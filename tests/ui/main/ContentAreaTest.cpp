@@ -7,14 +7,14 @@
 #include "design/Tween.h"
 #include "design/Veil.h"
 #include "design/WidgetPicture.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "support/Await.h"
 #include "support/Frames.h"
 #include "support/Pictures.h"
 #include "support/Screens.h"
-#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 #include "ui/common/SectionScreen.h"
 #include "ui/common/topic/TopicInspector.h"
@@ -61,7 +61,7 @@ struct BannerCase {
 BannerChoice::Inputs calm()
 {
     BannerChoice::Inputs in;
-    in.storeFile = QStringLiteral("/home/p/.local/share/pelko/topics.json");
+    in.topicFile = QStringLiteral("/home/p/.local/share/pelko/topics.json");
     in.isReady = [](EngineAgent) { return false; };
     in.schedule = Schedule::searchDefault();    // Mondays 8:00
     in.now = test::utc("2026-10-28T09:15:00Z"); // a Wednesday
@@ -163,7 +163,7 @@ TEST(BannerText, SaysWhatHappenedAndWhereTheKeptFileIs)
     auto banner = BannerChoice::choose(in);
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->message.contains(QStringLiteral("Permission refusée")));
-    EXPECT_TRUE(banner->message.contains(in.storeFile));
+    EXPECT_TRUE(banner->message.contains(in.topicFile));
     EXPECT_EQ(banner->folder, QStringLiteral("/home/p/.local/share/pelko"));
     in.saveError.clear();
     in.setAsidePath = QStringLiteral("/home/p/.local/share/pelko/topics.json.broken-20261028T091500Z");
@@ -261,7 +261,7 @@ TEST(SectionSwitchTexts, AnUnreadableTopicFileGivesAnInboxThatStartedOver)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{ ceci n’est pas une liste");
     file.close();
-    test::StoreOnFile brokenPair(path, ctx.clock);
+    test::TopicListOnFile brokenPair(path, ctx.clock);
     auto &[broken, brokenFile] = brokenPair;
     brokenPair.whole(); // kept aside once it has settled
     ASSERT_FALSE(brokenFile.setAsidePath().isEmpty());
@@ -449,7 +449,7 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
     EXPECT_FALSE(ctx.ui.requestedTopic().has_value());
 
     QTest::mouseClick(results.addButton(), Qt::LeftButton);
-    const QList<Topic> pending = ctx.store.topicsIn(TopicStatus::pending);
+    const QList<Topic> pending = ctx.topics.topicsIn(TopicStatus::pending);
     ASSERT_EQ(pending.size(), 1);
     EXPECT_EQ(pending[0].title, QStringLiteral("zig   comptime"));
     EXPECT_EQ(pending[0].score, 0);
@@ -460,7 +460,7 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
 
     // A query of spaces only (no-break ones too) is no search and adds nothing.
     EXPECT_FALSE(ctx.commands.addSearchIdea(QStringLiteral("  \u00A0 ")));
-    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), 1);
+    EXPECT_EQ(ctx.topics.topicsIn(TopicStatus::pending).size(), 1);
     ctx.ui.setQuery(QStringLiteral(" \t "));
     QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
     EXPECT_EQ(a.searchResults(), nullptr);
@@ -476,7 +476,7 @@ TEST_F(ContentAreaTest, AWaitingSearchShowsTheLastQueryTypedOnceFolded)
         topics << test::topic(QStringLiteral("Sujet %1 %2").arg(i).arg(i % 3 ? "Éclair" : "Tonnerre"), i % 11,
                               i % 2 ? TopicStatus::inbox : TopicStatus::done);
     ctx.addTopics(topics);
-    TopicSearchIndex index(ctx.store);
+    TopicSearchIndex index(ctx.topics);
     QList<QUuid> opened;
     SearchResults results(ctx, index, [&opened](AppSection, const QUuid &id) { opened << id; });
     results.resize(900, 700);
@@ -508,7 +508,7 @@ TEST_F(ContentAreaTest, AWaitingSearchShowsTheLastQueryTypedOnceFolded)
     EXPECT_EQ(shown[0].first, QStringLiteral("eclair"));
     EXPECT_TRUE(shown[0].second);
     const TopicQuery eclair = TopicQuery::parse(QStringLiteral("eclair"));
-    const auto expected = std::count_if(ctx.store.topics().cbegin(), ctx.store.topics().cend(),
+    const auto expected = std::count_if(ctx.topics.topics().cbegin(), ctx.topics.topics().cend(),
                                         [&](const Topic &topic) { return eclair.matches(topic); });
     qsizetype hits = 0;
     for (const auto &group : results.model().groups())
@@ -801,7 +801,7 @@ TEST_F(ContentAreaTest, AScreenMadeAtTheKeyFollowsTheStoreUntilTheSwap)
         ASSERT_FALSE(made.isNull()) << "made at the key";
         EXPECT_TRUE(made->isHidden());
         // Decided elsewhere (the widget, a shortcut) before the swap.
-        local.store.move(topics[1].id, TopicStatus::dismissed);
+        local.topics.move(topics[1].id, TopicStatus::dismissed);
         ASSERT_TRUE(swapped.wait(5000));
         QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
         EXPECT_EQ(a.screensMade(), 2); // the inbox's and the reserve's
@@ -816,7 +816,7 @@ TEST_F(ContentAreaTest, AScreenMadeAtTheKeyFollowsTheStoreUntilTheSwap)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->model()->rowCount(), c.rows);
         // Nothing more is made once the swap is done, whatever the store does.
-        local.store.move(topics[2].id, TopicStatus::dismissed);
+        local.topics.move(topics[2].id, TopicStatus::dismissed);
         QCoreApplication::processEvents();
         EXPECT_EQ(a.screensMade(), 2);
         EXPECT_EQ(a.shownWidget(), made.data());
@@ -855,11 +855,11 @@ TEST_F(ContentAreaTest, InsetsFollowTheBannerAndTheSidebar)
 TEST_F(ContentAreaTest, TheStoreOwnFaultsShowBanners)
 {
     ContentArea &a = open();
-    ctx.storeFile.setDemo(true);
+    ctx.topicFile.setDemo(true);
     ASSERT_TRUE(a.bannerChoice().has_value());
     EXPECT_EQ(a.bannerChoice()->title, QStringLiteral("Données d’exemple"));
     a.run(BannerChoice::Does::leaveDemo);
-    EXPECT_FALSE(ctx.storeFile.isDemo());
+    EXPECT_FALSE(ctx.topicFile.isDemo());
     EXPECT_FALSE(a.bannerChoice().has_value());
 }
 
@@ -883,7 +883,7 @@ TEST_F(ContentAreaTest, TheLastTopicDecidedByItsOwnButtonLeavesForTheEmptyState)
             return decide != nullptr;
         })) << button;
         QTest::mouseClick(decide, Qt::LeftButton);
-        EXPECT_EQ(ctx.store.topic(id)->status, status) << button;
+        EXPECT_EQ(ctx.topics.topic(id)->status, status) << button;
         ASSERT_NE(a.emptyState(), nullptr) << button;
         EXPECT_TRUE(screen.isNull() || screen->isHidden()) << button;
         QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 5000);
@@ -1002,8 +1002,8 @@ TEST_F(ContentAreaTest, Screenshots)
     ctx.ui.setQuery(QString());
 
     // The empty states, one by one.
-    for (const Topic &t : ctx.store.topics())
-        ctx.store.remove(t.id);
+    for (const Topic &t : ctx.topics.topics())
+        ctx.topics.remove(t.id);
     ctx.engine.setLastSearch(test::utc("2026-10-26T07:00:00Z"));
     shoot(QStringLiteral("inbox-sorted"), AppSection::inbox);
     shoot(QStringLiteral("program-empty"), AppSection::program);

@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, ASectionOpenedByTheMenuRoadTakesTheKeysAtOnceEvenFromTheS
     // Its keys work at once: D marks the topic on show done, nothing is typed in the field.
     press(Qt::Key_Down);
     press(Qt::Key_D, QStringLiteral("d"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::done).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::done).size() == 1, 5000);
     EXPECT_TRUE(w.searchField()->findChild<QLineEdit *>()->text().isEmpty());
 
     // The same section asked for again (the keyboard went to the sidebar meanwhile) takes it back.
@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, ASectionOpenedByTheMenuRoadTakesTheKeysAtOnceEvenFromTheS
     ctx.commands.openSection(AppSection::inbox);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
     press(Qt::Key_G, QStringLiteral("g"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::program).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::program).size() == 1, 5000);
 }
 
 TEST_F(MainWindowTest, KeysTypedWhileASectionComesInAreTheNewSectionsInTheirOrder)
@@ -268,11 +268,11 @@ TEST_F(MainWindowTest, KeysTypedWhileASectionComesInAreTheNewSectionsInTheirOrde
     press(Qt::Key_Down);
     press(Qt::Key_D, QStringLiteral("d"));
     EXPECT_EQ(w.section(), AppSection::program) << "the sidebar took the arrow";
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::done).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::done).size() == 1, 5000);
     EXPECT_EQ(w.section(), AppSection::program);
     EXPECT_EQ(w.focusArea(), FocusArea::content);
     // ↓ went first: the second topic is the one done.
-    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::done).first().title, QStringLiteral("Second"));
+    EXPECT_EQ(ctx.topics.topicsIn(TopicStatus::done).first().title, QStringLiteral("Second"));
 
     // A key typed while nothing changes goes where the keyboard is, at once.
     w.setFocusArea(FocusArea::sidebar);
@@ -290,9 +290,9 @@ TEST_F(MainWindowTest, TheInboxAfterTheFirstRunTakesTheDecisionKeysAtOnce)
     ctx.preferences.setOnboarded(true); // the first run's last button
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
     press(Qt::Key_G, QStringLiteral("g"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::program).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::program).size() == 1, 5000);
     press(Qt::Key_X, QStringLiteral("x"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::dismissed).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::dismissed).size() == 1, 5000);
 }
 
 TEST_F(MainWindowTest, ASectionEmptiedByItsLastTopicGivesTheKeyboardToTheSidebarNotToTheToolbar)
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, ASectionEmptiedByItsLastTopicGivesTheKeyboardToTheSidebar
     w.setFocusArea(FocusArea::content);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
     press(Qt::Key_L, QStringLiteral("l"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::inbox).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::inbox).isEmpty(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar && !w.contentFocusPending(), 5000);
     // The sidebar's keys work: Down shows the program.
     press(Qt::Key_Down);
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, APanelOpenedBeforeTheKeyboardWentAnywhereGivesItToTheCont
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
     EXPECT_EQ(w.section(), AppSection::reserve);
     press(Qt::Key_T, QStringLiteral("t"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.store.topicsIn(TopicStatus::inbox).size() == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::inbox).size() == 2, 5000);
 }
 
 // A panel comes in growing from 97 % as it fades in over a fading backdrop, and leaves the same
@@ -582,7 +582,7 @@ TEST_F(MainWindowTest, SidebarCountsFollowTheStore)
     EXPECT_EQ(counts.value(AppSection::library), 2);
     EXPECT_FALSE(counts.contains(AppSection::territory));
     EXPECT_FALSE(counts.contains(AppSection::report));
-    ctx.store.move(ctx.store.topicsIn(TopicStatus::inbox).first().id, TopicStatus::program);
+    ctx.topics.move(ctx.topics.topicsIn(TopicStatus::inbox).first().id, TopicStatus::program);
     EXPECT_EQ(w.sidebar()->row(AppSection::inbox)->count(), 2);
     EXPECT_EQ(w.sidebar()->row(AppSection::program)->count(), 1);
 }

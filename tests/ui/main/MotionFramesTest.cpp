@@ -174,7 +174,7 @@ TEST_P(MotionFrames, UndoBringsTheRowAndItsCardBack)
             ctx.commands.triage(topics[0].id, TopicStatus::program);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isMoving() && !screen->ghost(); }, 5000));
             ctx.commands.undo();
-            ASSERT_EQ(ctx.store.topic(topics[0].id)->status, TopicStatus::inbox);
+            ASSERT_EQ(ctx.topics.topic(topics[0].id)->status, TopicStatus::inbox);
             ASSERT_NE(screen->cardArrival(), nullptr) << "the restored topic's card comes back";
             test::holdEveryMove(*built, fraction);
         },

@@ -2,8 +2,8 @@
 #include "design/Button.h"
 #include "design/ConfirmSheet.h"
 #include "support/Pictures.h"
-#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ namespace {
 // and a decision made since: the banner says the save failed.
 struct UnsavedDecision {
     test::TestContext tc;
-    QString file = tc.storeFile.filePath();
+    QString file = tc.topicFile.filePath();
     QUuid id;
     QWidget window;
     int quits = 0;
@@ -29,19 +29,19 @@ struct UnsavedDecision {
     UnsavedDecision()
     {
         tc.addTopics({test::bareTopic("Un sujet à garder")});
-        id = tc.store.topics().constFirst().id;
-        EXPECT_TRUE(tc.storeFile.flush());
+        id = tc.topics.topics().constFirst().id;
+        EXPECT_TRUE(tc.topicFile.flush());
         EXPECT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
         tc.commands.triage(id, TopicStatus::program);
-        tc.storeFile.flush();
-        EXPECT_FALSE(tc.storeFile.saveError().isEmpty());
+        tc.topicFile.flush();
+        EXPECT_FALSE(tc.topicFile.saveError().isEmpty());
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(900, 600);
         window.show();
     }
     design::ConfirmSheet *ask()
     {
-        return ui::main::askBeforeQuitting(tc, &window, tc.storeFile.saveError(), [this] { ++quits; });
+        return ui::main::askBeforeQuitting(tc, &window, tc.topicFile.saveError(), [this] { ++quits; });
     }
     // The sheet showing over the window now, if any.
     design::ConfirmSheet *showing() const
@@ -72,7 +72,7 @@ TEST(UnsavedQuitSheet, SaysTheChangesAreNotSavedAndOffersEveryWayOut)
     QPointer<design::ConfirmSheet> sheet = world.ask();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->title(), "Tes derniers changements ne sont pas enregistrés.");
-    EXPECT_TRUE(sheet->message().startsWith(world.tc.storeFile.saveError())) << sheet->message().toStdString();
+    EXPECT_TRUE(sheet->message().startsWith(world.tc.topicFile.saveError())) << sheet->message().toStdString();
     QStringList labels;
     for (design::Button *button : sheet->buttons())
         labels << button->accessibleName();
@@ -101,7 +101,7 @@ TEST(UnsavedQuitSheet, TryingAgainQuitsOnceSavedAndAsksAgainWhileItFails)
     EXPECT_EQ(world.quits, 0);
     design::ConfirmSheet *again = world.showing();
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->message().startsWith(world.tc.storeFile.saveError()));
+    EXPECT_TRUE(again->message().startsWith(world.tc.topicFile.saveError()));
     EXPECT_EQ(world.statusIn(world.file), TopicStatus::inbox);
 
     // The person makes room (here: the file writable again), then tries again.

@@ -54,7 +54,7 @@ TEST_P(WeekTable, RingFiguresAndStatusLine)
     if (c.inbox)
         topics << test::topic("À trier", 6);
     ctx.addTopics(topics);
-    const WeekNumbers week = WeekNumbers::compute(ctx.store, ctx.preferences, c.running, ctx.clock.now());
+    const WeekNumbers week = WeekNumbers::compute(ctx.topics, ctx.preferences, c.running, ctx.clock.now());
     EXPECT_EQ(week.percent(), c.percent) << c.name;
     EXPECT_EQ(week.figures(), c.figures) << c.name;
     EXPECT_EQ(week.status, c.status) << c.name;

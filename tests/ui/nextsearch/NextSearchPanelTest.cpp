@@ -117,7 +117,7 @@ TEST(NextSearchState, PendingListIsNewestFirstAndStable)
     const Topic sameA = pending(QStringLiteral("a"), "2026-10-27T08:00:00Z");
     const Topic sameB = pending(QStringLiteral("b"), "2026-10-27T08:00:00Z");
     ctx.addTopics({older, sameA, test::topic(QStringLiteral("trié")), sameB});
-    const QList<Topic> list = NextSearchState::pendingTopics(ctx.store);
+    const QList<Topic> list = NextSearchState::pendingTopics(ctx.topics);
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].id, sameA.id);
     EXPECT_EQ(list[1].id, sameB.id);
@@ -347,17 +347,17 @@ TEST(NextSearchPanel, AddingAndEditingAPendingItem)
     panel.show();
     QTest::keyClicks(panel.addField(), QStringLiteral("  https://lwn.net/Articles/1 "));
     QTest::keyClick(panel.addField(), Qt::Key_Return);
-    ASSERT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), 1);
+    ASSERT_EQ(ctx.topics.topicsIn(TopicStatus::pending).size(), 1);
     EXPECT_TRUE(panel.addField()->text().isEmpty());
     QTest::keyClicks(panel.addField(), QStringLiteral("   "));
     EXPECT_FALSE(panel.addButton()->isEnabled());
     QTest::keyClick(panel.addField(), Qt::Key_Return);
-    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).size(), 1) << "spaces add nothing";
+    EXPECT_EQ(ctx.topics.topicsIn(TopicStatus::pending).size(), 1) << "spaces add nothing";
 
     // Return then leaving the field: one write, of the note alone.
     ASSERT_EQ(panel.rows().size(), 1);
     PendingRow *row = panel.rows().front();
-    QSignalSpy writes(&ctx.store, &TopicList::topicsUpdated);
+    QSignalSpy writes(&ctx.topics, &TopicList::topicsUpdated);
     EXPECT_FALSE(row->whyField()->isVisible()) << "the why is a quiet line until the person opens it";
     QTest::mouseClick(row->whyButton(), Qt::LeftButton);
     ASSERT_TRUE(row->whyField()->isVisible());
@@ -366,22 +366,22 @@ TEST(NextSearchPanel, AddingAndEditingAPendingItem)
     panel.addField()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(writes.count(), 1);
-    EXPECT_EQ(ctx.store.topicsIn(TopicStatus::pending).front().note, QStringLiteral("pour le projet"));
+    EXPECT_EQ(ctx.topics.topicsIn(TopicStatus::pending).front().note, QStringLiteral("pour le projet"));
     EXPECT_FALSE(row->isEditingWhy());
     EXPECT_EQ(row->whyButton()->text(), QStringLiteral("« pour le projet »"));
 
     // A study that finishes while the person types wins: the row's old copy is never written back.
-    const Topic item = ctx.store.topicsIn(TopicStatus::pending).front();
+    const Topic item = ctx.topics.topicsIn(TopicStatus::pending).front();
     QPointer<PendingRow> again = panel.rows().front();
     again->startEditingWhy();
     QTest::keyClicks(again->whyField(), QStringLiteral(" encore"));
     Topic studied = test::topic(QStringLiteral("Article étudié"), 7);
-    ctx.store.resolvePending(item, studied);
+    ctx.topics.resolvePending(item, studied);
     ASSERT_TRUE(again) << "the row outlives the event that removed its item";
     QTest::keyClick(again->whyField(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(panel.rows().isEmpty());
-    const auto stored = ctx.store.topic(item.id);
+    const auto stored = ctx.topics.topic(item.id);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->status, TopicStatus::inbox);
     EXPECT_EQ(stored->title, QStringLiteral("Article étudié"));

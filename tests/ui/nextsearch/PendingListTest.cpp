@@ -4,14 +4,14 @@
 #include "design/PictureFade.h"
 #include "design/TextAction.h"
 #include "design/Tween.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
 #include "support/ClearOfFade.h"
 #include "support/Frames.h"
-#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 #include "ui/nextsearch/NextSearchPanel.h"
 #include "ui/nextsearch/PendingItems.h"
@@ -69,7 +69,7 @@ TEST(PendingItems, TheStoresPendingItemsNewestFirst)
     sameTime.title = QStringLiteral("En même temps que 0");
     ctx.addTopics({topics[0], kept, topics[1], topics[2], sameTime, topics[3]});
     QStringList titles;
-    for (const PendingItem &item : PendingItems::of(ctx.store))
+    for (const PendingItem &item : PendingItems::of(ctx.topics))
         titles << item.title;
     // Ties keep the store's order.
     EXPECT_EQ(titles,
@@ -165,7 +165,7 @@ TEST(PendingList, ManyItemsMakeOnlyTheRowsInSight)
     const QUuid last = rows.back()->topicId();
     QTest::mouseClick(rows.back()->removeButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(ctx.store.topic(last).has_value());
+    EXPECT_FALSE(ctx.topics.topic(last).has_value());
     EXPECT_EQ(panel.pendingItems().rowCount(), 2999);
     EXPECT_FALSE(ids(panel.rows()).contains(last));
 }
@@ -198,7 +198,7 @@ TEST(PendingList, AnEditGoesOnWhileItsRowIsScrolledAwayAndTheListChanges)
     // keyboard left it and it is scrolled away, the row goes.
     QTest::keyClick(row->whyField(), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(ctx.store.topic(items[1].id)->note, QStringLiteral("pour le projet"));
+    EXPECT_EQ(ctx.topics.topic(items[1].id)->note, QStringLiteral("pour le projet"));
     ASSERT_TRUE(row);
     EXPECT_GE(row->y(), 0);
     EXPECT_LE(row->geometry().bottom(), list->viewport()->height());
@@ -283,7 +283,7 @@ TEST(PendingList, RowsComeAndGoWithTheQuickAnimation)
         EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 5000));
 
         // A change from elsewhere shows at once.
-        ctx.store.remove(items[2].id);
+        ctx.topics.remove(items[2].id);
         EXPECT_FALSE(list->slide()->running());
         EXPECT_EQ(list->viewport()->findChild<design::PictureFade *>(), nullptr);
     }

@@ -270,25 +270,25 @@ TEST(PendingRow, ProjectMenuBadgeAndNote)
     ASSERT_GE(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Sans projet"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("atelier"));
-    QSignalSpy writes(&ctx.store, &TopicList::topicsUpdated);
+    QSignalSpy writes(&ctx.topics, &TopicList::topicsUpdated);
     actions[1]->trigger();
-    EXPECT_EQ(ctx.store.topic(item.id)->project, QStringLiteral("atelier"));
+    EXPECT_EQ(ctx.topics.topic(item.id)->project, QStringLiteral("atelier"));
     EXPECT_EQ(writes.count(), 1);
-    row.update(*ctx.store.topic(item.id));
+    row.update(*ctx.topics.topic(item.id));
     EXPECT_EQ(row.projectButton()->text(), QStringLiteral("atelier"));
     actions[0]->trigger();
-    EXPECT_FALSE(ctx.store.topic(item.id)->project.has_value());
+    EXPECT_FALSE(ctx.topics.topic(item.id)->project.has_value());
 
     // Only spaces in the why clear the note, in one write.
-    ctx.store.setNote(item.id, QStringLiteral("pour voir"));
-    row.update(*ctx.store.topic(item.id));
+    ctx.topics.setNote(item.id, QStringLiteral("pour voir"));
+    row.update(*ctx.topics.topic(item.id));
     writes.clear();
     row.startEditingWhy();
     EXPECT_EQ(row.whyField()->text(), QStringLiteral("pour voir"));
     row.whyField()->setText(QStringLiteral("   "));
     QTest::keyClick(row.whyField(), Qt::Key_Return);
     EXPECT_EQ(writes.count(), 1);
-    EXPECT_FALSE(ctx.store.topic(item.id)->note.has_value());
+    EXPECT_FALSE(ctx.topics.topic(item.id)->note.has_value());
     EXPECT_EQ(row.whyButton()->text(), QStringLiteral("+ Ajouter un pourquoi"));
 }
 

@@ -171,30 +171,30 @@ TEST(TriageHint, UndoRevertsOnlyThatDecision)
     ctx.ui.setCalibrationNote(QStringLiteral("Atlas passe devant"));
     EXPECT_FALSE(hint.undoButton()->isHidden());
     hint.undoButton()->click();
-    EXPECT_EQ(ctx.store.topic(a.id)->status, TopicStatus::inbox);
+    EXPECT_EQ(ctx.topics.topic(a.id)->status, TopicStatus::inbox);
     EXPECT_FALSE(ctx.ui.calibrationNote());
 
     // A later change to another topic: Annuler still puts back only A.
     ctx.commands.triage(a.id, TopicStatus::dismissed);
     ctx.ui.setCalibrationNote(QStringLiteral("Moins de ça"));
-    ctx.store.setNote(b.id, QStringLiteral("à lire"));
+    ctx.topics.setNote(b.id, QStringLiteral("à lire"));
     hint.undoButton()->click();
-    EXPECT_EQ(ctx.store.topic(a.id)->status, TopicStatus::inbox);
-    EXPECT_EQ(ctx.store.topic(b.id)->note, QStringLiteral("à lire"));
+    EXPECT_EQ(ctx.topics.topic(a.id)->status, TopicStatus::inbox);
+    EXPECT_EQ(ctx.topics.topic(b.id)->note, QStringLiteral("à lire"));
 
     // A topic that moved on since: nothing changes, the note goes.
     ctx.commands.triage(a.id, TopicStatus::program);
     ctx.ui.setCalibrationNote(QStringLiteral("Noté"));
-    ctx.store.move(a.id, TopicStatus::done);
+    ctx.topics.move(a.id, TopicStatus::done);
     hint.undoButton()->click();
-    EXPECT_EQ(ctx.store.topic(a.id)->status, TopicStatus::done);
+    EXPECT_EQ(ctx.topics.topic(a.id)->status, TopicStatus::done);
     EXPECT_FALSE(ctx.ui.calibrationNote());
 
     // Ctrl+Z elsewhere takes the decision back: the note goes with it.
     ctx.commands.triage(b.id, TopicStatus::reserve);
     ctx.ui.setCalibrationNote(QStringLiteral("Plus tard"));
     ctx.commands.undo();
-    EXPECT_EQ(ctx.store.topic(b.id)->status, TopicStatus::inbox);
+    EXPECT_EQ(ctx.topics.topic(b.id)->status, TopicStatus::inbox);
     EXPECT_FALSE(ctx.ui.calibrationNote());
 
     // With an empty history, Annuler still clears the note.

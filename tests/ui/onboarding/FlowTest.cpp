@@ -3,15 +3,15 @@
 #include "design/Button.h"
 #include "design/FocusRing.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "search/LiveSearchBackend.h"
 #include "search/SearchEngine.h"
 #include "support/FakeAgentTool.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/StoreOnFile.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "ui/common/agent/AgentSetupTile.h"
 #include "ui/common/territory/TrustedSitesRow.h"
 #include "ui/onboarding/AiStep.h"
@@ -103,12 +103,12 @@ struct FirstRun {
         feeds.feeds.insert("blog.example.org", server.url("/feed.xml"));
 
         backend = std::make_unique<LiveSearchBackend>(agents, &tc.network, tc.clock, 10ms);
-        engine = std::make_unique<SearchEngine>(tc.store, tc.storeFile, tc.preferences, *backend, tc.notifier, tc.clock,
-                                                QStringLiteral("fr"));
-        commands = std::make_unique<app::Commands>(app::DataWriters{tc.store, tc.storeFile, *engine, tc.briefs});
+        engine = std::make_unique<SearchEngine>(tc.topics, tc.topicFile, tc.preferences, *backend, tc.notifier,
+                                                tc.clock, QStringLiteral("fr"));
+        commands = std::make_unique<app::Commands>(app::DataWriters{tc.topics, tc.topicFile, *engine, tc.briefs});
         context = std::make_unique<app::AppContext>(
-            app::AppContext{tc.store, tc.storeFile, tc.preferences, *engine, tc.briefs, agents, tc.group, tc.appearance,
-                            tc.context.design, tc.pictures, tc.clock, tc.ticker, tc.ui, *commands});
+            app::AppContext{tc.topics, tc.topicFile, tc.preferences, *engine, tc.briefs, agents, tc.group,
+                            tc.appearance, tc.context.design, tc.pictures, tc.clock, tc.ticker, tc.ui, *commands});
         commands->attach(*context);
 
         OnboardingFlow::Options options;
@@ -196,7 +196,7 @@ TEST(OnboardingFlow, WholeRunWithFakeNpmAndAgent)
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, 60000));
     auto *ready = run.step<ReadyStep>();
     ASSERT_TRUE(ready);
-    const int inbox = int(run.tc.store.topicsIn(TopicStatus::inbox).size());
+    const int inbox = int(run.tc.topics.topicsIn(TopicStatus::inbox).size());
     EXPECT_GE(inbox, 2) << run.engine->phase().message.toStdString();
     EXPECT_FALSE(ready->failed());
     EXPECT_EQ(ready->title(), QStringLiteral("C’est prêt."));
@@ -278,7 +278,7 @@ TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)
     ready = run.step<ReadyStep>();
     ASSERT_TRUE(ready);
     EXPECT_FALSE(ready->failed());
-    EXPECT_GE(run.tc.store.topicsIn(TopicStatus::inbox).size(), 2);
+    EXPECT_GE(run.tc.topics.topicsIn(TopicStatus::inbox).size(), 2);
     EXPECT_FALSE(run.tc.preferences.onboarded());
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/Topic.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "support/Await.h"
-#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 #include "ui/program/ProgramScreen.h"
 
@@ -70,7 +70,7 @@ protected:
     }
 
     std::unique_ptr<ui::program::ProgramScreen> shown() { return shownScreen<ui::program::ProgramScreen>(ctx); }
-    Topic stored(int i) const { return *ctx.store.topic(topics[i].id); }
+    Topic stored(int i) const { return *ctx.topics.topic(topics[i].id); }
     QUuid id(int i) const { return topics[i].id; }
 
     TestContext ctx;

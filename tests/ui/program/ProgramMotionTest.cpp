@@ -4,11 +4,11 @@
 #include "app/UiState.h"
 #include "design/PictureFade.h"
 #include "design/Tween.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
 #include "support/Frames.h"
-#include "support/StoreOnFile.h"
+#include "support/TopicListOnFile.h"
 #include "ui/common/topic/TopicInspector.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/main/MainWindow.h"
@@ -223,7 +223,7 @@ TEST_F(ProgramMotionTest, theInspectorCrossFadesAndSameTopicChangesDoNotMove)
     // The same topic with new stored fields is made again in place, without a move.
     Topic changed = stored(3);
     changed.note = QStringLiteral("à lire ce soir");
-    ctx.store.update(changed);
+    ctx.topics.update(changed);
     EXPECT_TRUE(screen->fades().isEmpty());
 }
 
@@ -300,13 +300,13 @@ TEST_F(ProgramMotionTest, aTopicLeavingTheWeekFadesOutAndTheRowsBelowSlideUp)
         EXPECT_TRUE(timeline.rows().last()->isVisible()); // the newcomer, in place
 
         // A field of a topic changing moves no row.
-        Topic changed = *ctx.store.topic(second);
+        Topic changed = *ctx.topics.topic(second);
         changed.note = QStringLiteral("à lire ce soir");
-        ctx.store.update(changed);
+        ctx.topics.update(changed);
         EXPECT_TRUE(fades().isEmpty());
         EXPECT_FALSE(timeline.slide()->running());
-        while (ctx.store.canUndo())
-            ctx.store.undo();
+        while (ctx.topics.canUndo())
+            ctx.topics.undo();
         EXPECT_TRUE(test::waitFor([&] { return fades().isEmpty() && !timeline.slide()->running(); }));
     }
 }
@@ -417,10 +417,10 @@ TEST_F(ProgramMotionTest, ctrlZOnTheScreensIsTheWindowsUndo)
     ASSERT_TRUE(test::waitFor([&] { return reserve->hasFocus(); }));
     EXPECT_EQ(reserve->current()->id, putOff);
     QTest::keyClick(reserve, Qt::Key_G); // the only topic: the section empties meanwhile
-    EXPECT_EQ(ctx.store.topic(putOff)->status, TopicStatus::program);
+    EXPECT_EQ(ctx.topics.topic(putOff)->status, TopicStatus::program);
     QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(undone, 2);
-    EXPECT_EQ(ctx.store.topic(putOff)->status, TopicStatus::reserve);
+    EXPECT_EQ(ctx.topics.topic(putOff)->status, TopicStatus::reserve);
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "model/Preferences.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "support/ClearOfFade.h"
 #include "support/Screens.h"
-#include "support/StoreOnFile.h"
+#include "support/TopicListOnFile.h"
 #include "ui/common/topic/TopicInspector.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/program/ActionButtons.h"
@@ -113,7 +113,7 @@ TEST_F(ProgramScreenTest, walkDecideUndoAndRead)
     EXPECT_EQ(stored(1).postponedCount, 0);
     EXPECT_EQ(stored(1).doneAt, std::nullopt);
     EXPECT_EQ(screen->current()->id, id(0));
-    EXPECT_EQ(ctx.store.historySize(), 3);
+    EXPECT_EQ(ctx.topics.historySize(), 3);
 
     // Ctrl+Z belongs to the application: the screen lets it through, the undo brings it back.
     QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
@@ -161,7 +161,7 @@ TEST_F(ProgramScreenTest, walkDecideUndoAndRead)
 TEST_F(ProgramScreenTest, decidingTheLastTopicInReadingModeClosesIt)
 {
     for (int i : {1, 2, 3})
-        ctx.store.move(id(i), TopicStatus::reserve);
+        ctx.topics.move(id(i), TopicStatus::reserve);
     auto screen = shown();
     ctx.ui.setExpanded(true);
     ASSERT_NE(screen->card(), nullptr);
@@ -215,7 +215,7 @@ TEST_F(ProgramScreenTest, buttonsClicksAndRequests)
     ctx.commands.undo();
     QTest::mouseClick(screen->timeline()->nextWeekRows().value(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     EXPECT_EQ(screen->current()->id, id(2));
-    ctx.store.move(id(2), TopicStatus::inbox);
+    ctx.topics.move(id(2), TopicStatus::inbox);
     EXPECT_EQ(screen->current()->id, id(0));
     EXPECT_EQ(screen->selection(), id(2));
 

@@ -4,11 +4,11 @@
 #include "design/ElidedLabel.h"
 #include "design/Type.h"
 #include "model/Plan.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "support/DesignEnvironment.h"
-#include "support/StoreOnFile.h"
 #include "support/ToolTips.h"
+#include "support/TopicListOnFile.h"
 #include "ui/program/BudgetGauge.h"
 #include "ui/program/ProgramActions.h"
 #include "ui/program/ProgramKeys.h"
@@ -222,7 +222,7 @@ TEST(ShelfOrder, newestFirstUndatedLastEqualDatesInStoredOrder)
         dated(QStringLiteral("program"), TopicStatus::program, "2026-10-28T09:00:00Z", nullptr)};
     ctx.addTopics(stored);
     const auto titles = [&ctx](ShelfKind kind) {
-        app::TopicListModel model(ctx.store, Shelves::query(kind));
+        app::TopicListModel model(ctx.topics, Shelves::query(kind));
         QStringList list;
         for (const Topic &t : model.topics())
             list << t.title;

@@ -3,8 +3,8 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/Tween.h"
-#include "model/TopicFileSync.h"
 #include "model/TopicList.h"
+#include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
 #include "support/Await.h"
 #include "support/ClearOfFade.h"
@@ -12,10 +12,10 @@
 #include "support/HeldRead.h"
 #include "support/OnScreen.h"
 #include "support/Screens.h"
-#include "support/StoreOnFile.h"
+#include "support/TopicListOnFile.h"
 #include "ui/common/topic/PileRowDelegate.h"
 #include "ui/common/topic/TopicInspector.h"
-#include "ui/common/topic/TopicList.h"
+#include "ui/common/topic/TopicListView.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/common/topic/TriageHint.h"
 #include "ui/program/ProgramActions.h"
@@ -68,7 +68,7 @@ protected:
 
     std::unique_ptr<ShelfScreen> shown(ShelfKind kind) { return test::shownScreen<ShelfScreen>(ctx, kind); }
 
-    Topic stored(const Topic &t) const { return *ctx.store.topic(t.id); }
+    Topic stored(const Topic &t) const { return *ctx.topics.topic(t.id); }
 
     test::TestContext ctx;
     QList<Topic> reserve;
@@ -148,9 +148,9 @@ TEST_F(ShelfScreenTest, libraryRatesInPlaceAndAdvancesFromTheReadingCard)
     EXPECT_EQ(screen->ringedButton()->accessibleName(), QStringLiteral("Utile"));
     EXPECT_EQ(checkedRatings(), QStringList{QStringLiteral("Utile")});
     // The same rating again is written again, one more undo step.
-    const qsizetype steps = ctx.store.historySize();
+    const qsizetype steps = ctx.topics.historySize();
     QTest::keyClick(screen.get(), Qt::Key_2);
-    EXPECT_EQ(ctx.store.historySize(), steps + 1);
+    EXPECT_EQ(ctx.topics.historySize(), steps + 1);
     EXPECT_EQ(checkedRatings(), QStringList{QStringLiteral("Utile")});
 
     // From the reading card a rating moves on; on the last topic it stays and the card closes.
@@ -521,13 +521,13 @@ TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
         all << test::topic(QStringLiteral("À trier"), 6);
         const auto prepare = [&all](const QString &path) {
             FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-            test::StoreOnFile writer(path, clock);
-            writer.store.add(all);
+            test::TopicListOnFile writer(path, clock);
+            writer.topics.add(all);
             writer.file.flush();
         };
         test::TestContext ctx{{prepare, read.gate()}};
         test::offline(ctx);
-        ASSERT_FALSE(ctx.store.isComplete());
+        ASSERT_FALSE(ctx.topics.isComplete());
 
         auto screen = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
         auto *waiting = screen->findChild<QWidget *>(QStringLiteral("shelfWaiting"));
@@ -541,11 +541,11 @@ TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
 
         if (leftMeanwhile) {
             QObject::connect(
-                &ctx.store, &TopicList::completed, &ctx.store,
+                &ctx.topics, &TopicList::completed, &ctx.topics,
                 [&ctx, &all] { ctx.commands.triage(all[0].id, TopicStatus::inbox); }, Qt::SingleShotConnection);
         }
         read.release();
-        ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
+        ASSERT_TRUE(test::waitFor([&] { return ctx.topics.isComplete(); }, 20000));
         QCoreApplication::processEvents();
         EXPECT_TRUE(screen->list()->isVisible());
         EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("shelfWaiting")));

@@ -7,8 +7,8 @@
 #include "support/HeldRead.h"
 #include "support/LearnedStore.h"
 #include "support/Screens.h"
-#include "support/StoreOnFile.h"
 #include "support/TestContext.h"
+#include "support/TopicListOnFile.h"
 #include "ui/report/DomainTimeCard.h"
 #include "ui/report/GemsCard.h"
 #include "ui/report/ReportPending.h"
@@ -77,7 +77,7 @@ TEST(ReportScreen, TheExampleButtonLoadsTheDemoAndTheReportFollows)
     screen.show();
     ASSERT_FALSE(screen.showsReport());
     QTest::mouseClick(screen.pendingView()->exampleButton(), Qt::LeftButton);
-    EXPECT_TRUE(ctx.storeFile.isDemo());
+    EXPECT_TRUE(ctx.topicFile.isDemo());
     EXPECT_TRUE(screen.showsReport());
     EXPECT_GE(screen.insights().doneEver, 5);
 }
@@ -86,7 +86,7 @@ TEST(ReportScreen, FollowsThePeriodAndOffsetAndLeavesOnlyThroughTheRequestedSect
 {
     test::TestContext ctx;
     makeDataFolder();
-    ctx.storeFile.setDemo(true);
+    ctx.topicFile.setDemo(true);
     ReportScreen screen(ctx);
     screen.resize(1280, 800);
     screen.show();
@@ -146,8 +146,8 @@ TEST(ReportScreen, Screenshots)
               2);
     test::TestContext demo;
     makeDataFolder();
-    demo.storeFile.setDemo(true);
-    EXPECT_GE(demo.store.topicsIn(TopicStatus::done).size(), 5);
+    demo.topicFile.setDemo(true);
+    EXPECT_GE(demo.topics.topicsIn(TopicStatus::done).size(), 5);
     demo.preferences.setInterests({QStringLiteral("Kovalo"), QStringLiteral("Rust embarqué")});
     EXPECT_EQ(test::saveScreens(demo, QStringLiteral("report"), QStringLiteral("screen-demo-1280x800"),
                                 QSize(1280, 800),
@@ -177,7 +177,7 @@ TEST(ReportScreen, WaitsForFiguresFromAnotherThread)
     EXPECT_TRUE(waiting());
     ASSERT_TRUE(QTest::qWaitFor([&screen] { return screen.showsReport(); }, 10000));
     const int doneEver = screen.insights().doneEver;
-    EXPECT_EQ(doneEver, int(ctx.store.count(TopicStatus::done)));
+    EXPECT_EQ(doneEver, int(ctx.topics.count(TopicStatus::done)));
 
     ctx.addTopics(doneLongAgo(3));
     EXPECT_TRUE(screen.showsReport());
@@ -202,13 +202,13 @@ TEST(ReportScreen, WaitsForTheWholeListThenShowsTheReportOfEveryTopic)
         const QList<Topic> done = doneLongAgo(6);
         const auto prepare = [&done](const QString &path) {
             FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-            test::StoreOnFile writer(path, clock);
-            writer.store.add(done);
-            writer.store.add({test::topic(QStringLiteral("À trier"), 6)});
+            test::TopicListOnFile writer(path, clock);
+            writer.topics.add(done);
+            writer.topics.add({test::topic(QStringLiteral("À trier"), 6)});
             writer.file.flush();
         };
         test::TestContext ctx{{prepare, read.gate()}};
-        ASSERT_FALSE(ctx.store.isComplete());
+        ASSERT_FALSE(ctx.topics.isComplete());
         app::AppContext context = ctx.context;
         if (!sharedFigures)
             context.reportFigures = nullptr;
@@ -223,7 +223,7 @@ TEST(ReportScreen, WaitsForTheWholeListThenShowsTheReportOfEveryTopic)
         EXPECT_TRUE(read.holding()) << "the screen waited for the file";
 
         read.release();
-        ASSERT_TRUE(test::waitFor([&] { return ctx.store.isComplete(); }, 20000));
+        ASSERT_TRUE(test::waitFor([&] { return ctx.topics.isComplete(); }, 20000));
         QCoreApplication::processEvents();
         EXPECT_TRUE(screen.showsReport());
         EXPECT_EQ(screen.insights().doneEver, 6);

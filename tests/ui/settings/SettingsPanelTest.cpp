@@ -311,7 +311,7 @@ TEST(NotificationsPane, TheReminderSwitchArmsTheReminderAgainAndShowsItsDayAndTi
     ctx.addTopics({test::topic(QStringLiteral("Au programme"), 7, TopicStatus::program)});
     platform::DesktopNotifications desktop(QDBusConnection(QStringLiteral("pelko-no-bus")));
     app::Notifier notifier(desktop, ctx.clock, [] { return true; });
-    app::ReminderArming arming(ctx.preferences, ctx.store, notifier);
+    app::ReminderArming arming(ctx.preferences, ctx.topics, notifier);
     EXPECT_FALSE(notifier.reminderDue().has_value());
 
     ctx.ui.setSettingsPane(SettingsPane::notifications);

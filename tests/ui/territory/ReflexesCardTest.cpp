@@ -36,7 +36,7 @@ QStringList titles(const QList<ReflexRow *> &rows)
 
 struct Sheet {
     test::TestContext ctx;
-    ReflexesModel model{ctx.store, ctx.preferences, ctx.clock};
+    ReflexesModel model{ctx.topics, ctx.preferences, ctx.clock};
     std::unique_ptr<ReflexesSheet> sheet;
     explicit Sheet(const QList<Topic> &topics)
     {
@@ -225,7 +225,7 @@ TEST(ReflexesSheet, ForgetAll)
     EXPECT_EQ(s.ctx.preferences.reflexesSince(), s.ctx.clock.now());
     EXPECT_TRUE(s.ctx.preferences.disabledReflexes().isEmpty());
     EXPECT_EQ(s.model.decisions(), 0);
-    EXPECT_EQ(s.ctx.store.topics().size(), 20);
+    EXPECT_EQ(s.ctx.topics.topics().size(), 20);
     // Nothing learned: the explanation and the five examples, without switches.
     EXPECT_EQ(s.sheet->sectionTitles(), (QStringList{"CE QUI REMONTE", "CE QUI DESCEND", "CE QUI ATTEND"}));
     ASSERT_EQ(s.sheet->rows().size(), 5);
@@ -329,7 +329,7 @@ TEST(ReflexesCard, Screens)
                                 [&](QWidget *) { return new ReflexesCard(ctx.context); })
                   .size(),
               2);
-    ReflexesModel model(ctx.store, ctx.preferences, ctx.clock);
+    ReflexesModel model(ctx.topics, ctx.preferences, ctx.clock);
     EXPECT_EQ(test::saveScreens(ctx, "territory", "reflexes-sheet-off", QSize(640, 560),
                                 [&](QWidget *) {
                                     auto *sheet = new ReflexesSheet(ctx.context.design, model);

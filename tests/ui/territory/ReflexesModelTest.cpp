@@ -142,7 +142,7 @@ TEST(ReflexesModel, SwitchAndForget)
 {
     test::TestContext ctx;
     ctx.addTopics(test::fiveReflexTopics());
-    ReflexesModel model(ctx.store, ctx.preferences, ctx.clock);
+    ReflexesModel model(ctx.topics, ctx.preferences, ctx.clock);
     QSignalSpy changed(&model, &ReflexesModel::changed);
     ASSERT_EQ(model.reflexes().size(), 5);
     EXPECT_EQ(model.decisions(), 20);
@@ -165,7 +165,7 @@ TEST(ReflexesModel, SwitchAndForget)
     EXPECT_TRUE(ctx.preferences.disabledReflexes().isEmpty());
     EXPECT_TRUE(model.reflexes().isEmpty());
     EXPECT_EQ(model.decisions(), 0);
-    EXPECT_EQ(ctx.store.topics().size(), 20); // the topics stay as they were
+    EXPECT_EQ(ctx.topics.topics().size(), 20); // the topics stay as they were
 }
 
 // The counted texts of the card and the sheet.
@@ -225,13 +225,13 @@ TEST(ReflexesModel, OffTheThreadEqualsInPlace)
         ctx.addTopics(test::learnedStore(c.count, c.seed, ctx.clock.now(), 50));
         if (c.since)
             ctx.preferences.setReflexesSince(ctx.clock.now().addDays(-10));
-        ReflexesModel model(ctx.store, ctx.preferences, ctx.clock);
+        ReflexesModel model(ctx.topics, ctx.preferences, ctx.clock);
         ASSERT_TRUE(model.isReady());
         const QList<Reflex> inPlace = model.reflexes();
         const int decisions = model.decisions();
-        EXPECT_EQ(decisions, ReflexesModel::decisionCount(ctx.store.topics(), ctx.preferences.reflexesSince()));
+        EXPECT_EQ(decisions, ReflexesModel::decisionCount(ctx.topics.topics(), ctx.preferences.reflexesSince()));
 
-        ReflexesModel far(ctx.store, ctx.preferences, ctx.clock);
+        ReflexesModel far(ctx.topics, ctx.preferences, ctx.clock);
         QSignalSpy changed(&far, &ReflexesModel::changed);
         far.setInPlaceLimit(-1);
         EXPECT_TRUE(far.isDeriving());
@@ -247,11 +247,11 @@ TEST(ReflexesModel, NotReadyUntilTheFirstReflexesLand)
 {
     test::TestContext ctx;
     ctx.addTopics(test::learnedStore(ReflexesModel::kInPlaceLimit + 1, 6, ctx.clock.now(), 50));
-    ReflexesModel model(ctx.store, ctx.preferences, ctx.clock);
+    ReflexesModel model(ctx.topics, ctx.preferences, ctx.clock);
     EXPECT_FALSE(model.isReady());
     EXPECT_TRUE(model.reflexes().isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&model] { return model.isReady(); }, 10000));
-    EXPECT_EQ(model.decisions(), ReflexesModel::decisionCount(ctx.store.topics(), std::nullopt));
+    EXPECT_EQ(model.decisions(), ReflexesModel::decisionCount(ctx.topics.topics(), std::nullopt));
 }
 
 // A change of the list or of the learning start while reflexes are on their way: only those of
@@ -271,7 +271,7 @@ TEST(ReflexesModel, AChangeMeanwhileLandsTheNewerReflexes)
         SCOPED_TRACE(change.name);
         test::TestContext ctx;
         ctx.addTopics(test::learnedStore(1500, 7, ctx.clock.now(), 50));
-        ReflexesModel model(ctx.store, ctx.preferences, ctx.clock);
+        ReflexesModel model(ctx.topics, ctx.preferences, ctx.clock);
         const int decisionsBefore = model.decisions();
         model.setInPlaceLimit(-1);
         ASSERT_TRUE(model.isDeriving());
@@ -281,7 +281,7 @@ TEST(ReflexesModel, AChangeMeanwhileLandsTheNewerReflexes)
         QTest::qWait(50);
         EXPECT_EQ(changed.count(), 1);
 
-        ReflexesModel fresh(ctx.store, ctx.preferences, ctx.clock);
+        ReflexesModel fresh(ctx.topics, ctx.preferences, ctx.clock);
         EXPECT_EQ(model.reflexes(), fresh.reflexes());
         EXPECT_EQ(model.decisions(), fresh.decisions());
         EXPECT_NE(model.decisions(), decisionsBefore);

@@ -95,7 +95,7 @@ TopicInspector::TopicInspector(const app::AppContext &context, const QUuid &id, 
     m_actionArea->hide();
     CardBackground::attachShadow(this);
 
-    connect(&context.store, &pelko::TopicList::topicsUpdated, this, [this](const TopicChange &change) {
+    connect(&context.topics, &pelko::TopicList::topicsUpdated, this, [this](const TopicChange &change) {
         if (change.reloaded || change.changed.contains(m_id) || change.added.contains(m_id) ||
             change.removed.contains(m_id))
             refresh();
@@ -185,7 +185,7 @@ QWidget *TopicInspector::bodyWidget() const
 
 void TopicInspector::refresh()
 {
-    const std::optional<Topic> topic = m_id.isNull() ? std::nullopt : m_context.store.topic(m_id);
+    const std::optional<Topic> topic = m_id.isNull() ? std::nullopt : m_context.topics.topic(m_id);
     const bool failed = topic && m_context.briefs.hasFailed(topic->id);
     const Body body = topic ? bodyFor(*topic, failed) : Body::none;
     if (topic == m_topic && body == m_body)

@@ -27,7 +27,7 @@ class Tween;
 namespace pelko::ui::common {
 
 // The base of the delegates that paint a section's topic rows (the inbox, the shelves) in a
-// TopicList over a TopicListModel. It holds what every such list does alike:
+// TopicListView over a TopicListModel. It holds what every such list does alike:
 //
 // - The rows change their looks with the quick animation: when the current row changes, the row
 //   taking the selection and the one giving it up pass between their two looks; when the pointer
@@ -37,7 +37,7 @@ namespace pelko::ui::common {
 //   transaction's curve: it grows from nothing to its height as it fades in (with less motion it
 //   only fades in, at its height), so that the rows under it make room rather than jump.
 // - A row's height is measured (its texts laid out at the list's width) only once it is on show
-//   or about to be (TopicList::measureRowsWhenShown): until then the list places it at a guess,
+//   or about to be (TopicListView::measureRowsWhenShown): until then the list places it at a guess,
 //   so that a list of thousands of rows lays out in the time of a screenful. A topic changed in
 //   place is measured again; the others keep their heights.
 //

@@ -91,9 +91,9 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
     connect(m_undo, &QAbstractButton::clicked, this, &TriageHint::undoDecision);
     rememberWaiting();
     m_shownNote = note();
-    connect(&context.store, &pelko::TopicList::topicsUpdated, this, &TriageHint::storeChanged);
+    connect(&context.topics, &pelko::TopicList::topicsUpdated, this, &TriageHint::storeChanged);
     // The progress counted over every topic follows the whole list when it comes in.
-    WholeListWait::onArrival(context.store, WholeListWait::everyTopic, this, [this] { refresh(); });
+    WholeListWait::onArrival(context.topics, WholeListWait::everyTopic, this, [this] { refresh(); });
     connect(&context.preferences, &Preferences::calibratedChanged, this, &TriageHint::refresh);
     connect(&context.preferences, &Preferences::calibrationStartChanged, this, &TriageHint::refresh);
     connect(&context.ui, &app::UiState::calibrationNoteChanged, this, &TriageHint::refresh);
@@ -135,7 +135,7 @@ void TriageHint::rememberWaiting()
     m_statuses.clear();
     // Read in place: a copy of thousands of topics to sort would hold up the first frame.
     for (const TopicStatus status : {TopicStatus::inbox, TopicStatus::pending})
-        for (const Topic &topic : m_context.store.topics())
+        for (const Topic &topic : m_context.topics.topics())
             if (topic.status == status)
                 m_statuses.insert(topic.id, topic.status);
 }
@@ -143,7 +143,7 @@ void TriageHint::rememberWaiting()
 HintProgress TriageHint::progress() const
 {
     const auto start = m_context.preferences.calibrationStart();
-    const pelko::TopicList &store = m_context.store;
+    const pelko::TopicList &store = m_context.topics;
     // Without a start, every topic no longer waiting counts: the counts say it without reading
     // every topic. So they do once the first triage is over and its progress no longer shows
     // (its start stays): a decision never waits on reading every topic for a figure not shown.
@@ -153,7 +153,7 @@ HintProgress TriageHint::progress() const
     }
     int done = 0;
     int waiting = 0;
-    for (const Topic &topic : m_context.store.topics()) {
+    for (const Topic &topic : m_context.topics.topics()) {
         if (topic.status == TopicStatus::inbox)
             ++waiting;
         else if (CalibrationSummary::isTriagedSince(topic, start))
@@ -209,7 +209,7 @@ void TriageHint::storeChanged(const TopicChange &change)
         m_statuses.remove(id);
     std::optional<Decision> decided;
     for (const QUuid &id : change.added + change.changed) {
-        const auto topic = m_context.store.topic(id);
+        const auto topic = m_context.topics.topic(id);
         if (!topic)
             continue;
         const auto before = m_statuses.constFind(id);
@@ -229,7 +229,7 @@ void TriageHint::storeChanged(const TopicChange &change)
         m_decision->latest = false;
         // The decision was undone elsewhere (Ctrl+Z): its note goes with it, the count goes back
         // with the undo's spring.
-        const auto topic = m_context.store.topic(m_decision->id);
+        const auto topic = m_context.topics.topic(m_decision->id);
         if (!topic || topic->status != m_decision->status) {
             m_decision.reset();
             m_countChange = CountChange::undo;

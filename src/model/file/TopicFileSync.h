@@ -1,0 +1,313 @@
+#pragma once
+
+#include "model/Clock.h"
+#include "model/TopicList.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileLoad.h"
+#include "model/file/TopicFileWriter.h"
+#include "model/file/TopicStartRead.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <QUuid>
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+
+class QFileSystemWatcher;
+
+namespace pelko {
+
+// Keeps a TopicList in step with the file that holds it ("topics.json"): reads it into the list,
+// and writes the whole list after each of its edits. The changed topic is encoded at once, the
+// file is assembled and written on a writer thread (TopicFileWriter), writes stay in order, and
+// flush() (also run on destruction) waits for the last one.
+//
+// The file is never lost: a file that cannot be read or decoded is kept aside as
+// "topics.json.broken-<UTC time>" (topicFileSetAside) and the list starts empty. A store that is
+// a link to a file of the person's own (kept in a synced folder) keeps its link: the file it
+// leads to is kept aside beside itself, and the next write makes it anew there. A failed
+// write is logged and reported (saveFailed, saveError) and simply happens again at the next
+// edit.
+//
+// Nor is a file another program changed while Pelko runs: the sync watches its folder and,
+// when the file no longer holds what Pelko last read or wrote, writes the list (when no write of
+// its own is waiting already). A version a write of Pelko's finds in its way, whenever it came,
+// is kept aside as "topics.json.changed-<UTC time>", then compared with the list: when all it
+// holds beyond the list are topics the other program added (a sync tool bringing another
+// machine's additions), they join the list and the copy is removed. When it changed or removed a
+// topic, or holds fields this build cannot keep, the copy stays, nothing of it is taken, and that
+// is said (topicFileSetAside, with setAsideReason() changedElsewhere). A topic it holds as Pelko
+// had it at some point (a version read before Pelko's last writes) is no change of theirs, so an
+// old version never undoes a decision. Pelko's own writes are never taken for another program's:
+// the comparison is made on the writer's thread, after them.
+// A file whose topics repeat an id is written again at once with the new ids the list gave.
+//
+// A start does not wait on reading every topic: after each of its writes the sync keeps a start
+// record beside the file (TopicStartRecord: the counts by status and the topics of the first
+// screens). When the record matches the file, the list starts from it (TopicList::startWith) and
+// the whole file is read and decoded on another thread, then handed to the list in one queued
+// call on this one (TopicList::complete). Nothing is written before the whole list is in: a write
+// asked for meanwhile is made then, with a new record. Without a record, or with one that does
+// not match, a large file is scanned for what a record would hold (TopicFileScan) and the start
+// goes on as from a record, the record written once the whole file is in; a small one, or one the
+// scan cannot read, is read at once. Only load(), flush() and the destructor wait for a read.
+//
+// Another program may be writing the file just as Pelko starts (`cp` over it, an editor, a sync
+// tool: a half file for a moment, or none). A read at the start that fails on a file that is not at
+// rest, or finds nothing where the start saw a file, is not taken as the file's last word: the list
+// waits as for a read on its way (with what the start had of it, or empty) while the reading thread
+// waits for the file to settle (FileSettling) and reads it again. A file that reads then is taken;
+// one that is gone leaves the list empty, as without a file; only one still unreadable once at rest
+// is kept aside.
+// Main thread only.
+class TopicFileSync final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+
+public:
+    // What a load that found no file may fill the list with (the sample data); its result is
+    // then saved as the file. Not called when a file exists but cannot be decoded.
+    using Fallback = std::function<std::optional<QList<Topic>>()>;
+    // Run on the reading thread before a start from the record reads the whole file (a test holds
+    // the read there to act while it is still on its way).
+    // It also runs before each read again of a file that was being written.
+    using BeforeRead = std::function<void()>;
+
+    // The default file, loaded at once; without a file, the sample topics fill the list when
+    // PELKO_SAMPLE_DATA is set. `ahead`: what was begun reading for the start (TopicStartRead), taken
+    // when it reads the same file.
+    TopicFileSync(TopicList &list, const Clock &clock, QObject *parent = nullptr,
+                  std::unique_ptr<TopicStartRead> ahead = {});
+    // `filePath`, loaded at once. `list` must outlive the sync.
+    TopicFileSync(TopicList &list, const QString &filePath, const Clock &clock, QObject *parent = nullptr,
+                  Fallback fallback = {}, BeforeRead beforeRead = {}, std::unique_ptr<TopicStartRead> ahead = {});
+    ~TopicFileSync() override;
+
+    // PELKO_STORE when set, else "topics.json" in the data folder (created on the way).
+    static QString defaultFilePath();
+
+    QString filePath() const { return m_filePath; }
+    // Whether the whole file is still being read after a start from the record.
+    bool isReading() const { return m_load.isReading(); }
+    bool isDemo() const { return m_isDemo; }
+    bool isPreview() const { return m_isPreview; }
+    void setPreview(bool preview);
+    // Demo mode: the list moves onto the demo file (Paths::demoTopicsFile()), first rebuilt
+    // from the demo history with its dates moved up to now, or back onto the person's own
+    // file, which demo mode never touches. Each switch clears the undo history and reloads.
+    // While it is on, the automatic search and the share drain wait (they read isDemo()).
+    void setDemo(bool on);
+    // Why the last write failed; empty once a later write succeeded.
+    QString saveError() const { return m_saveError; }
+    // Why a topic file was last kept aside.
+    enum class SetAside {
+        unreadable,       // it could not be read or decoded
+        changedElsewhere, // another program's version changed or removed topics of the list
+    };
+    // Where a topic file was last kept aside; empty when none was.
+    QString setAsidePath() const { return m_setAsidePath; }
+    SetAside setAsideReason() const { return m_setAsideReason; }
+
+    // Reads the file into the list (see the class comment for unreadable files); waits for a read
+    // still on its way first.
+    void load();
+    // How long the folder must stay quiet after a change before the file is compared with what
+    // Pelko last wrote (another program may write it in several steps).
+    static constexpr int settleMs = 300;
+    // Writes the whole list (the list's edits ask for it themselves); while it is still being
+    // read, once it is in.
+    void save();
+    // Waits until every write has reached the disk or failed (and for the whole list first when
+    // a write waits for it); true when the last one succeeded.
+    bool flush();
+    // Compares the file with what Pelko last read or wrote, on the writer's thread (the sync does
+    // it itself once a change in the file's folder has settled); fileChecked tells the outcome.
+    // Another program's version is then met by a write of the list (see the class comment), which
+    // flush() waits for.
+    void checkFile();
+    // The number of the latest write asked for: once saved() reports this number or a higher
+    // one, everything changed until now is on disk.
+    quint64 lastSaveRequest() const { return m_sequence; }
+
+signals:
+    // The write numbered `sequence` (see lastSaveRequest) reached the disk; writes land in order.
+    void saved(quint64 sequence);
+    void filePathChanged();
+    void isDemoChanged();
+    void isPreviewChanged();
+    // A write failed: logged, reported here, tried again at the next edit.
+    void saveFailed(const QString &error);
+    void saveErrorChanged();
+    // A topic file was kept aside under `keptAs` (see setAsideReason): unreadable, the list
+    // started empty; or another program's version holding more than topics it added.
+    void topicFileSetAside(const QString &keptAs);
+    // The file was compared with what Pelko last read or wrote, after a change in its folder;
+    // `changedElsewhere` when another program had changed it.
+    void fileChecked(bool changedElsewhere);
+
+private:
+    // A whole file read (off the main thread after a start from the record), kept open, with
+    // where each topic's fragment stands in it.
+    struct FileRead {
+        TopicFileWriter::Stamp stamp;
+        std::shared_ptr<TopicFileWriter::OpenFile> file;
+        QByteArray bytes;
+        TopicList::Whole whole;
+        QList<TopicFile::Range> ranges; // parallel to the topics; none for a renumbered one
+        bool asWritten = false;         // vouched for as written by this build
+        QString problem;
+        bool missing = false; // the read found nothing at the file's name
+        bool gone = false;    // nothing stood there either once it had settled
+    };
+    // Reads and decodes the file. When it still has the `vouched` stamp (TopicStartRecord::
+    // vouchedStamp) before and after the read, its topics' own bytes are taken as their fragments;
+    // otherwise they are compared with their encoding, on the decoding threads. The list made
+    // ready to be taken whole (TopicList::prepare). A topic equal to one of `held` (the part shown
+    // meanwhile) is that one (see TopicFile::decode).
+    static FileRead readFile(const QString &path, const std::optional<TopicFileWriter::Stamp> &vouched,
+                             const QList<Topic> &held = {});
+    // Whether a read that failed may have met the file while another program wrote it: nothing
+    // was found at its name, or the file read is not at rest. Not for what is refused as it is
+    // (a FIFO, a device, another account's file).
+    static bool mayBeWritten(const QString &path, const FileRead &read);
+    // After `read`, reads the file again each time it has settled while a read fails and it may
+    // have been written meanwhile (`before` runs before each read), a few times at most or until
+    // `stop` is set; the last read.
+    static FileRead readSettled(const QString &path, FileRead read, const QList<Topic> &held, const BeforeRead &before,
+                                const std::atomic<bool> &stop);
+    // Starts the list from the start record when it matches the file (or the scan of a file no
+    // record names), reading the whole file on another thread; false when there is no usable
+    // record. Takes what `ahead` read when it read this file.
+    bool startFromRecord(std::unique_ptr<TopicStartRead> ahead);
+    // The read of the whole file on another thread (first `first` when it was made already, read
+    // again once the file settles when it failed), handed over by finishLoad; `recordOnceIn`: the
+    // start record is written once it is in (the start had none that matched the file).
+    void readInBackground(std::optional<FileRead> first, std::optional<TopicFileWriter::Stamp> vouched,
+                          bool recordOnceIn);
+    // The start's read when no record started the list: at once, as load() does, unless it
+    // failed on a file another program may be writing; the list then waits for it, empty.
+    void loadAtStart();
+    // Takes what a read gave: the whole list, or the file kept aside when it could not be read.
+    void takeRead(FileRead read);
+    // Takes the file's going: the list empty, as without a file.
+    void takeGone();
+    // The whole file read off the main thread is in (queued from the reading thread): compared
+    // with the part shown, off this thread too, then handed to the list.
+    void finishLoad();
+    // Moves the load on `event` (see TopicFileLoad) and does what the move says of the read on its
+    // way: compares it, takes it (waiting for it), or drops it.
+    void moveLoad(TopicFileLoad::Event event);
+    // Compares the read on its way with the part shown, on another thread.
+    void compareInBackground();
+    // Hands the whole file read off the main thread to the list now (waits for it when not yet
+    // read), then makes the write that waited for it when `writeOwed`.
+    void takeOnItsWay(bool writeOwed);
+    // Takes a file that could not be read or decoded: kept aside, the list empty.
+    void setAsideUnreadable(const QString &problem);
+    // Hands a whole list to the list, its topics standing in the file last adopted at `ranges`
+    // (parallel; none for topics to encode). Writes it when ids were renumbered.
+    void takeWhole(TopicList::Whole whole, QList<TopicFile::Range> ranges);
+    // Follows a change of the list in the rows kept for the writer.
+    void follow(const TopicChange &change);
+    // Gives every topic of the list a row without a range.
+    void resetRows();
+    // Reads each row's facts from the list (the rows follow it).
+    void takeRowFacts();
+    void planStartRecord(TopicFileWriter::Job &job);
+    // Writes the start record of the file as just read (the writer checks it is still that file).
+    // `ourLayout`: the file's bytes were taken as this build's fragments (FileRead::asWritten).
+    void recordStart(const TopicFileWriter::Stamp &stamp, bool ourLayout);
+    void watchFile();
+    // Tells the writer what the file is now (`file`: the one just read, which the ranges of the
+    // list taken next point into).
+    void adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest = {},
+               std::shared_ptr<TopicFileWriter::OpenFile> file = {});
+    // Takes where a write put each topic, for the topics unchanged since it was asked for.
+    void takeRanges(const TopicFileWriter::Result &result);
+    void setSaveError(const QString &error);
+    void applyResult(const TopicFileWriter::Result &result);
+    void applyCheck(const TopicFileWriter::Result &result);
+    // Takes into the list the topics another program's version kept aside by a write added, when
+    // that is all it changed (see the class comment); true then.
+    bool takeTheirs(const TopicFileWriter::Result &result);
+    // Follows, for the merge of other programs' versions, which topics Pelko changed.
+    void remember(const TopicChange &change);
+    QDateTime now() const;
+
+    TopicList &m_list;
+    const Clock &m_clock;
+    Fallback m_fallback;
+    QString m_filePath;
+    bool m_isDemo = false;
+    bool m_isPreview = false;
+
+    // One row per topic of the (whole) list, in its order: its id, where its fragment stands in
+    // the file the writer keeps open as m_source (none until written, or once changed: the writer
+    // encodes it), the write number after which it last changed (a write asked for before then
+    // does not hold it as it is), and a key that stays with the topic while it is in the list. A
+    // loaded file gives every topic its range, so that a save only encodes what changed, and no
+    // topic's bytes are kept.
+    QList<QUuid> m_rowIds;
+    QList<TopicFile::Range> m_ranges;
+    QList<quint64> m_changedAfter;
+    QList<quint64> m_keys;
+    // What the start record asks of each row's topic, side by side: each save reads every row's,
+    // and reading them from the topics themselves would go through the whole list's memory. Empty
+    // until a save reads them from the list; they then follow the rows.
+    struct RowFacts {
+        qint64 finished = 0; // TopicStartRecord::finishedAt
+        TopicStatus status = TopicStatus::inbox;
+        static RowFacts of(const Topic &topic);
+    };
+    QList<RowFacts> m_rowFacts;
+    qsizetype m_heldBefore = 0; // the topics the last record asked for held
+    quint64 m_nextKey = 1;
+    quint64 m_source = 0;
+    quint64 m_nextSource = 0;
+    // The write number when the rows were last made anew: earlier writes' ranges are not theirs.
+    quint64 m_resetAt = 0;
+    // Where the load stands (reading the whole file, comparing it, handing it to the list) and
+    // whether a write waits for it; every move goes through m_load.move().
+    TopicFileLoad m_load;
+    // What the list told while the sync handed it a whole list: followed once the rows are made.
+    QList<TopicChange> m_toldWhileHanding;
+
+    // Since the list was taken whole: the topics Pelko changed or added, the ones it removed, and
+    // the states the list gave each changed topic (the last few), to tell another program's
+    // change from a version read before Pelko's; and the file the list was read from, kept open
+    // (none after a reload of another program's version).
+    QSet<QUuid> m_touched;
+    QSet<QUuid> m_gone;
+    QHash<QUuid, QList<Topic>> m_versions;
+    std::shared_ptr<TopicFileWriter::OpenFile> m_origin;
+    bool m_merging = false;
+
+    std::unique_ptr<TopicFileWriter> m_writer;
+    quint64 m_sequence = 0;
+    QString m_saveError;
+    QString m_setAsidePath;
+    SetAside m_setAsideReason = SetAside::unreadable;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer m_settle;
+    // Set when an unreadable file could not be kept aside: writing would destroy it.
+    QString m_protectedFile;
+    // The read of the whole file on its way (while m_load is reading or comparing): its result, the
+    // flag that ends its wait for a file being written, and whether the start record is written
+    // once it is in (the start came from a scan of the file, or had nothing to start from).
+    struct OnItsWay {
+        std::future<FileRead> result;
+        std::shared_ptr<std::atomic<bool>> stop;
+        bool recordOnceIn = false;
+    };
+    OnItsWay m_onItsWay;
+    BeforeRead m_beforeRead;
+};
+
+} // namespace pelko

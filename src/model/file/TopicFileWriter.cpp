@@ -1,0 +1,1078 @@
+#include "model/file/TopicFileWriter.h"
+
+#include "base/FileWrite.h"
+#include "base/Log.h"
+#include "base/OwnFile.h"
+#include "model/FreedMemory.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicStartRecord.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <limits>
+
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pelko {
+
+namespace {
+
+// A store from this many topics on leaves megabytes freed at each write.
+constexpr qsizetype kManyTopics = 1000;
+
+qint64 nanoseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// The whole file, when it is a regular file of the person's own within the store's bound (a FIFO
+// is never waited on, a link to a device never read); else nothing, and why.
+base::OwnFile::Read readWhole(const QString &path)
+{
+    return base::OwnFile::read(path, base::OwnFile::kStoreBound);
+}
+
+TopicFileWriter::Stamp stampOf(const struct stat &info)
+{
+    return {true,
+            quint64(info.st_dev),
+            quint64(info.st_ino),
+            qint64(info.st_size),
+            nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A descriptor closed when it goes.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+};
+
+using Place = TopicFileWriter::Place;
+
+Place placeOf(const QString &path)
+{
+    const QFileInfo named(path);
+    Place place{named.absolutePath(), named.fileName(), false};
+    QString at = named.absoluteFilePath();
+    for (int depth = 0; depth < 16; ++depth) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(at).constData(), &info) != 0) {
+            const int error = errno;
+            // A link to nothing yet: the file is made where it points, in a folder of the person's.
+            if (at == named.absoluteFilePath())
+                return place;
+            struct stat folder {};
+            const QFileInfo target(at);
+            if (error == ENOENT && ::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 &&
+                S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid())
+                return Place{target.absolutePath(), target.fileName(), false};
+            break;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            if (at == named.absoluteFilePath())
+                return place;
+            if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+                const QFileInfo target(at);
+                return Place{target.absolutePath(), target.fileName(), false};
+            }
+            break;
+        }
+        const QString target = QFile::symLinkTarget(at);
+        if (target.isEmpty())
+            break;
+        at = target;
+    }
+    place.oddLink = true;
+    return place;
+}
+
+// The hidden name a write gives the new file beside the file `name` until it is swapped in:
+// ".<name>.pelko-<random>" (a file system that cannot swap two names moves the old file to that
+// name with "-old<n>" after it).
+QByteArray temporaryName(const QByteArray &name)
+{
+    return '.' + name + ".pelko-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// Whether `entry` is a name temporaryName(name) gives, or the name of an old file moved to it.
+bool isTemporaryName(const QByteArray &name, const QByteArray &entry)
+{
+    const QByteArray prefix = '.' + name + ".pelko-";
+    if (!entry.startsWith(prefix))
+        return false;
+    QByteArrayView rest = QByteArrayView(entry).sliced(prefix.size());
+    if (const qsizetype old = rest.indexOf("-old"); old >= 0) {
+        const QByteArrayView n = rest.sliced(old + 4);
+        if (n.isEmpty() || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        rest = rest.first(old);
+    }
+    // A 64-bit number in base 36 has at most 13 digits.
+    return !rest.isEmpty() && rest.size() <= 13 &&
+        std::all_of(rest.begin(), rest.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// The name a version kept aside takes beside the file.
+QString keptName(const QString &name, const QDateTime &at, int n)
+{
+    QString kept = name + QStringLiteral(".changed-") + at.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    if (n > 1)
+        kept += QStringLiteral("-%1").arg(n);
+    return kept;
+}
+
+// The versions kept aside beside the file `name` in `folder` (regular files only), oldest first.
+struct KeptCopy {
+    QString name;
+    qint64 size = 0;
+    qint64 keptAt = 0; // when it was put aside (its status change)
+};
+QList<KeptCopy> keptCopies(int folder, const QString &name)
+{
+    QList<KeptCopy> copies;
+    const QString prefix = name + QStringLiteral(".changed-");
+    const int own = ::dup(folder);
+    DIR *listing = own < 0 ? nullptr : ::fdopendir(own);
+    if (!listing) {
+        if (own >= 0)
+            ::close(own);
+        return copies;
+    }
+    ::rewinddir(listing); // the copy shares its position with the folder's descriptor
+    while (const dirent *entry = ::readdir(listing)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (!entryName.startsWith(prefix))
+            continue;
+        struct stat info {};
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        copies.append({entryName, qint64(info.st_size), nanoseconds(info.st_ctim)});
+    }
+    ::closedir(listing);
+    std::sort(copies.begin(), copies.end(), [](const KeptCopy &a, const KeptCopy &b) {
+        return a.keptAt != b.keptAt ? a.keptAt < b.keptAt : a.name < b.name;
+    });
+    return copies;
+}
+
+// The bytes of a regular file of the person's own at `name` in `folder`, opened without
+// following a link nor waiting; nothing for anything else.
+std::optional<QByteArray> readAt(int folder, const QString &name)
+{
+    const int fd =
+        ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    base::OwnFile::Opened opened;
+    const Descriptor closing(fd);
+    if (::fstat(fd, &opened.info) != 0 || !S_ISREG(opened.info.st_mode) || opened.info.st_uid != ::geteuid() ||
+        opened.info.st_size > base::OwnFile::kStoreBound)
+        return std::nullopt;
+    opened.descriptor = fd;
+    opened.refusal = base::OwnFile::Refusal::none;
+    return base::OwnFile::readOpened(opened, base::OwnFile::kStoreBound).bytes;
+}
+
+// Replaces the file `name` in `folder` with `bytes` at once. False when it could not be done
+// (the file is then as it was).
+bool replaceAt(int folder, const QString &name, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(name);
+    const QByteArray fresh = temporaryName(target);
+    const int fd = ::openat(folder, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    bool written = true;
+    for (qsizetype at = 0; written && at < bytes.size();) {
+        const ssize_t put = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (put > 0)
+            at += put;
+        else
+            written = put < 0 && errno == EINTR;
+    }
+    written = ::fsync(fd) == 0 && written;
+    ::close(fd);
+    if (!written || ::renameat(folder, fresh.constData(), folder, target.constData()) != 0) {
+        ::unlinkat(folder, fresh.constData(), 0);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TopicFileWriter::Stamp TopicFileWriter::Stamp::of(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return stampOf(info);
+}
+
+std::shared_ptr<TopicFileWriter::OpenFile> TopicFileWriter::OpenFile::open(const QString &path, QString *refusal)
+{
+    const base::OwnFile::Opened opened = base::OwnFile::open(path, base::OwnFile::kStoreBound);
+    if (!opened.ok()) {
+        if (refusal)
+            *refusal = opened.reason;
+        errno = opened.refusal == base::OwnFile::Refusal::absent ? ENOENT : EINVAL;
+        return nullptr;
+    }
+    return std::shared_ptr<OpenFile>(new OpenFile(opened.descriptor, stampOf(opened.info)));
+}
+
+TopicFileWriter::OpenFile::~OpenFile()
+{
+    ::close(m_descriptor);
+}
+
+bool TopicFileWriter::OpenFile::unchanged() const
+{
+    struct stat info {};
+    if (::fstat(m_descriptor, &info) != 0)
+        return false;
+    const Stamp now = stampOf(info);
+    return now.device == m_stamp.device && now.inode == m_stamp.inode && now.size == m_stamp.size &&
+        now.modified == m_stamp.modified && (now.changed == m_stamp.changed || info.st_nlink == 0);
+}
+
+bool TopicFileWriter::OpenFile::read(qint64 offset, qint64 size, char *to) const
+{
+    while (size > 0) {
+        const ssize_t got = ::pread(m_descriptor, to, size_t(size), off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        to += got;
+        offset += got;
+        size -= got;
+    }
+    return true;
+}
+
+std::optional<QByteArray> TopicFileWriter::OpenFile::readAll() const
+{
+    if (m_stamp.size < 0 || m_stamp.size > std::numeric_limits<qsizetype>::max() / 2)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(m_stamp.size), Qt::Uninitialized);
+    if (!read(0, m_stamp.size, bytes.data()))
+        return std::nullopt;
+    // Grown since it was opened: what came after is read too, up to the store's bound.
+    char more[65536];
+    for (;;) {
+        const ssize_t got = ::pread(m_descriptor, more, sizeof more, off_t(bytes.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        bytes.append(more, got);
+        if (bytes.size() > base::OwnFile::kStoreBound)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+QByteArray TopicFileWriter::digest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_160);
+}
+
+struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
+    Core(QObject *receiver, std::function<void(const Result &)> onResult)
+        : m_receiver(receiver), m_onResult(std::move(onResult))
+    {}
+    void run();
+    void deliver();
+    // Waits until nothing waits nor runs, `limit` at most: whether it came.
+    bool waitIdle(std::unique_lock<std::mutex> &lock, int limit)
+    {
+        return m_idle.wait_for(lock, std::chrono::milliseconds(limit), [this] { return m_queue.empty() && !m_busy; });
+    }
+    Result perform(Job job);
+    Result write(Job job);
+    Result check(const Job &job);
+    // Puts `bytes` in the file's place in one step and keeps aside what it replaced when that
+    // was not the version Pelko last read or wrote (`result` says where, and what it held). The
+    // error, or none. `written` describes the new file once in place.
+    QString commit(const Job &job, const QByteArray &bytes, Result &result, Stamp &written);
+    QString commitWithoutExchange(const Job &job, int folder, const Place &place, const QByteArray &temporary,
+                                  Result &result);
+    // `swapped` (in `folder`) is what stood at the file's name, `before` it was swapped out.
+    void keepIfTheirs(const Job &job, int folder, const Place &place, const QByteArray &swapped,
+                      const std::optional<struct stat> &before, Result &result);
+    void keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped, Result &result);
+    // Removes a version kept aside whose topics the store took in, when it still holds those bytes.
+    void discard(const Job &job);
+    // Keeps at most kKeptVersions versions beside the file (`newest` among them).
+    void pruneKept(const Job &job, int folder, const Place &place, const QString &newest);
+
+    QPointer<QObject> m_receiver;
+    std::function<void(const Result &)> m_onResult;
+    // Touched on the writer's thread only.
+    std::map<QString, Known> m_known;
+    // Per file, the version kept aside first reported (a conflict that repeats is said once).
+    std::map<QString, QString> m_reported;
+    // The files the store's ranges may point into, by number: a job that names one lets go of
+    // those numbered before it.
+    std::map<quint64, std::shared_ptr<OpenFile>> m_sources;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_queue;
+    std::deque<Result> m_results;
+    bool m_busy = false;
+    bool m_stop = false;
+};
+
+TopicFileWriter::TopicFileWriter(QObject *receiver, std::function<void(const Result &)> onResult)
+    : m_core(std::make_shared<Core>(receiver, std::move(onResult)))
+{}
+
+TopicFileWriter::~TopicFileWriter()
+{
+    bool ended = true;
+    {
+        std::unique_lock lock(m_core->m_mutex);
+        ended = m_core->waitIdle(lock, kQuitWaitMs);
+        m_core->m_stop = true;
+        if (!ended)
+            m_core->m_receiver = nullptr; // nobody to tell any more
+    }
+    m_core->m_wake.notify_all();
+    if (!m_thread.joinable())
+        return;
+    if (ended) {
+        m_thread.join();
+        return;
+    }
+    qCWarning(lcTopics).noquote() << "topics: a write did not end within" << kQuitWaitMs / 1000
+                                  << "s; it is left to finish on its own";
+    m_thread.detach();
+}
+
+void TopicFileWriter::submit(Job job)
+{
+    Core &core = *m_core;
+    {
+        std::lock_guard lock(core.m_mutex);
+        if (job.kind == Job::Kind::write && !core.m_queue.empty() && core.m_queue.back().kind == Job::Kind::write &&
+            core.m_queue.back().path == job.path) {
+            // The waiting job holds an older whole file for the same path: this one replaces it.
+            core.m_queue.back() = std::move(job);
+        } else {
+            core.m_queue.push_back(std::move(job));
+        }
+        if (!m_thread.joinable())
+            m_thread = std::thread([core = m_core] { core->run(); });
+    }
+    core.m_wake.notify_one();
+}
+
+bool TopicFileWriter::flush()
+{
+    bool ended = true;
+    {
+        std::unique_lock lock(m_core->m_mutex);
+        ended = m_core->waitIdle(lock, kQuitWaitMs);
+    }
+    m_core->deliver();
+    return ended;
+}
+
+void TopicFileWriter::Core::deliver()
+{
+    std::deque<Result> results;
+    {
+        std::lock_guard lock(m_mutex);
+        results.swap(m_results);
+    }
+    for (const Result &result : results)
+        m_onResult(result);
+}
+
+void TopicFileWriter::Core::run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        if (m_queue.empty()) {
+            if (m_stop)
+                return;
+            continue;
+        }
+        Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_busy = true;
+        lock.unlock();
+
+        // Writing a store of many topics, or its start record, leaves the whole file's bytes and
+        // the record's freed behind it: handed back once the job is done.
+        const bool large = job.ranges.size() + job.topics.size() >= kManyTopics;
+        Result result = perform(std::move(job));
+        if (large)
+            releaseFreedMemory();
+
+        lock.lock();
+        if (result.kind != Job::Kind::adopt && result.kind != Job::Kind::record && result.kind != Job::Kind::discard)
+            m_results.push_back(std::move(result));
+        m_busy = false;
+        const bool idle = m_queue.empty();
+        if (m_receiver) {
+            QMetaObject::invokeMethod(
+                m_receiver, [self = shared_from_this()] { self->deliver(); }, Qt::QueuedConnection);
+        }
+        if (idle)
+            m_idle.notify_all();
+    }
+}
+
+TopicFileWriter::Result TopicFileWriter::Core::perform(Job job)
+{
+    switch (job.kind) {
+    case Job::Kind::write: return write(std::move(job));
+    case Job::Kind::check: return check(job);
+    case Job::Kind::adopt: {
+        Known &known = m_known[job.path];
+        known.stamp = job.stamp;
+        known.digest = job.digest.isEmpty() && job.stamp.exists ? digest(job.bytes) : job.digest;
+        // The store's ranges point into the file just read from now on.
+        m_sources.erase(m_sources.begin(), m_sources.lower_bound(job.newSource));
+        if (job.file)
+            m_sources[job.newSource] = job.file;
+        Result result;
+        result.kind = Job::Kind::adopt;
+        return result;
+    }
+    case Job::Kind::discard: {
+        discard(job);
+        Result result;
+        result.kind = Job::Kind::discard;
+        return result;
+    }
+    case Job::Kind::record: {
+        // Only for the file as it was read: one changed since has no record until written.
+        if (Stamp::of(job.path) == job.stamp) {
+            QList<QByteArray> encoded;
+            encoded.reserve(job.topics.size());
+            for (const Topic &topic : std::as_const(job.topics))
+                encoded.append(TopicFile::encodeFragment(topic));
+            writeStartRecord(job, job.stamp, QList<QByteArrayView>(encoded.cbegin(), encoded.cend()), job.topics);
+        }
+        Result result;
+        result.kind = Job::Kind::record;
+        return result;
+    }
+    }
+    return {};
+}
+
+TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
+{
+    Result result;
+    result.path = job.path;
+    result.sequence = job.sequence;
+    // The store names the file its ranges point into: the ones before it are no longer needed.
+    m_sources.erase(m_sources.begin(), m_sources.lower_bound(job.source));
+    const auto needsTopics = [&](const char *why) {
+        qCInfo(lcTopics).noquote() << "topics: the topics of" << job.path << "are encoded again:" << why;
+        result.needsTopics = true;
+        return result;
+    };
+    const qsizetype count = job.ranges.size();
+    if (job.keys.size() != count) {
+        result.error = QStringLiteral("%1: a write came without a key for each topic").arg(job.path);
+        return result;
+    }
+    const bool copies = std::any_of(job.ranges.cbegin(), job.ranges.cend(),
+                                    [](const TopicFile::Range &range) { return range.isValid(); });
+    const auto source = m_sources.find(job.source);
+    if (copies && (source == m_sources.end() || !source->second->unchanged()))
+        return needsTopics("the file they were read from changed or is gone");
+
+    Assembly assembly = assembleFile(job, copies ? source->second.get() : nullptr);
+    if (assembly.unreadable)
+        return needsTopics("a topic's bytes could not be read back from its file");
+    if (!assembly.error.isEmpty()) {
+        result.error = QStringLiteral("%1: %2").arg(job.path, assembly.error);
+        return result;
+    }
+    const QByteArray bytes = std::move(assembly.bytes);
+    const QList<TopicFile::Range> written = std::move(assembly.ranges);
+
+    // The new file takes the old one's place in one step, and what it replaced is then looked
+    // at: another program's version, landed at any moment before, is kept aside.
+    Stamp stamp;
+    result.error = commit(job, bytes, result, stamp);
+    result.ok = result.error.isEmpty();
+    if (result.theirs) {
+        // The versions the store's ranges point into and it was read from: what the other
+        // program's one is compared with, to tell what it changed from what Pelko changed.
+        const auto topicsOf = [](const OpenFile *file) -> std::optional<QList<Topic>> {
+            if (!file || !file->unchanged())
+                return std::nullopt;
+            const std::optional<QByteArray> bytes = file->readAll();
+            if (!bytes)
+                return std::nullopt;
+            auto decoded = TopicFile::decode(*bytes);
+            if (!decoded)
+                return std::nullopt;
+            return std::move(decoded).value();
+        };
+        const auto base = m_sources.find(job.source);
+        result.base = topicsOf(base != m_sources.end() ? base->second.get() : nullptr);
+        result.origin = topicsOf(job.origin.get());
+    }
+    if (result.ok) {
+        m_known[job.path] = Known{stamp, digest(bytes)};
+        // Kept open for the next write, which copies its unchanged topics from it.
+        const std::shared_ptr<OpenFile> file = OpenFile::open(job.path);
+        if (file && file->stamp() == stamp && stamp.size == bytes.size()) {
+            m_sources[job.newSource] = file;
+            result.source = job.newSource;
+            result.keys = std::move(job.keys);
+            result.ranges = written;
+        }
+        if (job.startRecord) {
+            QList<QByteArrayView> held;
+            held.reserve(job.held.size());
+            for (const qsizetype i : std::as_const(job.held))
+                held.append(
+                    QByteArrayView(bytes).sliced(qsizetype(written.at(i).offset), qsizetype(written.at(i).size)));
+            writeStartRecord(job, stamp, held, {});
+        }
+    }
+    return result;
+}
+
+QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, Result &result, Stamp &written)
+{
+    const Place place = placeOf(job.path);
+    const QByteArray folderName = QFile::encodeName(place.folder);
+    const Descriptor folder(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0)
+        return QStringLiteral("%1: %2").arg(place.folder, systemText(errno));
+    const QByteArray name = QFile::encodeName(place.name);
+
+    // What stands there now, as the system describes it; a file the person made read-only is
+    // left alone (checked on the permission bits themselves: the superuser could write anyway).
+    struct stat before {};
+    const bool existed = ::fstatat(folder.fd, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existed && S_ISREG(before.st_mode) && !(before.st_mode & S_IWUSR))
+        return QStringLiteral("%1 is read-only").arg(job.path);
+
+    // The new file, written whole beside the old one under a name of its own.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(name);
+        const mode_t mode = existed && S_ISREG(before.st_mode) ? (before.st_mode & 0777) : 0666;
+        fd = ::openat(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd < 0 && errno != EEXIST)
+            return QStringLiteral("%1: %2").arg(place.folder, systemText(errno));
+    }
+    if (fd < 0)
+        return QStringLiteral("%1: no temporary name is free").arg(place.folder);
+    // Kept open: what was written is described from it once in place, whatever another program
+    // puts at the name right after.
+    const Descriptor newFile(fd);
+    const auto describe = [&written, fd] {
+        struct stat info {};
+        written = ::fstat(fd, &info) == 0 ? stampOf(info) : Stamp{};
+        return QString();
+    };
+    {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            ::unlinkat(folder.fd, temporary.constData(), 0);
+            return QStringLiteral("%1: cannot write").arg(job.path);
+        }
+        std::optional<base::FileWrite::Failure> failure = base::FileWrite::writeAll(file, bytes);
+        if (!failure && (!file.flush() || ::fsync(fd) != 0))
+            failure = base::FileWrite::failureOf(file);
+        if (failure) {
+            file.close();
+            ::unlinkat(folder.fd, temporary.constData(), 0);
+            return failure->reason;
+        }
+    }
+
+    // Swapped in at once: the old file (whatever stood at the name, a link included) then has
+    // the temporary name.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (::renameat2(folder.fd, temporary.constData(), folder.fd, name.constData(), RENAME_EXCHANGE) == 0) {
+            keepIfTheirs(job, folder.fd, place, temporary, existed ? std::optional(before) : std::nullopt, result);
+            return describe();
+        }
+        if (errno == ENOENT) {
+            // Nothing to exchange with: the file takes the free name, unless one came meanwhile.
+            if (::renameat2(folder.fd, temporary.constData(), folder.fd, name.constData(), RENAME_NOREPLACE) == 0) {
+                if (existed) // what stood there went: not Pelko's to have removed, so said
+                    qCInfo(lcTopics).noquote()
+                        << "topics:" << job.path << "was removed by another program before this write";
+                return describe();
+            }
+            if (errno == EEXIST)
+                continue;
+        }
+        break;
+    }
+    const int error = errno;
+    if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
+        const QString failure = commitWithoutExchange(job, folder.fd, place, temporary, result);
+        return failure.isEmpty() ? describe() : failure;
+    }
+    ::unlinkat(folder.fd, temporary.constData(), 0);
+    return QStringLiteral("%1: %2").arg(job.path, systemText(error));
+}
+
+QString TopicFileWriter::Core::commitWithoutExchange(const Job &job, int folder, const Place &place,
+                                                     const QByteArray &temporary, Result &result)
+{
+    // A file system that cannot exchange two names: what stands at the name is moved away first
+    // (one step), the new file linked in only where nothing came meanwhile (linking never replaces),
+    // and whatever was moved away looked at.
+    const QByteArray name = QFile::encodeName(place.name);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray away = temporary + "-old" + QByteArray::number(attempt);
+        struct stat before {};
+        const bool existed = ::fstatat(folder, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
+        if (existed && ::renameat(folder, name.constData(), folder, away.constData()) != 0 && errno != ENOENT)
+            break;
+        if (existed)
+            keepIfTheirs(job, folder, place, away, before, result);
+        if (::linkat(folder, temporary.constData(), folder, name.constData(), 0) == 0) {
+            ::unlinkat(folder, temporary.constData(), 0);
+            return {};
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    const int error = errno;
+    ::unlinkat(folder, temporary.constData(), 0);
+    return QStringLiteral("%1: %2").arg(job.path, systemText(error));
+}
+
+void TopicFileWriter::Core::keepIfTheirs(const Job &job, int folder, const Place &place, const QByteArray &swapped,
+                                         const std::optional<struct stat> &before, Result &result)
+{
+    struct stat out {};
+    if (::fstatat(folder, swapped.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    const auto known = m_known.find(job.path);
+    // Nothing known of the path: nothing to tell another program's version from Pelko's.
+    bool ours = known == m_known.end();
+    if (!ours && known->second.stamp.exists && S_ISREG(out.st_mode)) {
+        // The very file Pelko last read or wrote, untouched up to the moment it was swapped out
+        // (its status changes with the swap itself), or another with the same bytes.
+        const Stamp was = before ? stampOf(*before) : Stamp{};
+        const Stamp now = stampOf(out);
+        ours = before && was == known->second.stamp && now.device == was.device && now.inode == was.inode &&
+            now.size == was.size && now.modified == was.modified;
+        if (!ours) {
+            const std::optional<QByteArray> theirs = readAt(folder, QFile::decodeName(swapped));
+            ours = theirs && digest(*theirs) == known->second.digest;
+        }
+    }
+    if (ours) {
+        ::unlinkat(folder, swapped.constData(), 0);
+        return;
+    }
+    keepAside(job, folder, place, swapped, result);
+}
+
+void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped,
+                                      Result &result)
+{
+    // The same bytes as a version already kept: that copy stands for this one too.
+    QString keptAs;
+    const std::optional<QByteArray> bytes = readAt(folder, QFile::decodeName(swapped));
+    if (bytes) {
+        const QByteArray sum = digest(*bytes);
+        const QList<KeptCopy> copies = keptCopies(folder, place.name);
+        for (const KeptCopy &copy : copies) {
+            if (copy.size != bytes->size())
+                continue;
+            const std::optional<QByteArray> other = readAt(folder, copy.name);
+            if (other && digest(*other) == sum) {
+                ::unlinkat(folder, swapped.constData(), 0);
+                keptAs = copy.name;
+                break;
+            }
+        }
+    }
+    if (keptAs.isEmpty()) {
+        for (int n = 1; n < 1000; ++n) {
+            const QString candidate = keptName(place.name, job.at, n);
+            if (::renameat2(folder, swapped.constData(), folder, QFile::encodeName(candidate).constData(),
+                            RENAME_NOREPLACE) == 0) {
+                keptAs = candidate;
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+        if (keptAs.isEmpty()) // it stays under the temporary name: still kept, never removed
+            keptAs = QFile::decodeName(swapped);
+        pruneKept(job, folder, place, keptAs);
+    }
+    const QString path = QDir(place.folder).filePath(keptAs);
+    qCWarning(lcTopics).noquote() << "topics: another program's version of" << job.path << "is kept as" << path;
+    // A conflict that comes again is said once: while the version first reported is still
+    // there, the banner keeps naming it.
+    QString &reported = m_reported[job.path];
+    if (reported.isEmpty() || !QFileInfo::exists(reported))
+        reported = path;
+    result.keptAside = reported;
+    // What it holds, for the store to take in what it can.
+    result.theirCopy = path;
+    if (bytes) {
+        result.theirKnown.digest = digest(*bytes);
+        auto decoded = TopicFile::decode(*bytes);
+        if (decoded) {
+            result.theirs = std::move(decoded).value();
+            result.theirsWhole = TopicFile::holdsEverything(*bytes, *result.theirs);
+        } else {
+            result.theirProblem = decoded.errorText();
+        }
+    }
+}
+
+void TopicFileWriter::Core::discard(const Job &job)
+{
+    const base::OwnFile::Read read = readWhole(job.path);
+    if (!read.bytes || digest(*read.bytes) != job.digest)
+        return; // changed since (a topic of a pruned version joined it): it stays
+    if (::unlink(QFile::encodeName(job.path).constData()) != 0)
+        return;
+    qCInfo(lcTopics).noquote() << "topics: every topic of" << job.path << "was taken in; it is removed";
+    for (auto &[file, reported] : m_reported) {
+        if (reported == job.path)
+            reported.clear();
+    }
+}
+
+void TopicFileWriter::Core::pruneKept(const Job &job, int folder, const Place &place, const QString &newest)
+{
+    // A few versions are kept: the oldest go (never the newest, nor the one the banner names),
+    // but never with a topic found nowhere else. What of it is in no other version nor in the
+    // file (a topic another program added there, which the next version it wrote no longer had)
+    // joins the oldest version that stays.
+    const QString reported = QFileInfo(m_reported[job.path]).fileName();
+    const auto topicsAt = [folder](const QString &name) -> std::optional<QList<Topic>> {
+        const std::optional<QByteArray> bytes = readAt(folder, name);
+        if (!bytes)
+            return std::nullopt;
+        auto decoded = TopicFile::decode(*bytes);
+        if (!decoded)
+            return std::nullopt;
+        return std::move(decoded).value();
+    };
+    QList<KeptCopy> copies = keptCopies(folder, place.name);
+    qsizetype candidate = 0;
+    while (copies.size() > kKeptVersions && candidate < copies.size()) {
+        const KeptCopy oldest = copies.at(candidate);
+        const std::optional<QList<Topic>> gone =
+            oldest.name == newest || oldest.name == reported ? std::nullopt : topicsAt(oldest.name);
+        if (!gone) { // kept: the newest, the one named, or no topic file (never lost)
+            ++candidate;
+            continue;
+        }
+        QHash<QUuid, QList<Topic>> elsewhere;
+        QList<Topic> into;
+        QString intoName;
+        for (const KeptCopy &copy : std::as_const(copies)) {
+            if (copy.name == oldest.name)
+                continue;
+            const std::optional<QList<Topic>> topics = topicsAt(copy.name);
+            if (!topics)
+                continue;
+            if (intoName.isEmpty()) {
+                intoName = copy.name;
+                into = *topics;
+            }
+            for (const Topic &topic : *topics)
+                elsewhere[topic.id].append(topic);
+        }
+        if (const std::optional<QList<Topic>> current = topicsAt(place.name)) {
+            for (const Topic &topic : *current)
+                elsewhere[topic.id].append(topic);
+        }
+        QList<Topic> missing;
+        for (const Topic &topic : *gone) {
+            if (!elsewhere.value(topic.id).contains(topic))
+                missing.append(topic);
+        }
+        if (!missing.isEmpty()) {
+            if (intoName.isEmpty() || !replaceAt(folder, intoName, TopicFile::encode(into + missing))) {
+                ++candidate; // it stays: nothing is lost, one version more is kept
+                continue;
+            }
+            qCInfo(lcTopics).noquote() << "topics:" << missing.size() << "topics found only in" << oldest.name << "join"
+                                       << intoName;
+        }
+        qCWarning(lcTopics).noquote() << "topics: more than" << kKeptVersions << "versions of" << job.path
+                                      << "kept aside; the oldest goes:" << oldest.name;
+        ::unlinkat(folder, QFile::encodeName(oldest.name).constData(), 0);
+        copies.removeAt(candidate);
+    }
+}
+
+TopicFileWriter::Assembly TopicFileWriter::assembleFile(const Job &job, const OpenFile *source)
+{
+    Assembly assembly;
+    QByteArray &bytes = assembly.bytes;
+    QList<TopicFile::Range> &written = assembly.ranges;
+    // As TopicFile::assemble does: unchanged topics copied from the open file, the others encoded
+    // here.
+    const qsizetype count = job.ranges.size();
+    QList<QByteArray> encoded;
+    encoded.reserve(job.topics.size());
+    qint64 size = 4;
+    for (const TopicFile::Range &range : std::as_const(job.ranges)) {
+        if (range.isValid()) {
+            size += range.size + 2;
+            continue;
+        }
+        if (encoded.size() >= job.topics.size()) {
+            assembly.error = QStringLiteral("a topic to write came without its contents");
+            return assembly;
+        }
+        encoded.append(TopicFile::encodeFragment(job.topics.at(encoded.size())));
+        size += encoded.last().size() + 2;
+    }
+    if (count == 0) {
+        bytes = TopicFile::assemble({});
+        return assembly;
+    }
+    if (size > std::numeric_limits<qsizetype>::max() / 2) {
+        assembly.error = QStringLiteral("the topics are too large to be written");
+        return assembly;
+    }
+    bytes = QByteArray(qsizetype(size - 1), Qt::Uninitialized);
+    written.reserve(count);
+    char *at = bytes.data();
+    const auto put = [&at](QByteArrayView piece) {
+        std::memcpy(at, piece.data(), size_t(piece.size()));
+        at += piece.size();
+    };
+    put("[\n");
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0)
+            put(",\n");
+        const TopicFile::Range &range = job.ranges.at(i);
+        const qint64 offset = at - bytes.constData();
+        if (range.isValid()) {
+            if (!source || !source->read(range.offset, range.size, at) ||
+                !TopicFile::looksLikeFragment(QByteArrayView(at, range.size))) {
+                assembly.unreadable = true;
+                return assembly;
+            }
+            at += range.size;
+            written.append({offset, range.size});
+        } else {
+            const QByteArray &fragment = encoded.at(next++);
+            put(fragment);
+            written.append({offset, fragment.size()});
+        }
+    }
+    put("\n]\n");
+    return assembly;
+}
+
+TopicFileWriter::Result TopicFileWriter::Core::check(const Job &job)
+{
+    Result result;
+    result.kind = Job::Kind::check;
+    result.path = job.path;
+    result.sequence = job.sequence;
+    result.ok = true;
+    const auto known = m_known.find(job.path);
+    if (known == m_known.end())
+        return result;
+    const Stamp now = Stamp::of(job.path);
+    // A file that went is written again at the next change; one that did not move is Pelko's.
+    if (!now.exists || now == known->second.stamp)
+        return result;
+    const base::OwnFile::Read read = readWhole(job.path);
+    if (!read.bytes) {
+        if (!base::OwnFile::setsAside(read.refusal)) // unreadable for now: looked at again at its next change
+            return result;
+        // A FIFO, a device, a folder, another account's or an oversized file stands at the
+        // store's name: never read, it is kept aside by the next write, which the store asks for.
+        qCWarning(lcTopics).noquote() << "topics:" << job.path << "is not read:" << read.reason;
+        result.changedElsewhere = true;
+        result.theirProblem = read.reason;
+        return result;
+    }
+    const QByteArray *bytes = &*read.bytes;
+    const QByteArray sum = digest(*bytes);
+    if (known->second.stamp.exists && sum == known->second.digest) {
+        // The same bytes (touched, or copied over with themselves): nothing changed.
+        known->second.stamp = now;
+        return result;
+    }
+    result.changedElsewhere = true;
+    result.theirKnown = Known{now, sum};
+    auto decoded = TopicFile::decode(*bytes);
+    if (decoded)
+        result.theirs = std::move(decoded).value();
+    else
+        result.theirProblem = decoded.errorText();
+    return result;
+}
+
+void TopicFileWriter::writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArrayView> &fragments,
+                                       const QList<Topic> &topics)
+{
+    const QString path = TopicStartRecord::pathFor(job.path);
+    const bool ourLayout = job.kind == Job::Kind::write || job.ourLayout;
+    // The record it replaces gives the entries of the topics unchanged since.
+    const QByteArray previous = TopicStartRecord::bytesBeside(job.path).value_or(QByteArray());
+    const QByteArray record =
+        TopicStartRecord::encode(stamp, job.at, job.counts, fragments, topics, previous, ourLayout);
+    if (record.isEmpty()) {
+        qCInfo(lcTopics).noquote() << "topics: no start record beside" << job.path << ": a topic would not decode";
+        return;
+    }
+    const QString error = writeFile(path, record);
+    if (!error.isEmpty())
+        qCInfo(lcTopics).noquote() << "topics: no start record beside" << job.path << ":" << error;
+}
+
+QString TopicFileWriter::writeFile(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo existing(path);
+    // Checked on the permission bits themselves: the superuser would otherwise replace a file
+    // the person deliberately made read-only.
+    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+        return QStringLiteral("%1 is read-only").arg(path);
+    if (const auto failure = base::FileWrite::replace(path, bytes))
+        return failure->reason;
+    return {};
+}
+
+namespace {
+
+// Whether the file open as `fd` ends as a whole topic file does (its closing bracket, then at most
+// white space): a write cut short leaves a file that does not.
+bool endsAsAWholeFile(int fd, qint64 size)
+{
+    char tail[64];
+    const qint64 from = std::max<qint64>(0, size - qint64(sizeof tail));
+    const ssize_t got = ::pread(fd, tail, size_t(size - from), off_t(from));
+    if (got <= 0)
+        return false;
+    for (ssize_t i = got - 1; i >= 0; --i) {
+        if (tail[i] == ' ' || tail[i] == '\n' || tail[i] == '\r' || tail[i] == '\t')
+            continue;
+        return tail[i] == ']';
+    }
+    return false;
+}
+
+} // namespace
+
+TopicFileWriter::Leftovers TopicFileWriter::clearInterruptedWrites(const QString &path)
+{
+    Leftovers leftovers;
+    const Place place = placeOf(path);
+    const Descriptor folder(::open(QFile::encodeName(place.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0)
+        return leftovers;
+    const QByteArray name = QFile::encodeName(place.name);
+    QList<QByteArray> found;
+    {
+        const int listed = ::dup(folder.fd);
+        DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+        if (!listing) {
+            if (listed >= 0)
+                ::close(listed);
+            return leftovers;
+        }
+        while (const dirent *entry = ::readdir(listing)) {
+            const QByteArray entryName(entry->d_name);
+            if (isTemporaryName(name, entryName))
+                found.append(entryName);
+        }
+        ::closedir(listing);
+    }
+    std::optional<QByteArray> current; // the file's own bytes, read once when needed
+    for (const QByteArray &entry : std::as_const(found)) {
+        // Only a regular file of the person's own, never through a link.
+        const int fd = ::openat(folder.fd, entry.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        const Descriptor closing(fd);
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        bool holdsNothing = !endsAsAWholeFile(fd, info.st_size);
+        if (!holdsNothing) {
+            // A whole file: the one at the name (the old file a write swapped out, or the new one
+            // it had not swapped in, when both are alike), or another version.
+            const std::optional<QByteArray> bytes = readAt(folder.fd, QFile::decodeName(entry));
+            if (!bytes)
+                continue;
+            if (!current)
+                current = readAt(folder.fd, place.name).value_or(QByteArray());
+            holdsNothing = *bytes == *current || !TopicFile::decode(*bytes);
+        }
+        if (holdsNothing) {
+            if (::unlinkat(folder.fd, entry.constData(), 0) == 0) {
+                ++leftovers.removed;
+                qCInfo(lcTopics).noquote() << "topics: removed" << QDir(place.folder).filePath(QFile::decodeName(entry))
+                                           << "left by a write that was cut short";
+            }
+            continue;
+        }
+        // Another whole version: kept beside the file, in sight, with the versions kept aside.
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000, Qt::UTC);
+        for (int n = 1; n < 1000; ++n) {
+            const QString candidate = keptName(place.name, at, n);
+            if (::renameat2(folder.fd, entry.constData(), folder.fd, QFile::encodeName(candidate).constData(),
+                            RENAME_NOREPLACE) == 0) {
+                const QString keptAs = QDir(place.folder).filePath(candidate);
+                leftovers.kept.append(keptAs);
+                qCWarning(lcTopics).noquote()
+                    << "topics: a version left by a write that was cut short is kept as" << keptAs;
+                break;
+            }
+            if (errno != EEXIST)
+                break;
+        }
+    }
+    return leftovers;
+}
+
+} // namespace pelko

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "model/Topic.h"
+#include "model/file/TopicFile.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <sys/stat.h>
+
+namespace pelko {
+
+// Writes topic files on a thread of its own, so that the interface never waits for the disk, and
+// keeps watch over them: a file that another program changed since Pelko last read or wrote it is
+// never written over.
+//
+// A write job is the file's path and, for each of its topics, where the topic's fragment stands
+// in a file the writer keeps open (the one last read or written: its bytes are copied from there,
+// never held in memory) or, for topics without one (new, changed, or laid out otherwise), the
+// topic itself, encoded on the writer's thread. A write answers where every topic stands in the
+// file it wrote, which it keeps open in turn. Ranges are only read from a file whose bytes have
+// not changed since it was opened; on any doubt the write is not done and its result asks for
+// the topics themselves (needsTopics). Jobs are done in the order they came; a write for the
+// same path as the write still waiting replaces it, since each holds the whole file. Results
+// come back on the thread that owns `receiver` (through `onResult`), or at once from flush().
+//
+// What Pelko knows of a file (its identity, size and dates, and a digest of its bytes) is set by
+// an adopt job (after a read) and by each write. A write that finds the file changed since, in
+// its bytes and not only its dates, first moves the other version aside
+// ("<file>.changed-<UTC time>") and says so in its result; a check job compares the file with
+// what Pelko knows and, when another program changed it, hands its topics back, decoded.
+// Nothing is checked for a path Pelko knows nothing of.
+class TopicFileWriter {
+public:
+    // How many versions another program wrote are kept aside beside a file at most: identical
+    // ones are kept once, and the oldest go first.
+    static constexpr int kKeptVersions = 5;
+
+    // A file as the system describes it: its identity, size and dates (nanoseconds). The status
+    // change date moves with any write, even one that puts the modification date back.
+    struct Stamp {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modified = 0;
+        qint64 changed = 0;
+        bool operator==(const Stamp &) const = default;
+        static Stamp of(const QString &path);
+    };
+    // A file kept open so that its bytes can be read again, even once another file replaced it
+    // under its name.
+    class OpenFile {
+    public:
+        // The file at `path`, open for reading, when it is a regular file of the person's own
+        // within the store's bound (opened without waiting: a FIFO there is refused at once);
+        // nothing otherwise, and why in `refusal` (errno: ENOENT when there is nothing).
+        static std::shared_ptr<OpenFile> open(const QString &path, QString *refusal = nullptr);
+        ~OpenFile();
+        OpenFile(const OpenFile &) = delete;
+        OpenFile &operator=(const OpenFile &) = delete;
+        // The file as it was when opened.
+        const Stamp &stamp() const { return m_stamp; }
+        // Whether its bytes are still those it had when opened: the same size and modification
+        // date, and no other change since but the loss of its name (a file replaced by another
+        // can no longer be opened to be written).
+        bool unchanged() const;
+        // Reads `size` bytes at `offset` into `to`; false when they could not all be read.
+        bool read(qint64 offset, qint64 size, char *to) const;
+        // Its whole contents; nothing when they could not be read.
+        std::optional<QByteArray> readAll() const;
+
+    private:
+        OpenFile(int descriptor, const Stamp &stamp) : m_descriptor(descriptor), m_stamp(stamp) {}
+        int m_descriptor;
+        Stamp m_stamp;
+    };
+
+    // Where the file named by a path is written: the path itself, or, when it is a link to a
+    // regular file of the person's own (a store kept in a synced folder), the file it leads to,
+    // so that the link stays. A link to anything else (a device, a FIFO, a folder, another
+    // account's file) is itself what stands at the name (`oddLink`): it is kept aside and a
+    // plain file takes its place.
+    struct Place {
+        QString folder;
+        QString name;
+        bool oddLink = false;
+    };
+
+    // What Pelko last read or wrote in a file.
+    struct Known {
+        Stamp stamp;
+        QByteArray digest; // of its bytes
+    };
+
+    struct Job {
+        // discard: removes the version kept aside at `path` when it still has the `digest`.
+        enum class Kind { write, check, adopt, record, discard } kind = Kind::write;
+        QString path;
+        quint64 sequence = 0;
+        // write: per topic, where its fragment stands in the open file `source`; topics without
+        // a range are encoded from `topics`.
+        QList<TopicFile::Range> ranges;
+        QList<Topic> topics;   // write: the topics without a range, in their order
+        QList<quint64> keys;   // write: a stable key per topic, to hand the new ranges back
+        quint64 source = 0;    // write: the open file the ranges point into
+        quint64 newSource = 0; // write: the number the written file gets; adopt: the file read
+        QDateTime at;          // write: when it was asked for (names a version kept aside)
+        Stamp stamp;           // adopt: the file as it was read
+        QByteArray bytes;      // adopt: what was read (digested on the writer's thread)
+        QByteArray digest;     // adopt: the digest, when already known; discard: the bytes to remove
+        // adopt: the file read, kept open (the store's ranges point into it), when it was read
+        std::shared_ptr<OpenFile> file;
+        // write: the file the store was read from, kept open; another program's version found in
+        // the way is compared with it too.
+        std::shared_ptr<OpenFile> origin;
+        // write, record: the start record to keep beside the file once written (record: of the
+        // file as `stamp` has it, its held topics in `topics`), see TopicStartRecord.
+        bool startRecord = false;
+        bool ourLayout = true;             // record: the file read was in this build's layout (see TopicStartRecord)
+        QList<qsizetype> held;             // write: the indexes of the topics it holds
+        std::array<qsizetype, 6> counts{}; // by status
+    };
+    struct Result {
+        Job::Kind kind = Job::Kind::write;
+        QString path;
+        quint64 sequence = 0;
+        bool ok = false;
+        QString error;
+        // write: where each topic of the job (by key) stands in the file written, open as
+        // `source`; none when the file could not be opened again.
+        QList<quint64> keys;
+        QList<TopicFile::Range> ranges;
+        quint64 source = 0;
+        // write: not done, since a range could not be trusted: the job must come with every
+        // topic that has no fresh range.
+        bool needsTopics = false;
+        // write: where another program's version is kept aside (the copy first reported while
+        // the conflict lasts), and the copy of this very version.
+        QString keptAside;
+        QString theirCopy;
+        // check: another program changed the file. check and write (with keptAside): its topics
+        // (none when they do not decode, with the reason) and what the file is (check) or the
+        // digest of its copy (write).
+        bool changedElsewhere = false;
+        std::optional<QList<Topic>> theirs;
+        // write (with keptAside): their topics hold everything their file said of them (see
+        // TopicFile::holdsEverything); otherwise taking them in would lose the rest.
+        bool theirsWhole = false;
+        QString theirProblem;
+        Known theirKnown;
+        // write, with their topics: the file the job's ranges pointed into (the version Pelko's
+        // latest changes were made on) and the job's origin, when they could still be read.
+        std::optional<QList<Topic>> base;
+        std::optional<QList<Topic>> origin;
+    };
+
+    TopicFileWriter(QObject *receiver, std::function<void(const Result &)> onResult);
+    // Writes what is still waiting, then stops; leaves a write that does not end within
+    // kQuitWaitMs to its thread.
+    ~TopicFileWriter();
+    TopicFileWriter(const TopicFileWriter &) = delete;
+    TopicFileWriter &operator=(const TopicFileWriter &) = delete;
+
+    // How long quitting (or a flush) waits at most for the jobs still waiting.
+    static constexpr int kQuitWaitMs = 20'000;
+
+    void submit(Job job);
+    // Waits until every submitted job is done (at most kQuitWaitMs), then hands over the results.
+    // False when the jobs did not all end in time.
+    bool flush();
+
+    // Writes bytes to `path` at once through a temporary file that replaces it. A file the
+    // person made read-only is left alone. Gives the error, or an empty text on success.
+    static QString writeFile(const QString &path, const QByteArray &bytes);
+    static QByteArray digest(const QByteArray &bytes);
+
+    // What writes cut short (the process killed) left beside the file at `path`: each write makes
+    // the new file whole under a hidden name of its own, then swaps it in, and a write killed on
+    // the way leaves that file for ever. Such a file that holds nothing to lose (a part of a file,
+    // the very bytes at the name, no topic file at all) is removed; one that holds another whole
+    // version is kept beside the file like a version another program wrote
+    // ("<file>.changed-<its UTC time>"). Nothing else is touched: only regular files of the
+    // person's own, named as the writes of this file name them, beside the file itself (the file
+    // a link leads to). Only for the one process that writes the file, before its first write.
+    struct Leftovers {
+        int removed = 0;
+        QStringList kept; // where whole versions are kept
+    };
+    static Leftovers clearInterruptedWrites(const QString &path);
+
+private:
+    // The file a write job holds and where each topic stands in it, its ranges read from `source`.
+    struct Assembly {
+        QByteArray bytes;
+        QList<TopicFile::Range> ranges;
+        QString error;           // the job cannot be written
+        bool unreadable = false; // a range could not be read back: the job needs its topics
+    };
+    static Assembly assembleFile(const Job &job, const OpenFile *source);
+    // Keeps the start record of the file beside it; a failure only costs the next start its speed.
+    // `fragments`: the held topics' as the file holds them; `topics`: the topics themselves when
+    // at hand (parallel), or none.
+    static void writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArrayView> &fragments,
+                                 const QList<Topic> &topics);
+
+    // What the writer's thread works on, shared with it: a thread that cannot finish (a disk that
+    // stopped answering) keeps it on its own once the writer is gone, so that quitting never
+    // waits for it without limit.
+    struct Core;
+    std::shared_ptr<Core> m_core;
+    std::thread m_thread;
+};
+
+} // namespace pelko

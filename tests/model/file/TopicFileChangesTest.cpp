@@ -1,0 +1,285 @@
+#include "model/TopicList.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
+#include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+using namespace pelko;
+using test::bareTopic;
+using test::topicsInFile;
+using test::utc;
+
+// A topic file changed by another program while Pelko runs is never written over, and nothing
+// in it is lost: what it added is taken in, whatever else it holds is kept aside, whether Pelko
+// had something waiting to be written or not.
+
+namespace {
+
+const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+
+QByteArray read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// How another program writes the file.
+enum class Way {
+    replaced,  // a new file renamed over it, as careful programs do
+    rewritten, // truncated and written again in place, as a plain editor does
+};
+
+void writeAsAnotherProgram(const QString &path, const QByteArray &bytes, Way way)
+{
+    if (way == Way::replaced) {
+        const QString fresh = path + ".their-new";
+        QFile f(fresh);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
+    } else {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+}
+
+// Waits until the store has compared the file with what it last read or wrote; the outcome.
+std::optional<bool> nextCheck(QSignalSpy &checked)
+{
+    const qsizetype before = checked.count();
+    if (!QTest::qWaitFor([&] { return checked.count() > before; }, 10000))
+        return std::nullopt;
+    return checked.last().first().toBool();
+}
+
+struct TopicFileHome {
+    test::TempHome home;
+    QString path = home.filePath("data/topics.json");
+    FixedClock clock{kNow};
+
+    TopicFileHome() { QDir().mkpath(QFileInfo(path).absolutePath()); }
+    void seed(const QList<Topic> &topics) { writeAsAnotherProgram(path, TopicFile::encode(topics), Way::rewritten); }
+};
+
+} // namespace
+
+TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsMergedNotTakenWhole)
+{
+    for (Way way : {Way::replaced, Way::rewritten}) {
+        SCOPED_TRACE(way == Way::replaced ? "replaced" : "rewritten in place");
+        TopicFileHome h;
+        const Topic a = bareTopic("a");
+        h.seed({a});
+        test::TopicListOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
+        QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+        QSignalSpy updates(&store, &TopicList::topicsUpdated);
+        QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
+        store.move(a.id, TopicStatus::reserve); // a decision, done and written
+        ASSERT_TRUE(storeFile.flush());
+        ASSERT_TRUE(store.canUndo());
+
+        // Their version holds two topics of their own and not the one Pelko decided on.
+        const QList<Topic> theirs{bareTopic("b"), bareTopic("c", TopicStatus::program)};
+        writeAsAnotherProgram(h.path, TopicFile::encode(theirs), way);
+        // The watcher sees the change; their topics join the list, Pelko's decision stays.
+        std::optional<bool> outcome;
+        while ((outcome = nextCheck(checked)) && !*outcome) {
+        }
+        ASSERT_EQ(outcome, std::optional<bool>(true));
+        ASSERT_TRUE(storeFile.flush());
+        ASSERT_EQ(store.topics().size(), 3);
+        EXPECT_EQ(store.topics()[0].id, a.id);
+        EXPECT_EQ(store.topics()[0].status, TopicStatus::reserve);
+        EXPECT_EQ(store.topics().mid(1), theirs);
+        for (const QList<QVariant> &update : std::as_const(updates))
+            EXPECT_FALSE(update.first().value<TopicChange>().reloaded);
+        EXPECT_TRUE(store.canUndo()); // the decision stays undoable
+        EXPECT_EQ(setAside.count(), 0);
+        EXPECT_EQ(topicsInFile(h.path), store.topics());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QDir(QFileInfo(h.path).absolutePath()).entryList({"topics.json.changed-*"}).isEmpty(); },
+            5000))
+            << "nothing of theirs is left that the list does not hold";
+
+        // The next decision applies to the merged list and writes it.
+        store.move(theirs[0].id, TopicStatus::program);
+        ASSERT_TRUE(storeFile.flush());
+        const QList<Topic> written = topicsInFile(h.path);
+        ASSERT_EQ(written.size(), 3);
+        EXPECT_EQ(written[0].status, TopicStatus::reserve);
+        EXPECT_EQ(written[1].status, TopicStatus::program);
+        EXPECT_EQ(written[2], theirs[1]);
+        // And that write of Pelko's own is not taken for another program's.
+        storeFile.checkFile();
+        EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
+    }
+}
+
+TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWrittenOver)
+{
+    for (Way way : {Way::replaced, Way::rewritten}) {
+        SCOPED_TRACE(way == Way::replaced ? "replaced" : "rewritten in place");
+        TopicFileHome h;
+        const Topic a = bareTopic("a"), b = bareTopic("b");
+        h.seed({a, b});
+        test::TopicListOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
+        QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
+
+        const QByteArray theirBytes = TopicFile::encode({bareTopic("x")});
+        writeAsAnotherProgram(h.path, theirBytes, way);
+        // A decision comes before the store has looked at the file again.
+        store.move(a.id, TopicStatus::program);
+        ASSERT_TRUE(storeFile.flush());
+
+        const QString kept = h.path + ".changed-20261028T091500Z";
+        ASSERT_EQ(setAside.count(), 1);
+        EXPECT_EQ(setAside.first().first().toString(), kept);
+        EXPECT_EQ(storeFile.setAsidePath(), kept);
+        EXPECT_EQ(storeFile.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
+        EXPECT_EQ(read(kept), theirBytes); // their version, byte for byte
+        const QList<Topic> ours = topicsInFile(h.path);
+        ASSERT_EQ(ours.size(), 2);
+        EXPECT_EQ(ours[0].status, TopicStatus::program);
+        EXPECT_EQ(ours[1], b);
+
+        // When it settles, the store finds its own file there: nothing more happens.
+        QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+        storeFile.checkFile();
+        EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
+        EXPECT_EQ(store.topics().size(), 2);
+        EXPECT_EQ(setAside.count(), 1);
+    }
+}
+
+// A save copies the topics it did not change from the file Pelko last read or wrote, and only
+// while that file's bytes are still the ones it read: another program's change, even one made in
+// place to the same size with the dates put back, makes Pelko write its own list from memory.
+TEST(TopicFileChanges, ASaveNeverCopiesBytesChangedSinceTheyWereRead)
+{
+    enum class Change { replaced, rewritten, sameSizeSameDates };
+    for (const Change change : {Change::replaced, Change::rewritten, Change::sameSizeSameDates}) {
+        SCOPED_TRACE(int(change));
+        TopicFileHome h;
+        QList<Topic> topics;
+        for (int i = 0; i < 40; ++i)
+            topics.append(bareTopic(QStringLiteral("Sujet numéro %1").arg(i, 2, 10, QLatin1Char('0'))));
+        h.seed(topics);
+        test::TopicListOnFile storePair(h.path, h.clock);
+        auto &[store, storeFile] = storePair;
+        ASSERT_EQ(store.topics(), topics);
+        // One write of Pelko's own first: the next copies from the file it wrote.
+        store.setNote(topics[0].id, QStringLiteral("Une note"));
+        ASSERT_TRUE(storeFile.flush());
+        const QList<Topic> ours = store.topics();
+        ASSERT_EQ(read(h.path), TopicFile::encode(ours));
+
+        QByteArray theirs = read(h.path);
+        theirs.replace("Sujet numéro 07", "Sujet NUMÉRO 07");
+        ASSERT_NE(theirs, read(h.path));
+        if (change == Change::sameSizeSameDates) {
+            struct stat before {};
+            ASSERT_EQ(::stat(QFile::encodeName(h.path).constData(), &before), 0);
+            QFile f(h.path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite)); // in place, not truncated
+            ASSERT_EQ(f.write(theirs), theirs.size());
+            f.close();
+            const timespec dates[2] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(h.path).constData(), dates, 0), 0);
+        } else {
+            writeAsAnotherProgram(h.path, theirs, change == Change::replaced ? Way::replaced : Way::rewritten);
+        }
+        // A decision comes before the store has looked at the file again.
+        store.move(topics[30].id, TopicStatus::program);
+        ASSERT_TRUE(storeFile.flush());
+        EXPECT_EQ(read(storeFile.setAsidePath()), theirs);
+        EXPECT_EQ(read(h.path), TopicFile::encode(store.topics()));
+        EXPECT_EQ(topicsInFile(h.path).at(7).title, QStringLiteral("Sujet numéro 07"));
+    }
+}
+
+TEST(TopicFileChanges, PelkosOwnWritesTouchesAndCopiesOfTheSameBytesAreNoChange)
+{
+    TopicFileHome h;
+    QList<Topic> topics;
+    for (int i = 0; i < 30; ++i)
+        topics.append(bareTopic(QStringLiteral("t%1").arg(i)));
+    h.seed(topics);
+    test::TopicListOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
+    QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+    QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
+    QSignalSpy updates(&store, &TopicList::topicsUpdated);
+    for (int i = 0; i < 30; ++i) {
+        store.move(topics[i].id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
+        if (i % 7 == 0)
+            QCoreApplication::processEvents(); // let some checks run between the writes
+    }
+    ASSERT_TRUE(storeFile.flush());
+    storeFile.checkFile();
+    EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
+
+    // Its dates moved, its mode changed, the same bytes copied over it: still Pelko's file.
+    const QByteArray bytes = read(h.path);
+    ::utime(QFile::encodeName(h.path).constData(), nullptr);
+    ::chmod(QFile::encodeName(h.path).constData(), 0640);
+    writeAsAnotherProgram(h.path, bytes, Way::replaced);
+    storeFile.checkFile();
+    EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
+    store.move(topics[0].id, TopicStatus::done);
+    ASSERT_TRUE(storeFile.flush());
+
+    for (const QList<QVariant> &outcome : checked)
+        EXPECT_FALSE(outcome.first().toBool());
+    EXPECT_EQ(setAside.count(), 0);
+    for (const QList<QVariant> &update : updates)
+        EXPECT_FALSE(update.first().value<TopicChange>().reloaded);
+    EXPECT_EQ(topicsInFile(h.path), store.topics());
+}
+
+TEST(TopicFileChanges, AnUnreadableVersionFromElsewhereIsKeptAsideAndTheListWrittenAgain)
+{
+    TopicFileHome h;
+    const Topic a = bareTopic("a");
+    h.seed({a});
+    test::TopicListOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
+    QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+    writeAsAnotherProgram(h.path, "[{\"half\": ", Way::replaced);
+    storeFile.checkFile();
+    ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));
+    ASSERT_TRUE(storeFile.flush());
+    EXPECT_EQ(store.topics(), QList<Topic>{a});
+    EXPECT_EQ(read(storeFile.setAsidePath()), QByteArray("[{\"half\": "));
+    EXPECT_EQ(topicsInFile(h.path), QList<Topic>{a});
+}
+
+TEST(TopicFileChanges, AFileMadeElsewhereBeforeTheFirstWriteIsTakenIn)
+{
+    TopicFileHome h;
+    test::TopicListOnFile storePair(h.path, h.clock);
+    auto &[store, storeFile] = storePair;
+    ASSERT_TRUE(store.topics().isEmpty());
+    QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+    const QList<Topic> theirs{bareTopic("made elsewhere")};
+    writeAsAnotherProgram(h.path, TopicFile::encode(theirs), Way::replaced);
+    storeFile.checkFile();
+    ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));
+    ASSERT_TRUE(storeFile.flush());
+    EXPECT_EQ(store.topics(), theirs);
+    EXPECT_EQ(topicsInFile(h.path), theirs);
+}

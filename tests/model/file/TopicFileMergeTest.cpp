@@ -1,0 +1,176 @@
+#include "model/TopicList.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
+#include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include <cstdio>
+
+using namespace pelko;
+using test::bareTopic;
+using test::topicsInFile;
+using test::utc;
+
+// Another program writes the topic file between two of Pelko's writes (a sync tool bringing
+// another machine's version), while a decision waits to be written or while Pelko waits: its
+// version is kept aside, then, when all it holds beyond the list are topics it added, they join
+// the list and the copy goes. A version that changed or removed a topic stays aside, said, and
+// nothing of it is taken. Either way, a version read before Pelko's decisions undoes none.
+
+namespace {
+
+const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+
+// What another program does: writes `topics` beside the file, then renames it over.
+void writeElsewhere(const QString &path, const QList<Topic> &topics)
+{
+    const QString fresh = path + QStringLiteral(".other-tmp");
+    QFile f(fresh);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(TopicFile::encode(topics));
+    f.close();
+    ASSERT_EQ(std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+QStringList copiesBeside(const QString &path)
+{
+    return QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(path).fileName() + ".changed-*"}, QDir::Files);
+}
+
+const Topic *named(const QList<Topic> &topics, const QString &title)
+{
+    for (const Topic &t : topics) {
+        if (t.title == title)
+            return &t;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyConflictsAreKept)
+{
+    const Topic a = bareTopic("a"), b = bareTopic("b"), c = bareTopic("c"), d = bareTopic("d from the other machine");
+    const QList<Topic> seeded{a, b, c};
+    struct Case {
+        const char *name;
+        // Their version, from the file as Pelko last wrote it (a moved to the program).
+        std::function<QList<Topic>(QList<Topic>)> theirs;
+        QStringList expectedTitles; // in the list and the file afterwards
+        bool kept;                  // their version stays aside, and is said
+    };
+    const Case cases[] = {
+        {"adds a topic",
+         [&](QList<Topic> file) {
+             file.append(d);
+             return file;
+         },
+         {"a", "b", "c", "d from the other machine"},
+         false},
+        {"renames a topic Pelko left alone",
+         [&](QList<Topic> file) {
+             file[2].title = QStringLiteral("c renamed");
+             file.append(d);
+             return file;
+         },
+         {"a", "b", "c"},
+         true},
+        {"was read before Pelko's first write (a still to sort), then adds a topic",
+         [&](QList<Topic>) { return seeded + QList<Topic>{d}; },
+         {"a", "b", "c", "d from the other machine"},
+         false},
+        {"sends to the reserve the topic Pelko put in its program, and adds a topic",
+         [&](QList<Topic> file) {
+             file[0].status = TopicStatus::reserve;
+             file.append(d);
+             return file;
+         },
+         {"a", "b", "c"},
+         true},
+        {"was read before Pelko's first write, then sent to the reserve the topic Pelko decided on",
+         [&](QList<Topic>) {
+             QList<Topic> old = seeded;
+             old[1].status = TopicStatus::reserve;
+             return old;
+         },
+         {"a", "b", "c"},
+         true},
+        {"removes a topic",
+         [&](QList<Topic> file) {
+             file.removeAt(2);
+             return file;
+         },
+         {"a", "b", "c"},
+         true},
+    };
+    for (const bool idle : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (idle ? ", brought while Pelko waits" : ", met by a write"));
+            test::TempHome home;
+            const QString path = home.filePath("data/topics.json");
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(TopicFile::encode(seeded));
+            }
+            FixedClock clock(kNow);
+            test::TopicListOnFile pair(path, clock);
+            TopicList &store = pair.whole();
+            TopicFileSync &file = pair.file;
+            QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
+            QSignalSpy checked(&file, &TopicFileSync::fileChecked);
+
+            store.move(a.id, TopicStatus::program);
+            ASSERT_TRUE(file.flush());
+            writeElsewhere(path, c.theirs(topicsInFile(path)));
+            if (idle) {
+                // Nothing waits to be written: the folder watch finds their version, and what Pelko
+                // writes then is what the person sees.
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return std::any_of(checked.cbegin(), checked.cend(),
+                                           [](const QList<QVariant> &outcome) { return outcome.first().toBool(); });
+                    },
+                    10000));
+                ASSERT_TRUE(file.flush());
+                EXPECT_EQ(topicsInFile(path), store.topics()) << "the file holds the list once it settled";
+                ASSERT_TRUE(named(store.topics(), "a"));
+                EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program) << "no decision undone";
+                EXPECT_TRUE(store.canUndo()) << "the decisions made stay undoable";
+            }
+            store.move(b.id, TopicStatus::program);
+            ASSERT_TRUE(file.flush());
+
+            QStringList titles;
+            for (const Topic &t : store.topics())
+                titles.append(t.title);
+            EXPECT_EQ(titles, c.expectedTitles);
+            EXPECT_EQ(topicsInFile(path), store.topics()) << "the file holds the merged list";
+            // Pelko's decisions stand.
+            ASSERT_TRUE(named(store.topics(), "a") && named(store.topics(), "b"));
+            EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program);
+            EXPECT_EQ(named(store.topics(), "b")->status, TopicStatus::program);
+            if (c.kept) {
+                EXPECT_EQ(copiesBeside(path).size(), 1);
+                EXPECT_EQ(setAside.count(), 1);
+                EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, 5000))
+                    << copiesBeside(path).join(' ').toStdString();
+                EXPECT_EQ(setAside.count(), 0);
+            }
+        }
+    }
+}

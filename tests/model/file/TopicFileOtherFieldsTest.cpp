@@ -1,0 +1,227 @@
+// Fields this build does not know (a newer Pelko on another machine writes the same synced file)
+// survive a round trip through it: read from the file or from the start record, another field
+// changed, written. Another program's version is deleted as taken in only when the list holds
+// everything it said; otherwise it stays aside, and that is said.
+#include "model/TopicList.h"
+#include "model/file/TopicFile.h"
+#include "model/file/TopicFileSync.h"
+#include "model/file/TopicStartRecord.h"
+#include "support/HeldRead.h"
+#include "support/TempHome.h"
+#include "support/TopicListOnFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include <cstdio>
+
+using namespace pelko;
+using test::bareTopic;
+using test::topicsInFile;
+using test::utc;
+
+namespace {
+
+const QDateTime kNow = utc("2026-10-28T09:15:00Z");
+
+// What a newer build writes on a topic.
+QJsonObject laterFields(int n)
+{
+    return {{QStringLiteral("labels"), QJsonArray{QStringLiteral("à lire"), n}},
+            {QStringLiteral("synced"), QJsonObject{{QStringLiteral("from"), QStringLiteral("atelier")}}}};
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// What another program does: writes its version beside the file, then renames it over.
+void writeElsewhere(const QString &path, const QByteArray &bytes)
+{
+    const QString fresh = path + QStringLiteral(".other-tmp");
+    writeFile(fresh, bytes);
+    ASSERT_EQ(std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+QStringList copiesBeside(const QString &path)
+{
+    return QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(path).fileName() + ".changed-*"}, QDir::Files);
+}
+
+const Topic *withId(const QList<Topic> &topics, const QUuid &id)
+{
+    const auto it = std::find_if(topics.cbegin(), topics.cend(), [&id](const Topic &t) { return t.id == id; });
+    return it == topics.cend() ? nullptr : &*it;
+}
+
+} // namespace
+
+TEST(TopicFileOtherFields, TheyReachTheFileAgainAfterAReadAChangeAndAWrite)
+{
+    for (const bool fromRecord : {false, true}) {
+        SCOPED_TRACE(fromRecord ? "started from the start record" : "read whole");
+        test::TempHome home;
+        const QString path = home.filePath("topics.json");
+        FixedClock clock(kNow);
+        QList<Topic> topics;
+        for (int i = 0; i < 12; ++i)
+            topics.append(
+                bareTopic(QStringLiteral("Sujet %1").arg(i), i < 6 ? TopicStatus::inbox : TopicStatus::reserve));
+        // One the start record holds (to sort), two it does not (in the reserve).
+        const qsizetype withFields[] = {0, 7, 9};
+        for (int n = 0; n < 3; ++n)
+            topics[withFields[n]].setOtherFields(laterFields(n));
+        writeFile(path, TopicFile::encode(topics));
+        if (fromRecord) {
+            test::TopicListOnFile first(path, clock);
+            first.whole();
+            ASSERT_TRUE(first.file.flush());
+            ASSERT_TRUE(QFile::exists(TopicStartRecord::pathFor(path)));
+        }
+
+        test::HeldRead held;
+        test::TopicListOnFile pair(path, clock, {}, held.gate());
+        TopicList &store = pair.topics;
+        const Topic &shown = topics[withFields[0]];
+        if (fromRecord) {
+            ASSERT_FALSE(store.isComplete()) << "started from the record";
+            ASSERT_TRUE(store.topic(shown.id));
+            EXPECT_EQ(store.topic(shown.id)->otherFields(), laterFields(0)) << "as the record holds it";
+        }
+        // A decision on it (while the whole file is still on its way, after a start from the
+        // record), then changes to other fields of the two others once the whole list is in.
+        store.move(shown.id, TopicStatus::program);
+        held.release();
+        pair.whole();
+        ASSERT_TRUE(store.isComplete());
+        store.setNote(topics[withFields[1]].id, QStringLiteral("vu"));
+        store.move(topics[withFields[2]].id, TopicStatus::dismissed);
+        ASSERT_TRUE(pair.file.flush());
+
+        const QList<Topic> inFile = topicsInFile(path);
+        ASSERT_EQ(inFile.size(), topics.size());
+        for (int n = 0; n < 3; ++n) {
+            const Topic *t = withId(inFile, topics[withFields[n]].id);
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t->otherFields(), laterFields(n)) << t->title.toStdString();
+        }
+        EXPECT_EQ(withId(inFile, shown.id)->status, TopicStatus::program);
+        EXPECT_EQ(withId(inFile, topics[withFields[1]].id)->note, std::optional<QString>(QStringLiteral("vu")));
+        EXPECT_EQ(withId(inFile, topics[withFields[2]].id)->status, TopicStatus::dismissed);
+        for (const Topic &t : inFile)
+            EXPECT_EQ(t.hasOtherFields(), t.id == topics[0].id || t.id == topics[7].id || t.id == topics[9].id);
+        EXPECT_EQ(inFile, store.topics());
+    }
+}
+
+TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfItIsLost)
+{
+    const Topic a = bareTopic("a"), b = bareTopic("b"), c = bareTopic("c");
+    const QList<Topic> seeded{a, b, c};
+    struct Case {
+        const char *name;
+        // Their version, from the file as Pelko last wrote it (a moved to the program).
+        std::function<QByteArray(QList<Topic>)> theirs;
+        bool kept; // their version stays aside, and is said
+    };
+    const Case cases[] = {
+        {"adds three topics with fields of a newer build",
+         [](QList<Topic> file) {
+             for (int n = 0; n < 3; ++n) {
+                 Topic added = bareTopic(QStringLiteral("newer %1").arg(n));
+                 added.setOtherFields(laterFields(n));
+                 file.append(added);
+             }
+             return TopicFile::encode(file);
+         },
+         false},
+        {"gives three topics of the list a field of a newer build",
+         [](QList<Topic> file) {
+             for (int n = 0; n < 3; ++n)
+                 file[n].setOtherFields(laterFields(n));
+             return TopicFile::encode(file);
+         },
+         true},
+        {"adds a topic whose link holds a field this build does not know",
+         [](QList<Topic> file) {
+             Topic added = bareTopic(QStringLiteral("with a link"));
+             added.sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/a"))}};
+             file.append(added);
+             QJsonArray elements = QJsonDocument::fromJson(TopicFile::encode(file)).array();
+             QJsonObject last = elements.last().toObject();
+             QJsonArray sources = last.value(QLatin1String("sources")).toArray();
+             QJsonObject link = sources.first().toObject();
+             link.insert(QStringLiteral("archived"), QStringLiteral("https://archive.example/a"));
+             sources.replace(0, link);
+             last.insert(QStringLiteral("sources"), sources);
+             elements.replace(elements.size() - 1, last);
+             return QJsonDocument(elements).toJson();
+         },
+         true},
+    };
+    for (const bool idle : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (idle ? ", brought while Pelko waits" : ", met by a write"));
+            test::TempHome home;
+            const QString path = home.filePath("data/topics.json");
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            writeFile(path, TopicFile::encode(seeded));
+            FixedClock clock(kNow);
+            test::TopicListOnFile pair(path, clock);
+            TopicList &store = pair.whole();
+            TopicFileSync &file = pair.file;
+            QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
+            QSignalSpy checked(&file, &TopicFileSync::fileChecked);
+
+            store.move(a.id, TopicStatus::program);
+            ASSERT_TRUE(file.flush());
+            const QByteArray theirs = c.theirs(topicsInFile(path));
+            writeElsewhere(path, theirs);
+            if (idle) {
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        return std::any_of(checked.cbegin(), checked.cend(),
+                                           [](const QList<QVariant> &outcome) { return outcome.first().toBool(); });
+                    },
+                    10000));
+                ASSERT_TRUE(file.flush());
+            }
+            store.move(b.id, TopicStatus::program);
+            ASSERT_TRUE(file.flush());
+
+            EXPECT_EQ(topicsInFile(path), store.topics());
+            if (c.kept) {
+                // Nothing of it is taken; it stays whole beside the file, and that is said.
+                EXPECT_EQ(store.topics().size(), 3);
+                ASSERT_EQ(copiesBeside(path).size(), 1);
+                QFile copy(QFileInfo(path).absoluteDir().filePath(copiesBeside(path).first()));
+                ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+                EXPECT_EQ(copy.readAll(), theirs);
+                EXPECT_EQ(setAside.count(), 1);
+                EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
+            } else {
+                // Taken in with their fields: in the list and in the file, the copy gone.
+                ASSERT_EQ(store.topics().size(), 6);
+                for (int n = 0; n < 3; ++n)
+                    EXPECT_EQ(store.topics().at(3 + n).otherFields(), laterFields(n));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, 5000))
+                    << copiesBeside(path).join(' ').toStdString();
+                EXPECT_EQ(setAside.count(), 0);
+            }
+        }
+    }
+}
