@@ -59,6 +59,20 @@ QString Listener::heardTopic()
     return at < 0 ? QString() : titleIn(m_reader.spoken().at(at).text);
 }
 
+QString Listener::heardRow()
+{
+    const auto rowIn = [this](const QString &said) {
+        const QString text = plainSpaces(said);
+        for (const QString &title : m_titles)
+            if (text == title || text == title + u'.')
+                return title;
+        return QString();
+    };
+    const int at = m_reader.waitFor(
+        m_mark, [&](const QString &text) { return !rowIn(text).isEmpty(); }, kHearMs);
+    return at < 0 ? QString() : rowIn(m_reader.spoken().at(at).text);
+}
+
 bool Listener::heard(const QString &words, int timeoutMs)
 {
     return m_reader.waitFor(

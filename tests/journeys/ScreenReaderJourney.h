@@ -43,6 +43,9 @@ public:
     // The first topic named since the key, waiting for one: the title the reader gave the
     // person (none when it named none).
     QString heardTopic();
+    // The first topic said on its own since the key (a row reached, not a title inside a longer
+    // text such as a region's description), waiting for one; none when none was said.
+    QString heardRow();
     // Whether something said since the key holds `words`, waiting for it.
     bool heard(const QString &words, int timeoutMs = kHearMs);
     // Whether something said since the key holds one of `words`, waiting for it.

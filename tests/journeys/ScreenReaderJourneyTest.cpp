@@ -80,12 +80,13 @@ TEST_F(ScreenReaderJourney, WhatOrcaSaysIsTheTopicTheNextKeyActsOn)
     // The program: its rows are named as the arrows reach them, and D closes the one heard.
     person->press(QStringLiteral("ctrl+2"));
     EXPECT_TRUE(pelko->waitForLog("main window shows Programme")) << pelko->log().toStdString();
-    EXPECT_TRUE(program().contains(person->heardTopic())) << "the program's current row is named\n"
-                                                          << person->sinceKey();
+    // Each key waits for the row it named: a person hears it before pressing the next key, and a
+    // region's description holding a title is no row reached.
+    EXPECT_TRUE(program().contains(person->heardRow())) << "the program's current row is named\n" << person->sinceKey();
     QString heard;
     for (int i = 0; i < 2; ++i) {
         person->press(QStringLiteral("Down"));
-        const QString now = person->heardTopic();
+        const QString now = person->heardRow();
         EXPECT_TRUE(program().contains(now)) << "the program's row reached is named\n" << person->sinceKey();
         EXPECT_NE(now, heard) << "a new row for each arrow\n" << person->sinceKey();
         heard = now;
@@ -95,22 +96,24 @@ TEST_F(ScreenReaderJourney, WhatOrcaSaysIsTheTopicTheNextKeyActsOn)
         << "D acts on the row heard, " << heard.toStdString() << "\n"
         << journey.storeBytes().toStdString();
     EXPECT_TRUE(person->heard(QStringLiteral("Fait"))) << person->sinceKey();
-    const QString afterDone = person->heardTopic();
+    const QString afterDone = person->heardRow();
     EXPECT_TRUE(program().contains(afterDone) && afterDone != heard) << "the program's next topic is named\n"
                                                                      << person->sinceKey();
 
     // The reserve: T sends the row heard back to the inbox, and says so.
     person->press(QStringLiteral("ctrl+3"));
     EXPECT_TRUE(pelko->waitForLog("main window shows Réserve")) << pelko->log().toStdString();
+    const QString current = person->heardRow();
+    EXPECT_FALSE(current.isEmpty()) << "the reserve's current row is named\n" << person->sinceKey();
     person->press(QStringLiteral("Down"));
-    const QString reserved = person->heardTopic();
+    const QString reserved = person->heardRow();
     EXPECT_FALSE(reserved.isEmpty()) << "the reserve's row reached is named\n" << person->sinceKey();
     person->press(QStringLiteral("t"));
     EXPECT_TRUE(waitForStatus(journey, reserved, TopicStatus::inbox))
         << "T acts on the row heard, " << reserved.toStdString() << "\n"
         << journey.storeBytes().toStdString();
     EXPECT_TRUE(person->heard(QStringLiteral("Remis à trier"))) << person->sinceKey();
-    EXPECT_NE(person->heardTopic(), reserved) << "the row after it is named\n" << person->sinceKey();
+    EXPECT_NE(person->heardRow(), reserved) << "the row after it is named\n" << person->sinceKey();
 }
 
 // The sidebar by the arrows names each section as the keyboard reaches it, and the week tile's
