@@ -224,6 +224,15 @@ void BM_KeyAtStart(benchmark::State &state)
     state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
 }
 
+// Whether the started window showed and the whole list came in (else the case says so).
+bool shownWhole(const StartedWindow &started, benchmark::State &state)
+{
+    if (started.exposed && waitInLoop([&started] { return started.ctx->topics.isComplete(); }, 60000))
+        return true;
+    state.SkipWithError("the window never showed with the whole list");
+    return false;
+}
+
 // A section change once the whole file is in and the screens settled: Ctrl+N to section
 // state.range(1) (from the inbox; to the inbox, from the reserve), measured as at start, the
 // longest stretch the interface thread stayed busy from the key until the new screen faded in
@@ -236,10 +245,8 @@ void BM_SectionAfterRead(benchmark::State &state)
     for (auto _ : state) {
         StartedWindow started(bytes);
         auto &ctx = *started.ctx;
-        if (!started.exposed || !waitInLoop([&ctx] { return ctx.topics.isComplete(); }, 60000)) {
-            state.SkipWithError("the window never showed with the whole list");
+        if (!shownWhole(started, state))
             break;
-        }
         if (section == app::AppSection::inbox)
             ctx.commands.openSection(app::AppSection::reserve);
         waitInLoop([] { return false; }, 600);
@@ -289,10 +296,8 @@ void BM_UndoComesBack(benchmark::State &state)
     for (auto _ : state) {
         StartedWindow started(bytes);
         auto &ctx = *started.ctx;
-        if (!started.exposed || !waitInLoop([&ctx] { return ctx.topics.isComplete(); }, 60000)) {
-            state.SkipWithError("the window never showed with the whole list");
+        if (!shownWhole(started, state))
             break;
-        }
         ctx.commands.openSection(section);
         waitInLoop([] { return false; }, 800);
         const QList<Topic> shown = ctx.topics.topicsIn(from);

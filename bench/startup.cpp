@@ -306,17 +306,26 @@ struct StartupHome {
     }
 };
 
-void BM_StartToPaintedInbox(benchmark::State &state)
+// Whether a start can be measured here: the test desktop up and the stores' text at hand (else
+// the case says why it is skipped).
+bool canStart(benchmark::State &state)
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<StartupHome>> homes;
     if (!desktop().unavailable().isEmpty()) {
         state.SkipWithError(qPrintable(desktop().unavailable()));
-        return;
+        return false;
     }
     if (bench::CorpusText::instance().isEmpty()) {
         state.SkipWithError("the corpora's feeds could not be read");
-        return;
+        return false;
     }
+    return true;
+}
+
+void BM_StartToPaintedInbox(benchmark::State &state)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<StartupHome>> homes;
+    if (!canStart(state))
+        return;
     static const ScreenGrabber screen(desktop().display().name());
     static const std::vector<quint32> empty = screen.grab();
     const int topics = int(state.range(0));
@@ -396,14 +405,8 @@ bool showsEmpty(const std::vector<quint32> &shown, const std::vector<quint32> &b
 void BM_MapToFirstPaint(benchmark::State &state)
 {
     static std::map<int, std::unique_ptr<StartupHome>> homes;
-    if (!desktop().unavailable().isEmpty()) {
-        state.SkipWithError(qPrintable(desktop().unavailable()));
+    if (!canStart(state))
         return;
-    }
-    if (bench::CorpusText::instance().isEmpty()) {
-        state.SkipWithError("the corpora's feeds could not be read");
-        return;
-    }
     static const ScreenGrabber screen(desktop().display().name());
     static const std::vector<quint32> empty = screen.grab();
     static test::XWindows windows(desktop().display().name());

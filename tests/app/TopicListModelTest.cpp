@@ -54,6 +54,20 @@ QList<QUuid> ids(const QList<Topic> &topics)
     return result;
 }
 
+// A start's part of `all` as the start record gives it: every status counted, the inbox's topics
+// held.
+TopicList::Part inboxPart(const QList<Topic> &all, const Clock &clock)
+{
+    TopicList::Part part;
+    for (const Topic &topic : all) {
+        ++part.counts[size_t(topic.status)];
+        if (topic.status == TopicStatus::inbox)
+            part.topics << topic;
+    }
+    part.doneSince = clock.now().addDays(-8);
+    return part;
+}
+
 } // namespace
 
 // A person triaging at the keyboard keeps their place: the selected topic stays selected and the
@@ -241,14 +255,7 @@ TEST(TopicListModel, TheWholeListComingInAfterAStartsPartGivesEachListItsRows)
             later.triagedAt = test::utc("2026-10-27T10:00:00Z").addSecs(i * 60);
             all << later;
         }
-        TopicList::Part part;
-        for (const Topic &topic : all) {
-            ++part.counts[size_t(topic.status)];
-            if (topic.status == TopicStatus::inbox)
-                part.topics << topic;
-        }
-        part.doneSince = clock.now().addDays(-8);
-        store.startWith(part);
+        store.startWith(inboxPart(all, clock));
         TopicListModel inbox(store, TopicListModel::inbox());
         TopicListModel reserve(store, TopicListModel::reserve());
         QAbstractItemModelTester inboxTester(&inbox, QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -287,14 +294,7 @@ TEST(TopicListModel, AListThePartLackedTakesItsRowsWithTheWholeListWithoutSortin
                 t.doneAt = test::utc("2026-09-20T10:00:00Z").addSecs(-qint64(i / 2) * 3600);
             all << t;
         }
-        TopicList::Part part;
-        for (const Topic &topic : all) {
-            ++part.counts[size_t(topic.status)];
-            if (topic.status == TopicStatus::inbox)
-                part.topics << topic;
-        }
-        part.doneSince = clock.now().addDays(-8);
-        store.startWith(part);
+        store.startWith(inboxPart(all, clock));
         TopicListModel library(store, TopicListModel::library(), nullptr, limit);
         QAbstractItemModelTester tester(&library, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QSignalSpy filled(&library, &TopicListModel::filled);
