@@ -52,16 +52,7 @@ QList<Topic> inbox()
 struct Listened {
     Listened()
     {
-        home.write(QStringLiteral("data/pelko/topics.json"), TopicFile::encode(inbox()));
-        {
-            base::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
-            AccentState accent;
-            Preferences preferences(settings, accent);
-            preferences.setOnboarded(true);
-            preferences.setCalibrated(true);
-            preferences.setInterests({QStringLiteral("Rust")});
-            settings.sync();
-        }
+        bench::settleHome(home, inbox(), bench::TopicFileWrittenBy::another);
         if (!desktop.unavailable().isEmpty()) {
             why = desktop.unavailable();
             return;
