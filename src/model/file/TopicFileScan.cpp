@@ -340,8 +340,10 @@ std::optional<std::vector<Piece>> walkInPieces(const QByteArray &bytes, qsizetyp
     return pieces;
 }
 
-// Memory for a whole file's bytes, in large pages where the system gives them: a file of a hundred
-// megabytes read into small ones spends more on mapping them than on the copy itself.
+// Memory for a whole file's bytes, in the system's usual pages. Not in large ones: on a desktop up
+// for a while, memory is fragmented and the system first moves pages about to make each large one,
+// which held the start back by up to a second, where the copy itself takes a few dozen
+// milliseconds.
 class FileBuffer {
 public:
     explicit FileBuffer(qsizetype size) : m_size(size)
@@ -350,7 +352,6 @@ public:
         if (memory == MAP_FAILED)
             return;
         m_data = static_cast<char *>(memory);
-        ::madvise(m_data, size_t(size), MADV_HUGEPAGE);
     }
     ~FileBuffer()
     {
