@@ -100,6 +100,10 @@ MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
 
     connect(&context.preferences, &Preferences::onboardedChanged, this, &MainWindow::refreshRoot);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
+    connect(&context.ui, &app::UiState::searchFocusedChanged, this, [this] {
+        if (m_context.ui.searchFocused())
+            ++m_focusMoves;
+    });
     connect(&context.ui, &app::UiState::requestedSectionChanged, this, &MainWindow::takeRequestedSection);
     refreshRoot();
     // Requests made before the window was made are carried out as it opens.
@@ -381,11 +385,13 @@ void MainWindow::setSection(AppSection section)
     m_content->setSection(section);
     refreshToolbar();
     // A text field left focused by the previous section gives the keyboard back to the sidebar
-    // (one the new section's content took meanwhile keeps it).
+    // (one the new section's content took meanwhile keeps it, and so does one the person went
+    // back to, as the search field with Ctrl+K).
     QPointer<QWidget> before = QApplication::focusWidget();
-    QTimer::singleShot(sectionFocusDelayMs, this, [this, before] {
+    QTimer::singleShot(sectionFocusDelayMs, this, [this, before, moves = m_focusMoves] {
         QWidget *focus = QApplication::focusWidget();
-        if (m_context.ui.query().isEmpty() && isTextField(focus) && focus == before && !m_panel && !m_sheet)
+        if (m_context.ui.query().isEmpty() && isTextField(focus) && focus == before && moves == m_focusMoves &&
+            !m_panel && !m_sheet)
             setFocusArea(FocusArea::sidebar);
     });
 }
@@ -440,6 +446,7 @@ std::optional<FocusArea> MainWindow::focusArea() const
 
 void MainWindow::trackFocus()
 {
+    ++m_focusMoves;
     if (!m_sidebar)
         return;
     const QWidget *focus = QApplication::focusWidget();
@@ -677,13 +684,15 @@ void MainWindow::showEvent(QShowEvent *event)
         m_contentWanted = true;
         applyContentFocus();
     }
-    // A window manager may still hand the keyboard elsewhere as the window settles.
+    // A window manager may still hand the keyboard elsewhere as the window settles. The toolbar
+    // takes it only when the person asks (Ctrl+K already, a click): it keeps it.
     QTimer::singleShot(initialFocusDelayMs, this, [this] {
-        if (m_panel || m_sheet)
+        QWidget *focus = QApplication::focusWidget();
+        if (m_panel || m_sheet || (focus && m_toolbar && m_toolbar->isAncestorOf(focus)))
             return;
         if (!m_zone)
             bringContentForward();
-        else if (isTextField(QApplication::focusWidget()))
+        else if (isTextField(focus))
             setFocusArea(FocusArea::sidebar);
     });
 }

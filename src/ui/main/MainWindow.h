@@ -157,6 +157,9 @@ private:
     app::AppSection m_section = app::AppSection::inbox;
     std::optional<app::FocusArea> m_zone;
     std::optional<app::FocusArea> m_lastZone;
+    // Counts the keyboard's moves and the search field's requests: a section's focus rule leaves
+    // alone a keyboard the person moved since the section was asked for.
+    quint64 m_focusMoves = 0;
     std::optional<Panel> m_panel;
     std::optional<Sheet> m_sheet;
     std::optional<app::FocusArea> m_focusBeforePanel;

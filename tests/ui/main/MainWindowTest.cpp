@@ -255,6 +255,32 @@ TEST_F(MainWindowTest, ASectionOpenedByTheMenuRoadTakesTheKeysAtOnceEvenFromTheS
     QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::program).size() == 1, 5000);
 }
 
+TEST_F(MainWindowTest, TheSearchFieldAskedForAsTheWindowOpensOrRightAfterASectionKeyKeepsTheKeyboard)
+{
+    ctx.addTopics({test::topic("À trier", 7), test::topic("Au programme", 6, TopicStatus::program)});
+    MainWindow &w = open();
+    auto *field = w.searchField()->findChild<QLineEdit *>();
+    const auto keepsTheField = [&](const char *when) {
+        QTest::qWait(std::max(MainWindow::initialFocusDelayMs, MainWindow::sectionFocusDelayMs) + 300);
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, field) << when << ": the keyboard went to "
+                                << (focus ? focus->metaObject()->className() : "nothing");
+    };
+    // Ctrl+K as soon as the window is up: the window's own settling leaves the field alone.
+    ctx.commands.focusSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == field, 5000);
+    keepsTheField("as the window opens");
+
+    // Ctrl+2 from the field, then Ctrl+K at once: the section's focus rule leaves it alone too.
+    ctx.commands.openSection(AppSection::program);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    ctx.commands.focusSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == field, 5000);
+    keepsTheField("after a section key");
+    QTest::keyClicks(field, QStringLiteral("rust"));
+    EXPECT_EQ(field->text(), QStringLiteral("rust"));
+}
+
 TEST_F(MainWindowTest, KeysTypedWhileASectionComesInAreTheNewSectionsInTheirOrder)
 {
     ctx.addTopics({test::topic("Premier", 7, TopicStatus::program), test::topic("Second", 6, TopicStatus::program)});
