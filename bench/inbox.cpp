@@ -170,9 +170,8 @@ using bench::StartedWindow;
 
 void BM_KeyAtStart(benchmark::State &state)
 {
-    const QList<Topic> topics = bench::personStore(int(state.range(0)));
+    const QByteArray &bytes = bench::personStoreFile(int(state.range(0)));
     const bool decision = state.range(1) == 0;
-    const QByteArray bytes = TopicFile::encode(topics);
     for (auto _ : state) {
         auto started = std::make_unique<StartedWindow>(bytes);
         auto &ctx = started->ctx;
@@ -239,8 +238,7 @@ bool shownWhole(const StartedWindow &started, benchmark::State &state)
 // and settled.
 void BM_SectionAfterRead(benchmark::State &state)
 {
-    const QList<Topic> topics = bench::personStore(int(state.range(0)));
-    const QByteArray bytes = TopicFile::encode(topics);
+    const QByteArray &bytes = bench::personStoreFile(int(state.range(0)));
     const auto section = app::AppSection(state.range(1));
     for (auto _ : state) {
         StartedWindow started(bytes);
@@ -288,8 +286,7 @@ void BM_SectionAfterRead(benchmark::State &state)
 
 void BM_UndoComesBack(benchmark::State &state)
 {
-    const QList<Topic> topics = bench::personStore(int(state.range(0)));
-    const QByteArray bytes = TopicFile::encode(topics);
+    const QByteArray &bytes = bench::personStoreFile(int(state.range(0)));
     const auto section = app::AppSection(state.range(1));
     const TopicStatus from = section == app::AppSection::inbox ? TopicStatus::inbox : TopicStatus::reserve;
     const TopicStatus to = section == app::AppSection::inbox ? TopicStatus::program : TopicStatus::inbox;
