@@ -192,7 +192,7 @@ struct StartupHome {
 
     StartupHome(int count, bench::TopicFileWrittenBy by) : topics(count), writtenBy(by)
     {
-        bench::settleHome(home, bench::personStore(count, count / 5), writtenBy);
+        bench::settleHome(home, bench::personStoreFile(count, count / 5), writtenBy);
     }
 
     // Before a start from a file another program put in place: a fresh copy of it (the record the

@@ -104,7 +104,7 @@ build_commit() {
         if ! cmake --build "$build" --parallel "$jobs" --target "bench_$b" >>"$log" 2>&1; then
             # An older tree may lack what today's bench needs: that bench gives no figure there.
             local why="bench_$b does not build on ${sha:0:12}${sources:+ with the bench sources of ${from:0:12}}"
-            why+=": $(grep -m1 'error:' "$log" | sed 's/^.*error: //') (see $log)"
+            why+=": $(grep -m1 'error:' "$log" | sed 's/^.*error: //' || true) (see $log)"
             echo "$why" >"$build/bench_$b.unbuilt"
             echo "bench-compare: $why" >&2
         fi
