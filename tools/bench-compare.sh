@@ -5,7 +5,7 @@
 # down weighs on both alike. Prints each figure's median for both and the ratio new / old.
 #
 #   tools/bench-compare.sh OLD NEW [--rounds N] [--quick] [--only REGEX] [--benches-from REF]
-#                                  [--work DIR]
+#                                  [--repetitions N] [--work DIR]
 #
 # OLD and NEW are anything git names a commit by (main, HEAD~3, a hash).
 # --quick keeps the 50,000-topic figures: the start from the record and from another program's
@@ -16,6 +16,8 @@
 # commits, their names rewritten for an older tree by tools/bench-names.map: the code measured stays
 # each commit's own. A bench that cannot be built that way, or a case its code cannot run, gives
 # "—" and the reason below the table.
+# --repetitions N repeats each case that starts a window or a process N times rather than its
+# bench's usual 3 to 7 (a bench from before that choice keeps its own: the counts say so).
 # Builds and runs go under --work (default: /tmp/pelko-bench-compare); the worktrees are removed
 # at the end, their builds kept for a later run of the same commits. Raw results stay in
 # DIR/results/*.json. The expected duration is printed before the runs start.
@@ -32,6 +34,7 @@ while [ $# -gt 0 ]; do
         --only) only="$2"; shift 2 ;;
         --quick) quick=1; shift ;;
         --benches-from) benches_from="$2"; shift 2 ;;
+        --repetitions) export PELKO_BENCH_REPETITIONS="$2"; shift 2 ;;
         --work) work="$2"; shift 2 ;;
         *) usage ;;
     esac
