@@ -78,7 +78,7 @@ sources=""
 if [ -n "$benches_from" ]; then
     from="$(git -C "$root" rev-parse --verify "$benches_from^{commit}")"
     sources="$work/benches-${from:0:12}"
-    rm -rf "$sources"
+    rm -rf "$work"/benches-*
     mkdir -p "$sources"
     git -C "$root" archive "$from" bench | tar -x -C "$sources" --strip-components=1
 fi
@@ -89,7 +89,7 @@ missing() { echo "$2" >"$work/results/missing-$1.txt"; }
 build_commit() {
     local sha="$1" tree="$trees/${1:0:12}" build="$work/build-${1:0:12}"
     mkdir -p "$trees"
-    [ -d "$tree" ] || git -C "$root" worktree add --detach "$tree" "$sha" >/dev/null
+    [ -d "$tree" ] || git -C "$root" worktree add -q --detach "$tree" "$sha"
     if [ -n "$sources" ]; then
         python3 "$root/tools/bench_adapt.py" "$tree" "$sources" "${benches[@]}"
     fi
@@ -143,7 +143,8 @@ run_bench() {
 
 build_commit "$old"
 build_commit "$new"
-estimate="$(for sha in "$old" "$new"; do for b in "${benches[@]}"; do cases_of "$sha" "$b"; done; done |
+estimate="$(for sha in "$old" "$new"; do for b in "${benches[@]}"; do
+    cases_of "$sha" "$b" | sed "s|^|$b-${sha:0:12} |"; done; done |
     python3 "$root/tools/bench_compare.py" --estimate "$rounds")"
 echo "bench-compare: $estimate; started $(date -u +%H:%M) UTC" >&2
 start=$SECONDS

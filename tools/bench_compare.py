@@ -109,29 +109,38 @@ def table(old, new, old_name, new_name, old_errors=None, new_errors=None):
     return lines
 
 
-# Rough seconds one repetition of a case takes on a quiet machine (after the bench process made
-# its 50,000-topic store once): a fresh start and its 5 s of memory, or a window started on the
-# store, Pelko's writer putting its start record beside it, and the settles before and after the key.
+# Rough seconds one repetition of a case takes (measured on this 8-core machine at a load of 7;
+# a quiet machine is faster), after the bench process made its 50,000-topic store once: a fresh
+# start and its 5 s of memory, or a window started on the store, Pelko's writer putting its start
+# record beside it (2-4 s at 50,000), and the settles before and after the key. A case without
+# repetitions (a number of iterations in one window) takes SECONDS_PER_CASE's default.
 SECONDS_PER_REPETITION = {
-    "BM_StartToPaintedInbox": 7, "BM_MapToFirstPaint": 4, "BM_SectionShow": 7, "BM_Burst": 7,
-    "BM_KeyAtStart": 6, "BM_SectionAfterRead": 7, "BM_UndoComesBack": 8,
+    "BM_StartToPaintedInbox": 7, "BM_MapToFirstPaint": 4, "BM_SectionShow": 8, "BM_Burst": 8,
+    "BM_KeyAtStart": 12, "BM_SectionAfterRead": 10, "BM_UndoComesBack": 12,
 }
-SECONDS_PER_CASE = {"BM_StartToPaintedInbox": 25, "BM_MapToFirstPaint": 20}  # learning the inbox's look
-SECONDS_PER_PROCESS = 20  # making a 50,000-topic store once
+# A case's own set-up: the start-up bench's home and the inbox's look learnt from a first start.
+SECONDS_PER_CASE = {"BM_StartToPaintedInbox": 15, "BM_MapToFirstPaint": 20}
+SECONDS_PER_CASE_WITHOUT_REPETITIONS = 15
+SECONDS_PER_PROCESS = 15  # making a 50,000-topic store once
 
 
 def estimate(cases, rounds):
-    """Minutes a comparison takes: `cases` are the Google Benchmark names of the cases both commits
-    run (as --benchmark_list_tests prints them), each run once per round."""
+    """Minutes a comparison takes: `cases` are the cases both commits run, each a line "PROCESS
+    NAME" (PROCESS tells the bench processes apart, e.g. sections-3090d31; NAME as
+    --benchmark_list_tests prints it), each run once per round."""
     seconds = 0.0
-    benches = set()
-    for case in cases:
+    processes = set()
+    for line in cases:
+        process, case = line.split(" ", 1) if " " in line else ("", line)
         family = case.split("/")[0]
         repeats = re.search(r"/repeats:(\d+)", case)
         seconds += SECONDS_PER_CASE.get(family, 0)
-        seconds += SECONDS_PER_REPETITION.get(family, 2) * (int(repeats[1]) if repeats else 1)
-        benches.add(family)
-    seconds += SECONDS_PER_PROCESS * len(benches) * 2 if cases else 0
+        if repeats:
+            seconds += SECONDS_PER_REPETITION.get(family, 5) * int(repeats[1])
+        else:
+            seconds += SECONDS_PER_CASE_WITHOUT_REPETITIONS
+        processes.add(process)
+    seconds += SECONDS_PER_PROCESS * len(processes)
     return rounds * seconds / 60.0
 
 
@@ -199,10 +208,11 @@ def self_test():
         if any(l.strip().startswith("bbb,") for l in lines):
             failures.append(f"the new commit, which gave every figure, is said to lack one: {lines}")
     # The expected duration: each case's repetitions (from its name) and its own set-up, per round.
-    cases = ["BM_SectionShow/section:0/moment:0/iterations:1/repeats:5/manual_time",
-             "BM_StartToPaintedInbox/topics:50000/by_another:1/iterations:1/repeats:7/manual_time",
-             "BM_DecisionInTheList/topics:50000/inbox:2000/iterations:200"]
-    want = 2 * ((5 * 7) + (25 + 7 * 7) + 2 + 3 * 2 * SECONDS_PER_PROCESS) / 60
+    cases = ["sections-a BM_SectionShow/section:0/moment:0/iterations:1/repeats:5/manual_time",
+             "startup-a BM_StartToPaintedInbox/topics:50000/by_another:1/iterations:1/repeats:7/manual_time",
+             "inbox-a BM_DecisionInTheList/topics:50000/inbox:2000/iterations:200",
+             "inbox-a BM_KeyAtStart/topics:50000/section:1/iterations:1/repeats:7/manual_time"]
+    want = 2 * ((5 * 8) + (15 + 7 * 7) + 15 + 7 * 12 + 3 * SECONDS_PER_PROCESS) / 60
     if abs(estimate(cases, 2) - want) > 1e-9:
         failures.append(f"estimate {estimate(cases, 2)} min, not {want}")
     for f in failures:
