@@ -225,8 +225,9 @@ def main(argv):
         return self_test()
     if len(argv) == 3 and argv[1] == "--estimate":
         cases = [line.strip() for line in sys.stdin if line.strip()]
-        print(f"{len(cases)} cases of both commits, {argv[2]} round(s): expected duration about "
-              f"{estimate(cases, int(argv[2])):.0f} min")
+        minutes = estimate(cases, int(argv[2]))
+        print(f"{len(cases)} cases of both commits, {argv[2]} round(s): expected duration "
+              + (f"about {minutes:.0f} min" if minutes >= 1 else "under a minute"))
         return 0
     if len(argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -234,7 +235,7 @@ def main(argv):
     results, old_name, new_name = argv[1:]
     old_errors, new_errors = {}, {}
     old, new = gather(results, old_name, old_errors), gather(results, new_name, new_errors)
-    if not old and not new:
+    if not old and not new and not old_errors and not new_errors:
         print(f"bench-compare: no results in {results}", file=sys.stderr)
         return 1
     print("\n".join(table(old, new, old_name, new_name, old_errors, new_errors)))
