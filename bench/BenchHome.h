@@ -60,12 +60,12 @@ inline void copiedByAnother(const QString &file)
         qFatal("cannot copy the topic file");
 }
 
-// Fills a temporary home as a person's who finished the first run long ago: the given store, the
-// first run and the calibration done, one interest.
-inline void settleHome(test::TempHome &home, const QList<Topic> &topics,
+// Fills a temporary home as a person's who finished the first run long ago: the topic file
+// `fileBytes`, the first run and the calibration done, one interest.
+inline void settleHome(test::TempHome &home, const QByteArray &fileBytes,
                        TopicFileWrittenBy writtenBy = TopicFileWrittenBy::pelko)
 {
-    const QString file = home.write(QStringLiteral("data/pelko/topics.json"), TopicFile::encode(topics));
+    const QString file = home.write(QStringLiteral("data/pelko/topics.json"), fileBytes);
     if (writtenBy == TopicFileWrittenBy::pelko)
         writtenAgainByPelko(file);
     base::IniKeyValueStore settings(home.filePath(QStringLiteral("config/pelko/pelko.conf")));
@@ -75,6 +75,13 @@ inline void settleHome(test::TempHome &home, const QList<Topic> &topics,
     preferences.setCalibrated(true);
     preferences.setInterests({QStringLiteral("Rust")});
     settings.sync();
+}
+
+// The same, with the given store.
+inline void settleHome(test::TempHome &home, const QList<Topic> &topics,
+                       TopicFileWrittenBy writtenBy = TopicFileWrittenBy::pelko)
+{
+    settleHome(home, TopicFile::encode(topics), writtenBy);
 }
 
 } // namespace pelko::bench

@@ -4,7 +4,11 @@
 #include "model/Topic.h"
 #include "model/file/TopicFile.h"
 
+#include <QByteArray>
 #include <QFile>
+
+#include <map>
+#include <utility>
 
 namespace pelko::bench {
 
@@ -90,6 +94,18 @@ inline QList<Topic> personStore(int total, int toSort = 40)
         topics << t;
     }
     return topics;
+}
+
+// The topic file of personStore(total, toSort) as Pelko encodes it, made once in the process: every
+// repetition of every case starts from the same bytes (making them takes seconds at 50,000 topics,
+// more than the case measures).
+inline const QByteArray &personStoreFile(int total, int toSort = 40)
+{
+    static std::map<std::pair<int, int>, QByteArray> made;
+    QByteArray &bytes = made[{total, toSort}];
+    if (bytes.isEmpty())
+        bytes = TopicFile::encode(personStore(total, toSort));
+    return bytes;
 }
 
 // Writes `topics` as the topic file at `path`, as Pelko encodes it; false when it could not.

@@ -170,9 +170,8 @@ using bench::StartedWindow;
 
 void BM_KeyAtStart(benchmark::State &state)
 {
-    const QList<Topic> topics = bench::personStore(int(state.range(0)));
+    const QByteArray &bytes = bench::personStoreFile(int(state.range(0)));
     const bool decision = state.range(1) == 0;
-    const QByteArray bytes = TopicFile::encode(topics);
     for (auto _ : state) {
         auto started = std::make_unique<StartedWindow>(bytes);
         auto &ctx = started->ctx;
@@ -239,8 +238,7 @@ bool shownWhole(const StartedWindow &started, benchmark::State &state)
 // and settled.
 void BM_SectionAfterRead(benchmark::State &state)
 {
-    const QList<Topic> topics = bench::personStore(int(state.range(0)));
-    const QByteArray bytes = TopicFile::encode(topics);
+    const QByteArray &bytes = bench::personStoreFile(int(state.range(0)));
     const auto section = app::AppSection(state.range(1));
     for (auto _ : state) {
         StartedWindow started(bytes);
@@ -288,8 +286,7 @@ void BM_SectionAfterRead(benchmark::State &state)
 
 void BM_UndoComesBack(benchmark::State &state)
 {
-    const QList<Topic> topics = bench::personStore(int(state.range(0)));
-    const QByteArray bytes = TopicFile::encode(topics);
+    const QByteArray &bytes = bench::personStoreFile(int(state.range(0)));
     const auto section = app::AppSection(state.range(1));
     const TopicStatus from = section == app::AppSection::inbox ? TopicStatus::inbox : TopicStatus::reserve;
     const TopicStatus to = section == app::AppSection::inbox ? TopicStatus::program : TopicStatus::inbox;
@@ -334,7 +331,7 @@ BENCHMARK(BM_UndoComesBack)
     ->ArgNames({"topics", "section"})
     ->ArgsProduct({{50000}, {0, 2}})
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(pelko::bench::repetitions(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
@@ -346,7 +343,7 @@ BENCHMARK(BM_KeyAtStart)
     ->Args({10000, 1})
     ->Args({50000, 1})
     ->Iterations(1)
-    ->Repetitions(7)
+    ->Repetitions(pelko::bench::repetitions(7))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
@@ -355,7 +352,7 @@ BENCHMARK(BM_SectionAfterRead)
     ->ArgNames({"topics", "section"})
     ->ArgsProduct({{50000}, {0, 1, 2, 3, 4, 5}})
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(pelko::bench::repetitions(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });

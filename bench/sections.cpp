@@ -72,7 +72,7 @@ struct StartedWindow : bench::StartedWindow {
 
 void BM_SectionShow(benchmark::State &state)
 {
-    const QByteArray bytes = TopicFile::encode(bench::personStore(50000));
+    const QByteArray &bytes = bench::personStoreFile(50000);
     const auto section = app::AppSection(state.range(0));
     const int moment = int(state.range(1));
     const app::AppSection from = section == app::AppSection::inbox ? app::AppSection::program : app::AppSection::inbox;
@@ -107,7 +107,7 @@ void BM_SectionShow(benchmark::State &state)
 
 void BM_Burst(benchmark::State &state)
 {
-    const QByteArray bytes = TopicFile::encode(bench::personStore(50000));
+    const QByteArray &bytes = bench::personStoreFile(50000);
     const bool afterRead = state.range(0) == 1;
     using app::AppSection;
     const AppSection keys[] = {AppSection::program,   AppSection::reserve, AppSection::library,
@@ -151,7 +151,7 @@ BENCHMARK(BM_Burst)
     ->Args({0})
     ->Args({1})
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(pelko::bench::repetitions(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
@@ -160,7 +160,7 @@ BENCHMARK(BM_SectionShow)
     ->ArgNames({"section", "moment"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1, 2}})
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(pelko::bench::repetitions(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });

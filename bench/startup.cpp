@@ -192,7 +192,7 @@ struct StartupHome {
 
     StartupHome(int count, bench::TopicFileWrittenBy by) : topics(count), writtenBy(by)
     {
-        bench::settleHome(home, bench::personStore(count, count / 5), writtenBy);
+        bench::settleHome(home, bench::personStoreFile(count, count / 5), writtenBy);
     }
 
     // Before a start from a file another program put in place: a fresh copy of it (the record the
@@ -366,7 +366,7 @@ BENCHMARK(BM_StartToPaintedInbox)
     ->Args({10000, int(bench::TopicFileWrittenBy::another)})
     ->Args({50000, int(bench::TopicFileWrittenBy::another)})
     ->Iterations(1)
-    ->Repetitions(7)
+    ->Repetitions(pelko::bench::repetitions(7))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
@@ -474,7 +474,7 @@ BENCHMARK(BM_MapToFirstPaint)
     ->ArgNames({"topics"})
     ->Args({10000})
     ->Iterations(1)
-    ->Repetitions(7)
+    ->Repetitions(pelko::bench::repetitions(7))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
