@@ -658,8 +658,8 @@ void GroundStep::rebuildApps()
             {[&model] { return model.kept(); }, [&model](const QSet<QString> &v) { model.setKept(v); }},
             {[&model] { return model.added(); }, [&model](const QStringList &v) { model.setAdded(v); }},
         };
-        m_appsGrid = new ui::common::AppsGrid(m_env, m_gridApps, values, ui::common::AppsGrid::kDefaultColumns, {},
-                                              m_appsBox);
+        m_appsGrid =
+            new ui::common::AppsGrid(m_env, m_gridApps, values, ui::common::AppsGrid::kDefaultColumns, {}, m_appsBox);
         m_appFlow->addWidget(m_appsGrid);
     } else {
         m_appsGrid->update();
