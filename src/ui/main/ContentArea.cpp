@@ -26,6 +26,9 @@
 #include "ui/main/SearchResults.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QPainter>
+#include <QWindow>
 #include <QDesktopServices>
 #include <QLayout>
 #include <QUrl>
@@ -167,17 +170,21 @@ void ContentArea::keyMayHaveChanged()
     m_lastKey = key;
     // Fade out, down to a veil the screen on show is still seen through, and swap once the burst
     // of changes is over.
+    m_pending.start();
+    holdStill();
     platform::MotionCurve out;
     out.easing = QEasingCurve::OutQuad;
     out.durationMs = 100;
     m_opacity->animateTo(veiledPresence, out);
-    m_pending.start();
     // The screen to show is in by the swap, which only shows it.
     prepareChosen();
 }
 
 void ContentArea::swap()
 {
+    // The new screen is drawn live from its first frame.
+    if (m_veil)
+        m_veil->setStill({});
     m_context.ui.setExpanded(false);
     m_shownSection = m_section;
     m_shownSearch = app::UiState::hasQuery(m_context.ui.query());
@@ -646,21 +653,93 @@ bool ContentArea::focusContent()
 void ContentArea::setLayersOpacity(qreal opacity)
 {
     // The layers fade under a picture of the backdrop that comes over them and goes again; they
-    // themselves are drawn as they are, and keep the keyboard. The banner stays above it.
-    if (opacity >= 1.0) {
-        if (m_veil) {
-            m_veil->hide();
-            m_veil->deleteLater();
-            m_veil = nullptr;
-        }
-    } else {
-        if (!m_veil) {
-            m_veil = new design::Veil(this, design::pictureBehind(*this));
-            m_veil->show();
-        }
-        m_veil->setOpacity(1.0 - std::max(0.0, opacity));
+    // themselves are drawn as they are, and keep the keyboard. The banner stays above it. Until
+    // the swap the veil draws a still picture of them instead (holdStill).
+    if (opacity >= 1.0 && m_veil && !m_veil->holdsStill()) {
+        m_veil->hide();
+        m_veil->deleteLater();
+        m_veil = nullptr;
+    } else if (opacity < 1.0 && !m_veil) {
+        m_veil = new design::Veil(this, design::pictureBehind(*this));
+        m_veil->show();
     }
+    if (m_veil)
+        m_veil->setOpacity(1.0 - std::clamp(opacity, 0.0, 1.0));
     place();
+}
+
+void ContentArea::holdStill()
+{
+    if (m_veil && m_veil->holdsStill())
+        return;
+    // At rest the window shows the layers as they are: the picture is a copy of it.
+    const bool atRest = !m_veil && m_opacity->real() >= 1.0;
+    if (!m_veil) {
+        m_veil = new design::Veil(this, design::pictureBehind(*this));
+        m_veil->setOpacity(1.0 - std::max(0.0, m_opacity->real()));
+    }
+    m_veil->setStill(stillOfLayers(atRest, m_veil->behind()));
+    m_veil->show();
+    place();
+}
+
+QPixmap ContentArea::stillOfLayers(bool onScreen, const QPixmap &behind)
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap still;
+    QRegion redraw(rect());
+    const QWindow *shown = window()->windowHandle();
+    QBackingStore *store = window()->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (onScreen && isVisible() && shown && shown->isExposed() && device && device->devType() == QInternal::Image) {
+        const auto &image = *static_cast<const QImage *>(device);
+        const QRect place(mapTo(window(), QPoint(0, 0)) * ratio, size() * ratio);
+        if (image.rect().contains(place)) {
+            still = QPixmap::fromImage(image.copy(place));
+            still.setDevicePixelRatio(ratio);
+            redraw = QRegion();
+            // What stands over the layers in the window is not theirs: the banner, and the widgets
+            // stacked above the area (the toolbar).
+            const QPoint origin = mapTo(window(), QPoint(0, 0));
+            for (QObject *child : children()) {
+                auto *w = qobject_cast<QWidget *>(child);
+                if (w && w->isVisible() && w != m_territory && w != m_contentLayer && w != m_header)
+                    redraw += w->geometry();
+            }
+            for (QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
+                const QObjectList &siblings = w->parentWidget()->children();
+                for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+                    auto *over = qobject_cast<QWidget *>(siblings.at(i));
+                    if (over && over->isVisible() && !over->isWindow())
+                        redraw += QRect(over->mapTo(window(), QPoint(0, 0)) - origin, over->size());
+                }
+            }
+            redraw &= rect();
+        }
+    }
+    if (still.isNull()) {
+        still = QPixmap(size() * ratio);
+        still.setDevicePixelRatio(ratio);
+        still.fill(Qt::transparent);
+    }
+    if (!redraw.isEmpty()) {
+        QPainter painter(&still);
+        painter.setClipRegion(redraw);
+        painter.drawPixmap(rect(), behind);
+        const QPoint lift(0, -slide());
+        for (QWidget *layer : {m_territory, static_cast<QWidget *>(m_contentLayer), static_cast<QWidget *>(m_header)}) {
+            if (!layer || !layer->isVisible())
+                continue;
+            const QPoint at = layer->pos() + lift;
+            layer->render(&painter, at, redraw.translated(-at), QWidget::DrawChildren);
+        }
+    }
+    return still;
+}
+
+int ContentArea::slide() const
+{
+    return m_context.design.motion.reduceMotion() ? 0 : int(std::round((1.0 - m_opacity->real()) * kSlide));
 }
 
 design::Veil *ContentArea::veil() const
@@ -671,8 +750,11 @@ design::Veil *ContentArea::veil() const
 void ContentArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_veil)
+    if (m_veil) {
         m_veil->setPicture(design::pictureBehind(*this));
+        if (m_veil->holdsStill())
+            m_veil->setStill(stillOfLayers(false, m_veil->behind()));
+    }
     place();
 }
 
@@ -693,8 +775,7 @@ QRect ContentArea::kickerRect() const
 void ContentArea::place()
 {
     const int shift = m_sidebarHidden ? design::ContentInsets::hiddenSidebarShift : 0;
-    const qreal opacity = m_opacity->real();
-    const int slide = m_context.design.motion.reduceMotion() ? 0 : int(std::round((1.0 - opacity) * kSlide));
+    const int slide = this->slide();
     const QRect full(0, slide, width(), height());
     m_contentLayer->setGeometry(full);
     if (m_screen)
@@ -715,6 +796,7 @@ void ContentArea::place()
                                : std::nullopt);
     if (m_veil) {
         m_veil->setGeometry(rect());
+        m_veil->setStillOffset(QPoint(0, slide));
         m_veil->raise();
     }
     if (design::Banner *banner = m_bannerView ? m_bannerView : m_leavingBanner.data()) {

@@ -152,6 +152,15 @@ private:
     void place();
     void applyInsets();
     void setLayersOpacity(qreal opacity);
+    // Until the swap the veil draws a still picture of the layers in their place, so that the
+    // frames of the fade draw no widget of them.
+    void holdStill();
+    // A picture of the layers at rest (the territory, the content, the header, nothing above them)
+    // over what lies behind the area; `onScreen`: taken from what the window shows now, which
+    // are the layers at rest, redrawing only what stands over them.
+    QPixmap stillOfLayers(bool onScreen, const QPixmap &behind);
+    // The slide of the layers on their way, in pixels.
+    int slide() const;
     void bannerMoved();
     static void retireBanner(design::Banner *banner);
     SwitchInputs switchInputs(app::AppSection section) const;
