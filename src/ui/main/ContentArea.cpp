@@ -686,44 +686,40 @@ void ContentArea::holdStill()
 QPixmap ContentArea::stillOfLayers(bool onScreen, const QPixmap &behind)
 {
     const qreal ratio = devicePixelRatioF();
-    QPixmap still;
+    QPixmap still(size() * ratio);
+    still.setDevicePixelRatio(ratio);
+    still.fill(Qt::transparent);
+    QPainter painter(&still);
     QRegion redraw(rect());
     const QWindow *shown = window()->windowHandle();
     QBackingStore *store = window()->backingStore();
     QPaintDevice *device = store ? store->paintDevice() : nullptr;
     if (onScreen && isVisible() && shown && shown->isExposed() && device && device->devType() == QInternal::Image) {
         const auto &image = *static_cast<const QImage *>(device);
-        const QRect place(mapTo(window(), QPoint(0, 0)) * ratio, size() * ratio);
-        if (image.rect().contains(place)) {
-            still = QPixmap::fromImage(image.copy(place));
-            still.setDevicePixelRatio(ratio);
-            redraw = QRegion();
-            // What stands over the layers in the window is not theirs: the banner, and the widgets
-            // stacked above the area (the toolbar).
-            const QPoint origin = mapTo(window(), QPoint(0, 0));
-            for (QObject *child : children()) {
-                auto *w = qobject_cast<QWidget *>(child);
-                if (w && w->isVisible() && w != m_territory && w != m_contentLayer && w != m_header)
-                    redraw += w->geometry();
-            }
-            for (QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
-                const QObjectList &siblings = w->parentWidget()->children();
-                for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
-                    auto *over = qobject_cast<QWidget *>(siblings.at(i));
-                    if (over && over->isVisible() && !over->isWindow())
-                        redraw += QRect(over->mapTo(window(), QPoint(0, 0)) - origin, over->size());
-                }
-            }
-            redraw &= rect();
+        const QPoint origin = mapTo(window(), QPoint(0, 0));
+        // Only the part of the area the window shows (a window smaller than its content scrolls it).
+        const QRect seen = visibleRegion().boundingRect() & rect() &
+            QRect(-origin, (QSizeF(image.size()) / ratio).toSize());
+        painter.drawImage(seen, image, QRectF(QPointF(seen.topLeft() + origin) * ratio, QSizeF(seen.size()) * ratio));
+        redraw = QRegion();
+        // What stands over the layers in the window is not theirs: the banner, and the widgets
+        // stacked above the area (the toolbar).
+        for (QObject *child : children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (w && w->isVisible() && w != m_territory && w != m_contentLayer && w != m_header)
+                redraw += w->geometry();
         }
-    }
-    if (still.isNull()) {
-        still = QPixmap(size() * ratio);
-        still.setDevicePixelRatio(ratio);
-        still.fill(Qt::transparent);
+        for (QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
+            const QObjectList &siblings = w->parentWidget()->children();
+            for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+                auto *over = qobject_cast<QWidget *>(siblings.at(i));
+                if (over && over->isVisible() && !over->isWindow())
+                    redraw += QRect(over->mapTo(window(), QPoint(0, 0)) - origin, over->size());
+            }
+        }
+        redraw &= seen;
     }
     if (!redraw.isEmpty()) {
-        QPainter painter(&still);
         painter.setClipRegion(redraw);
         painter.drawPixmap(rect(), behind);
         const QPoint lift(0, -slide());
@@ -734,6 +730,7 @@ QPixmap ContentArea::stillOfLayers(bool onScreen, const QPixmap &behind)
             layer->render(&painter, at, redraw.translated(-at), QWidget::DrawChildren);
         }
     }
+    painter.end();
     return still;
 }
 
