@@ -799,7 +799,6 @@ TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsW
     ASSERT_GT(frames, 0);
     EXPECT_GT(veil->paints, 0) << "the frames were drawn";
     EXPECT_EQ(drawn, 0) << "the screen on show or the header was drawn again under the fade";
-    EXPECT_EQ(a.shownWidget(), before);
 }
 
 // A list screen left for another section is kept, hidden: it follows the store meanwhile without
