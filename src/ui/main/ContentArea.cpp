@@ -207,6 +207,32 @@ SwitchInputs ContentArea::switchInputs(AppSection section) const
     SwitchInputs in;
     in.section = section;
     const TopicList &store = m_context.topics;
+    // A section that lists topics shows its list whenever it holds one: the rest only chooses
+    // among its empty states, and reading the week's minutes goes through every topic's dates.
+    const auto own = [&](TopicStatus status, qsizetype &count) {
+        count = store.count(status);
+        return count >= 1;
+    };
+    switch (section) {
+    case AppSection::territory:
+    case AppSection::report: return in;
+    case AppSection::inbox:
+        if (own(TopicStatus::inbox, in.inbox))
+            return in;
+        break;
+    case AppSection::program:
+        if (own(TopicStatus::program, in.program))
+            return in;
+        break;
+    case AppSection::reserve:
+        if (own(TopicStatus::reserve, in.reserve))
+            return in;
+        break;
+    case AppSection::library:
+        if (own(TopicStatus::done, in.library))
+            return in;
+        break;
+    }
     in.inbox = store.count(TopicStatus::inbox);
     in.program = store.count(TopicStatus::program);
     in.reserve = store.count(TopicStatus::reserve);
