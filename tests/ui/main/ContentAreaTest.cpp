@@ -801,6 +801,43 @@ TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsW
     EXPECT_EQ(drawn, 0) << "the screen on show or the header was drawn again under the fade";
 }
 
+// The screen a key chose is laid out during the fade, while still hidden: Qt holds a hidden
+// widget's resizes until it shows, and at the swap every widget of the screen learnt its size then.
+// Showing it now lays nothing out again.
+TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSwap)
+{
+    ctx.addTopics(threeInEachList());
+    ContentArea &a = open(AppSection::inbox);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    a.setSection(AppSection::program);
+    QWidget *program = a.keptScreen(SwitchScreen::programList);
+    ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(program->isHidden());
+    // Counts the resizes its widgets receive in the swap's turn (the screen shown is set first).
+    struct Resizes : QObject {
+        const ContentArea *area = nullptr;
+        const QWidget *screen = nullptr;
+        bool swapped = false;
+        int inSwap = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize && !swapped && area->shownWidget() == screen)
+                ++inSwap;
+            return false;
+        }
+    } resizes;
+    resizes.area = &a;
+    resizes.screen = program;
+    program->installEventFilter(&resizes);
+    for (QWidget *w : program->findChildren<QWidget *>())
+        w->installEventFilter(&resizes);
+    QObject::connect(&a, &ContentArea::swapped, &resizes, [&] { resizes.swapped = true; });
+    ASSERT_TRUE(test::waitFor([&] { return resizes.swapped; }));
+    EXPECT_EQ(a.shownWidget(), program);
+    EXPECT_EQ(resizes.inSwap, 0) << "widgets of the screen learnt their size as it showed";
+}
+
 // A list screen left for another section is kept, hidden: it follows the store meanwhile without
 // taking the keyboard, and shows again started afresh (its first topic on show, not the one chosen
 // before), listing what the store holds now. A list screen whose section emptied goes.
