@@ -39,7 +39,9 @@ class SearchResults;
 // over the live layers (the content, the header, the territory), so their scroll areas never
 // come out dark and the new screen takes the keyboard as soon as it is in. It stops short of
 // empty (veiledPresence): through a whole burst of keys the screen shown before stays in sight,
-// dimmed, and the new one is swapped in under the same veil, never a bare backdrop.
+// dimmed, and the new one is swapped in under the same veil, never a bare backdrop. Until the swap
+// the veil draws a still picture of the layers, taken as the key comes (holdStill), so that the
+// frames of the fade draw none of their widgets; the new screen is live from the swap on.
 //
 // How screens live. The screens that list topics (the inbox, the program, the reserve and the
 // library, each a SectionScreen) are kept alive, like the territory: each is made, hidden, the
