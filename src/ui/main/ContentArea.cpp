@@ -27,13 +27,13 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QPainter>
-#include <QWindow>
 #include <QDesktopServices>
 #include <QLayout>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QUrl>
+#include <QWindow>
 
 namespace pelko::ui::main {
 
@@ -759,8 +759,8 @@ QPixmap ContentArea::stillOfLayers(bool onScreen, const QPixmap &behind)
         const auto &image = *static_cast<const QImage *>(device);
         const QPoint origin = mapTo(window(), QPoint(0, 0));
         // Only the part of the area the window shows (a window smaller than its content scrolls it).
-        const QRect seen = visibleRegion().boundingRect() & rect() &
-            QRect(-origin, (QSizeF(image.size()) / ratio).toSize());
+        const QRect seen =
+            visibleRegion().boundingRect() & rect() & QRect(-origin, (QSizeF(image.size()) / ratio).toSize());
         painter.drawImage(seen, image, QRectF(QPointF(seen.topLeft() + origin) * ratio, QSizeF(seen.size()) * ratio));
         redraw = QRegion();
         // What stands over the layers in the window is not theirs: the banner, and the widgets
