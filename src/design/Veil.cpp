@@ -29,8 +29,34 @@ void Veil::setPicture(const QPixmap &behind)
     update();
 }
 
+void Veil::setStill(const QPixmap &still)
+{
+    if (still.isNull() && m_still.isNull())
+        return;
+    m_still = still;
+    // Holding a picture of the view, it draws every pixel: the widgets under it are not drawn.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_still.isNull());
+    update();
+}
+
+void Veil::setStillOffset(QPoint offset)
+{
+    if (offset == m_stillOffset)
+        return;
+    m_stillOffset = offset;
+    if (!m_still.isNull())
+        update();
+}
+
 void Veil::paintEvent(QPaintEvent *)
 {
+    if (!m_still.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(rect(), m_behind);
+        painter.setOpacity(1.0 - m_opacity);
+        painter.drawPixmap(m_stillOffset, m_still);
+        return;
+    }
     if (m_opacity <= 0 || m_behind.isNull())
         return;
     QPainter painter(this);

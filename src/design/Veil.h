@@ -10,6 +10,11 @@ namespace pelko::design {
 // to fade in, while the live widgets stay where they are and keep the keyboard. (A graphics
 // effect over the widgets instead draws their opaque scroll areas dark on the way.) It takes no
 // clicks and no keyboard; the owner places it and stacks it over what it veils.
+//
+// It can also hold a still picture of the view, taken once: it then draws the view itself, the
+// picture over what lies behind at 1 - opacity, and covers the live widgets whole, so that they
+// are not drawn again at each frame of a fade (the owner takes the picture back before the live
+// view must show, e.g. before something in it moves).
 class Veil : public QWidget {
     Q_OBJECT
 public:
@@ -19,12 +24,20 @@ public:
     void setOpacity(qreal opacity);
     // A new picture of what lies behind (after a resize).
     void setPicture(const QPixmap &behind);
+    // The still picture of the view drawn in its place (none: the live view shows through), and
+    // where it stands (the view's slide on its way).
+    void setStill(const QPixmap &still);
+    bool holdsStill() const { return !m_still.isNull(); }
+    const QPixmap &behind() const { return m_behind; }
+    void setStillOffset(QPoint offset);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QPixmap m_behind;
+    QPixmap m_still;
+    QPoint m_stillOffset;
     qreal m_opacity = 0;
 };
 

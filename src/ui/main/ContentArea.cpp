@@ -26,9 +26,14 @@
 #include "ui/main/SearchResults.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDesktopServices>
 #include <QLayout>
+#include <QMoveEvent>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QUrl>
+#include <QWindow>
 
 namespace pelko::ui::main {
 
@@ -167,17 +172,21 @@ void ContentArea::keyMayHaveChanged()
     m_lastKey = key;
     // Fade out, down to a veil the screen on show is still seen through, and swap once the burst
     // of changes is over.
+    m_pending.start();
+    holdStill();
     platform::MotionCurve out;
     out.easing = QEasingCurve::OutQuad;
     out.durationMs = 100;
     m_opacity->animateTo(veiledPresence, out);
-    m_pending.start();
     // The screen to show is in by the swap, which only shows it.
     prepareChosen();
 }
 
 void ContentArea::swap()
 {
+    // The new screen is drawn live from its first frame.
+    if (m_veil)
+        m_veil->setStill({});
     m_context.ui.setExpanded(false);
     m_shownSection = m_section;
     m_shownSearch = app::UiState::hasQuery(m_context.ui.query());
@@ -200,6 +209,32 @@ SwitchInputs ContentArea::switchInputs(AppSection section) const
     SwitchInputs in;
     in.section = section;
     const TopicList &store = m_context.topics;
+    // A section that lists topics shows its list whenever it holds one: the rest only chooses
+    // among its empty states, and reading the week's minutes goes through every topic's dates.
+    const auto own = [&](TopicStatus status, qsizetype &count) {
+        count = store.count(status);
+        return count >= 1;
+    };
+    switch (section) {
+    case AppSection::territory:
+    case AppSection::report: return in;
+    case AppSection::inbox:
+        if (own(TopicStatus::inbox, in.inbox))
+            return in;
+        break;
+    case AppSection::program:
+        if (own(TopicStatus::program, in.program))
+            return in;
+        break;
+    case AppSection::reserve:
+        if (own(TopicStatus::reserve, in.reserve))
+            return in;
+        break;
+    case AppSection::library:
+        if (own(TopicStatus::done, in.library))
+            return in;
+        break;
+    }
     in.inbox = store.count(TopicStatus::inbox);
     in.program = store.count(TopicStatus::program);
     in.reserve = store.count(TopicStatus::reserve);
@@ -374,10 +409,43 @@ void ContentArea::prepareChosen()
     // made at the swap: made now, it would take its rows with every other one in the turn the
     // whole list comes in.
     const auto list = listed(choice.screen);
-    if (!choice.empty && list && !WholeListWait::lacks(m_context.topics, list->second))
-        keep(m_section, choice.screen);
+    if (!choice.empty && list && !WholeListWait::lacks(m_context.topics, list->second)) {
+        // Laid out on a turn of the fade (whose frames now draw only a picture), not at the swap.
+        QTimer::singleShot(layOutAfterMs, this, [this, screen = QPointer<QWidget>(keep(m_section, choice.screen))] {
+            if (screen && screen != m_screen && m_pending.isActive())
+                layOutHidden(*screen);
+        });
+    }
     if (m_section == AppSection::territory)
         territory();
+}
+
+void ContentArea::layOutHidden(QWidget &screen)
+{
+    screen.ensurePolished();
+    // Each layout placed its widgets, which may hold layouts of their own: twice catches those.
+    for (int pass = 0; pass < 2; ++pass) {
+        // A widget may make or drop others as it learns its size.
+        QList<QPointer<QWidget>> widgets{&screen};
+        for (QWidget *child : screen.findChildren<QWidget *>())
+            widgets << child;
+        for (const QPointer<QWidget> &w : widgets) {
+            if (!w || w->isWindow())
+                continue;
+            if (QLayout *layout = w->layout())
+                layout->activate();
+            if (w->testAttribute(Qt::WA_PendingMoveEvent)) {
+                QMoveEvent moved(w->pos(), w->pos());
+                QCoreApplication::sendEvent(w, &moved);
+                w->setAttribute(Qt::WA_PendingMoveEvent, false);
+            }
+            if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+                QResizeEvent resized(w->size(), QSize());
+                QCoreApplication::sendEvent(w, &resized);
+                w->setAttribute(Qt::WA_PendingResizeEvent, false);
+            }
+        }
+    }
 }
 
 void ContentArea::release(QWidget *screen)
@@ -646,21 +714,90 @@ bool ContentArea::focusContent()
 void ContentArea::setLayersOpacity(qreal opacity)
 {
     // The layers fade under a picture of the backdrop that comes over them and goes again; they
-    // themselves are drawn as they are, and keep the keyboard. The banner stays above it.
-    if (opacity >= 1.0) {
-        if (m_veil) {
-            m_veil->hide();
-            m_veil->deleteLater();
-            m_veil = nullptr;
-        }
-    } else {
-        if (!m_veil) {
-            m_veil = new design::Veil(this, design::pictureBehind(*this));
-            m_veil->show();
-        }
-        m_veil->setOpacity(1.0 - std::max(0.0, opacity));
+    // themselves are drawn as they are, and keep the keyboard. The banner stays above it. Until
+    // the swap the veil draws a still picture of them instead (holdStill).
+    if (opacity >= 1.0 && m_veil && !m_veil->holdsStill()) {
+        m_veil->hide();
+        m_veil->deleteLater();
+        m_veil = nullptr;
+    } else if (opacity < 1.0 && !m_veil) {
+        m_veil = new design::Veil(this, design::pictureBehind(*this));
+        m_veil->show();
     }
+    if (m_veil)
+        m_veil->setOpacity(1.0 - std::clamp(opacity, 0.0, 1.0));
     place();
+}
+
+void ContentArea::holdStill()
+{
+    if (m_veil && m_veil->holdsStill())
+        return;
+    // At rest the window shows the layers as they are: the picture is a copy of it.
+    const bool atRest = !m_veil && m_opacity->real() >= 1.0;
+    if (!m_veil) {
+        m_veil = new design::Veil(this, design::pictureBehind(*this));
+        m_veil->setOpacity(1.0 - std::max(0.0, m_opacity->real()));
+    }
+    m_veil->setStill(stillOfLayers(atRest, m_veil->behind()));
+    m_veil->show();
+    place();
+}
+
+QPixmap ContentArea::stillOfLayers(bool onScreen, const QPixmap &behind)
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap still(size() * ratio);
+    still.setDevicePixelRatio(ratio);
+    still.fill(Qt::transparent);
+    QPainter painter(&still);
+    QRegion redraw(rect());
+    const QWindow *shown = window()->windowHandle();
+    QBackingStore *store = window()->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (onScreen && isVisible() && shown && shown->isExposed() && device && device->devType() == QInternal::Image) {
+        const auto &image = *static_cast<const QImage *>(device);
+        const QPoint origin = mapTo(window(), QPoint(0, 0));
+        // Only the part of the area the window shows (a window smaller than its content scrolls it).
+        const QRect seen =
+            visibleRegion().boundingRect() & rect() & QRect(-origin, (QSizeF(image.size()) / ratio).toSize());
+        painter.drawImage(seen, image, QRectF(QPointF(seen.topLeft() + origin) * ratio, QSizeF(seen.size()) * ratio));
+        redraw = QRegion();
+        // What stands over the layers in the window is not theirs: the banner, and the widgets
+        // stacked above the area (the toolbar).
+        for (QObject *child : children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (w && w->isVisible() && w != m_territory && w != m_contentLayer && w != m_header)
+                redraw += w->geometry();
+        }
+        for (QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
+            const QObjectList &siblings = w->parentWidget()->children();
+            for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+                auto *over = qobject_cast<QWidget *>(siblings.at(i));
+                if (over && over->isVisible() && !over->isWindow())
+                    redraw += QRect(over->mapTo(window(), QPoint(0, 0)) - origin, over->size());
+            }
+        }
+        redraw &= seen;
+    }
+    if (!redraw.isEmpty()) {
+        painter.setClipRegion(redraw);
+        painter.drawPixmap(rect(), behind);
+        const QPoint lift(0, -slide());
+        for (QWidget *layer : {m_territory, static_cast<QWidget *>(m_contentLayer), static_cast<QWidget *>(m_header)}) {
+            if (!layer || !layer->isVisible())
+                continue;
+            const QPoint at = layer->pos() + lift;
+            layer->render(&painter, at, redraw.translated(-at), QWidget::DrawChildren);
+        }
+    }
+    painter.end();
+    return still;
+}
+
+int ContentArea::slide() const
+{
+    return m_context.design.motion.reduceMotion() ? 0 : int(std::round((1.0 - m_opacity->real()) * kSlide));
 }
 
 design::Veil *ContentArea::veil() const
@@ -671,8 +808,11 @@ design::Veil *ContentArea::veil() const
 void ContentArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_veil)
+    if (m_veil) {
         m_veil->setPicture(design::pictureBehind(*this));
+        if (m_veil->holdsStill())
+            m_veil->setStill(stillOfLayers(false, m_veil->behind()));
+    }
     place();
 }
 
@@ -693,8 +833,7 @@ QRect ContentArea::kickerRect() const
 void ContentArea::place()
 {
     const int shift = m_sidebarHidden ? design::ContentInsets::hiddenSidebarShift : 0;
-    const qreal opacity = m_opacity->real();
-    const int slide = m_context.design.motion.reduceMotion() ? 0 : int(std::round((1.0 - opacity) * kSlide));
+    const int slide = this->slide();
     const QRect full(0, slide, width(), height());
     m_contentLayer->setGeometry(full);
     if (m_screen)
@@ -715,6 +854,7 @@ void ContentArea::place()
                                : std::nullopt);
     if (m_veil) {
         m_veil->setGeometry(rect());
+        m_veil->setStillOffset(QPoint(0, slide));
         m_veil->raise();
     }
     if (design::Banner *banner = m_bannerView ? m_bannerView : m_leavingBanner.data()) {

@@ -39,7 +39,9 @@ class SearchResults;
 // over the live layers (the content, the header, the territory), so their scroll areas never
 // come out dark and the new screen takes the keyboard as soon as it is in. It stops short of
 // empty (veiledPresence): through a whole burst of keys the screen shown before stays in sight,
-// dimmed, and the new one is swapped in under the same veil, never a bare backdrop.
+// dimmed, and the new one is swapped in under the same veil, never a bare backdrop. Until the swap
+// the veil draws a still picture of the layers, taken as the key comes (holdStill), so that the
+// frames of the fade draw none of their widgets; the new screen is live from the swap on.
 //
 // How screens live. The screens that list topics (the inbox, the program, the reserve and the
 // library, each a SectionScreen) are kept alive, like the territory: each is made, hidden, the
@@ -54,6 +56,8 @@ class ContentArea final : public QWidget {
 
 public:
     static constexpr int swapDelayMs = 85;
+    // When, after a key, the screen to show is laid out (between two frames of the fade).
+    static constexpr int layOutAfterMs = 20;
     // How present the content stays under the veil while a change waits for its swap.
     static constexpr qreal veiledPresence = 0.4;
 
@@ -138,6 +142,10 @@ private:
     QWidget *keep(app::AppSection section, SwitchScreen screen);
     // Makes the list screen of the section chosen now, when it has none yet.
     void prepareChosen();
+    // Lays a hidden screen out as showing it would: Qt holds a hidden widget's moves and resizes,
+    // and its layouts, until it shows, so that a screen placed while hidden still lays itself out
+    // in the turn it shows. Sent ahead, showing it only shows it.
+    static void layOutHidden(QWidget &screen);
     // A screen that stops being shown: a kept one is hidden (and starts afresh), another goes.
     void release(QWidget *screen);
     // Lets go of the kept screens whose section has nothing left to list.
@@ -152,6 +160,15 @@ private:
     void place();
     void applyInsets();
     void setLayersOpacity(qreal opacity);
+    // Until the swap the veil draws a still picture of the layers in their place, so that the
+    // frames of the fade draw no widget of them.
+    void holdStill();
+    // A picture of the layers at rest (the territory, the content, the header, nothing above them)
+    // over what lies behind the area; `onScreen`: taken from what the window shows now, which
+    // are the layers at rest, redrawing only what stands over them.
+    QPixmap stillOfLayers(bool onScreen, const QPixmap &behind);
+    // The slide of the layers on their way, in pixels.
+    int slide() const;
     void bannerMoved();
     static void retireBanner(design::Banner *banner);
     SwitchInputs switchInputs(app::AppSection section) const;

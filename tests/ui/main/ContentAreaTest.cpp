@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QListView>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -710,6 +711,131 @@ TEST_F(ContentAreaTest, ABurstNeverShowsTheAreaBlankToTheEye)
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
     EXPECT_EQ(a.shownSection(), AppSection::library);
+}
+
+namespace {
+
+// Counts the paint events of a widget and of every widget inside it.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget &root)
+    {
+        root.installEventFilter(this);
+        for (QWidget *w : root.findChildren<QWidget *>())
+            w->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The mean difference, per channel, between two pictures of the same size.
+double meanApart(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+} // namespace
+
+// Until the swap, the fade draws a still picture of the screen on show, taken as the key comes, in
+// the place of its widgets: the frames of the fade draw none of them again, and each looks as the
+// live layers under the veil would (the picture at the fade's depth over the backdrop, slid as
+// they are).
+TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsWidgets)
+{
+    ctx.addTopics(threeInEachList());
+    ContentArea &a = open(AppSection::inbox);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    QWidget *before = a.shownWidget();
+    PaintCount screen(*before);
+    PaintCount header(*a.header());
+    design::Tween &presence = *a.switchPresence();
+    a.setSection(AppSection::program);
+    std::unique_ptr<PaintCount> veil;
+    int frames = 0;
+    int drawn = 0; // paints of the screen and its header in the frames of the fade
+    for (const qreal at : {0.25, 0.5, 0.75, 1.0}) {
+        test::seek(presence, at);
+        ASSERT_NE(a.veil(), nullptr);
+        if (!veil)
+            veil = std::make_unique<PaintCount>(*a.veil());
+        const int paintsBefore = screen.paints + header.paints;
+        QCoreApplication::processEvents();
+        drawn += screen.paints + header.paints - paintsBefore;
+        if (!a.swapPending())
+            break; // the machine was too slow for the pause before the swap
+        ++frames;
+        // What the frame shows against the live layers under a veil of the same depth.
+        const QImage seen = a.grab().toImage();
+        a.veil()->hide();
+        const QImage bare = a.grab().toImage();
+        a.veil()->show();
+        const QImage behind = design::pictureBehind(a).toImage();
+        QImage expected(bare.size(), QImage::Format_RGB32);
+        QPainter mix(&expected);
+        mix.drawImage(0, 0, bare);
+        mix.setOpacity(a.veil()->opacity());
+        mix.drawImage(0, 0, behind);
+        mix.end();
+        EXPECT_LT(meanApart(seen, expected), 1.0) << "fade at " << at;
+    }
+    ASSERT_GT(frames, 0);
+    EXPECT_GT(veil->paints, 0) << "the frames were drawn";
+    EXPECT_EQ(drawn, 0) << "the screen on show or the header was drawn again under the fade";
+}
+
+// The screen a key chose is laid out during the fade, while still hidden: Qt holds a hidden
+// widget's resizes until it shows, and at the swap every widget of the screen learnt its size then.
+// Showing it now lays nothing out again.
+TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSwap)
+{
+    ctx.addTopics(threeInEachList());
+    ContentArea &a = open(AppSection::inbox);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    a.setSection(AppSection::program);
+    QWidget *program = a.keptScreen(SwitchScreen::programList);
+    ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(program->isHidden());
+    // Counts the resizes its widgets receive in the swap's turn (the screen shown is set first).
+    struct Resizes : QObject {
+        const ContentArea *area = nullptr;
+        const QWidget *screen = nullptr;
+        bool swapped = false;
+        int inSwap = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize && !swapped && area->shownWidget() == screen)
+                ++inSwap;
+            return false;
+        }
+    } resizes;
+    resizes.area = &a;
+    resizes.screen = program;
+    program->installEventFilter(&resizes);
+    for (QWidget *w : program->findChildren<QWidget *>())
+        w->installEventFilter(&resizes);
+    QObject::connect(&a, &ContentArea::swapped, &resizes, [&] { resizes.swapped = true; });
+    ASSERT_TRUE(test::waitFor([&] { return resizes.swapped; }));
+    EXPECT_EQ(a.shownWidget(), program);
+    EXPECT_EQ(resizes.inSwap, 0) << "widgets of the screen learnt their size as it showed";
 }
 
 // A list screen left for another section is kept, hidden: it follows the store meanwhile without
