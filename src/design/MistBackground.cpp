@@ -54,12 +54,6 @@ QImage mappedPicture(QSize pixels)
 MistBackground::MistBackground(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_release.setSingleShot(true);
-    m_release.setInterval(holdMs);
-    connect(&m_release, &QTimer::timeout, this, [this] {
-        m_held = {};
-        m_largeAt = QSize();
-    });
 }
 
 MistBackground::~MistBackground()
@@ -106,6 +100,13 @@ void MistBackground::paintPanel(QPainter &painter, const QWidget &panel, qreal r
     painter.restore();
 }
 
+void MistBackground::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_held = {};
+    m_largeAt = QSize();
+}
+
 void MistBackground::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -145,7 +146,6 @@ void MistBackground::paintEvent(QPaintEvent *event)
             painter.drawImage(QPointF(0, 0), picture);
             // Held for the paints that follow the first look.
             m_held = Held{picture, ratio, dark};
-            m_release.start();
             return;
         }
     }
@@ -153,16 +153,14 @@ void MistBackground::paintEvent(QPaintEvent *event)
         return !m_held.picture.isNull() && m_held.picture.size() == size() * ratio && m_held.ratio == ratio &&
             m_held.dark == dark;
     };
-    // A small paint (a row under the pointer) draws its part in place. The second of a run of
+    // Without a picture, a small paint (a row under the pointer) draws its part in place. The second of a run of
     // large ones at the same size (the frames of a fade, not of a resize) draws a picture that
     // the run then copies, where its pixels fall one to one on the window's (a whole ratio).
     const QRect area = event->region().boundingRect();
     const bool large = qint64(area.width()) * area.height() * 4 >= qint64(width()) * height();
     const bool run = large && m_largeAt == size();
-    if (large) {
+    if (large)
         m_largeAt = size();
-        m_release.start();
-    }
     if (!holds() && run && ratio == std::floor(ratio)) {
         QImage picture = mappedPicture(size() * ratio);
         if (!picture.isNull()) {

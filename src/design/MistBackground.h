@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <future>
@@ -15,10 +14,12 @@ namespace pelko::design {
 // large blurred blobs of colour (peach top-left, lilac right, sky bottom), per appearance.
 // Its first picture is drawn on a thread of its own as soon as its size is known, while the
 // window is laid out and mapped: the first paint only copies it (the blobs take a few
-// milliseconds to fill a window). Later paints draw it as they come, except while a run of large
-// paints goes on (a fade over the window, a scroll): then it is drawn once into a picture that
-// they copy, given back a second after the last of them (a picture the size of the window,
-// about 3 MB at 1044×788).
+// milliseconds to fill a window). Later paints copy that picture too; without one (after a
+// resize), small paints draw their part as they come, and a run of large ones (a fade over the
+// window, a scroll) draws it once into a picture that they copy. The picture is kept while the
+// backdrop keeps its size and appearance, and given back when it hides (the size of the window,
+// about 3 MB at 1044×788): drawn again at each fade it cost a frame of its own, most of it
+// first touching its fresh memory.
 class MistBackground : public QWidget {
     Q_OBJECT
 public:
@@ -38,12 +39,11 @@ public:
     bool hasPreparedPicture() const { return m_prepared.has_value(); }
     // Whether a picture is held for the paints to come.
     bool holdsPicture() const { return !m_held.picture.isNull(); }
-    // How long a picture is held after the last paint that used it.
-    static constexpr int holdMs = 1000;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     struct Prepared {
@@ -63,8 +63,7 @@ private:
         bool dark = false;
     };
     Held m_held;
-    QSize m_largeAt; // the size of the last large paint, while a run of them goes on
-    QTimer m_release;
+    QSize m_largeAt; // the size of the last large paint
 };
 
 } // namespace pelko::design

@@ -89,7 +89,11 @@ TEST(MistBackground, ARunOfLargePaintsCopiesAPictureThatLooksAsDrawnInPlace)
         EXPECT_TRUE(shot(mist) == inPlace);
         EXPECT_TRUE(mist.holdsPicture()) << "the first look's picture is held for what follows";
         EXPECT_TRUE(shot(mist) == inPlace);
-        QTRY_VERIFY_WITH_TIMEOUT(!mist.holdsPicture(), MistBackground::holdMs * 5);
+        QTest::qWait(1500);
+        EXPECT_TRUE(mist.holdsPicture()) << "kept while the size holds";
+        mist.hide();
+        EXPECT_FALSE(mist.holdsPicture()) << "given back once hidden";
+        mist.show();
 
         const QRect corner(0, 0, 40, 30);
         EXPECT_TRUE(shot(mist, corner) == inPlace.copy(corner));
