@@ -39,6 +39,13 @@ void Veil::setStill(const QPixmap &still)
     update();
 }
 
+QPixmap Veil::takeStill()
+{
+    QPixmap still = m_still;
+    setStill({});
+    return still;
+}
+
 void Veil::setStillOffset(QPoint offset)
 {
     if (offset == m_stillOffset)

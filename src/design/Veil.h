@@ -28,6 +28,10 @@ public:
     // where it stands (the view's slide on its way).
     void setStill(const QPixmap &still);
     bool holdsStill() const { return !m_still.isNull(); }
+    const QPixmap &still() const { return m_still; }
+    // Gives the still picture back (the live view shows through again), for the owner to draw
+    // the next one into the same memory.
+    QPixmap takeStill();
     const QPixmap &behind() const { return m_behind; }
     void setStillOffset(QPoint offset);
 

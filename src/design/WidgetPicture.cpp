@@ -27,4 +27,21 @@ QPixmap pictureBehind(QWidget &widget)
     return picture;
 }
 
+const QPixmap &BehindPicture::of(QWidget &widget)
+{
+    const QWidget *ground = widget.isWindow() ? &widget : widget.parentWidget();
+    const QRect place = widget.isWindow() ? widget.rect() : widget.geometry();
+    const qreal ratio = widget.devicePixelRatioF();
+    const qint64 palette = ground->palette().cacheKey();
+    if (m_picture.isNull() || ground->size() != m_groundSize || place != m_place || ratio != m_ratio ||
+        palette != m_palette) {
+        m_picture = pictureBehind(widget);
+        m_groundSize = ground->size();
+        m_place = place;
+        m_ratio = ratio;
+        m_palette = palette;
+    }
+    return m_picture;
+}
+
 } // namespace pelko::design

@@ -35,6 +35,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <utility>
+
 namespace pelko::ui::main {
 
 using app::AppSection;
@@ -186,7 +188,7 @@ void ContentArea::swap()
 {
     // The new screen is drawn live from its first frame.
     if (m_veil)
-        m_veil->setStill({});
+        m_spareStill = m_veil->takeStill();
     m_context.ui.setExpanded(false);
     m_shownSection = m_section;
     m_shownSearch = app::UiState::hasQuery(m_context.ui.query());
@@ -721,7 +723,7 @@ void ContentArea::setLayersOpacity(qreal opacity)
         m_veil->deleteLater();
         m_veil = nullptr;
     } else if (opacity < 1.0 && !m_veil) {
-        m_veil = new design::Veil(this, design::pictureBehind(*this));
+        m_veil = new design::Veil(this, m_behind.of(*this));
         m_veil->show();
     }
     if (m_veil)
@@ -736,7 +738,7 @@ void ContentArea::holdStill()
     // At rest the window shows the layers as they are: the picture is a copy of it.
     const bool atRest = !m_veil && m_opacity->real() >= 1.0;
     if (!m_veil) {
-        m_veil = new design::Veil(this, design::pictureBehind(*this));
+        m_veil = new design::Veil(this, m_behind.of(*this));
         m_veil->setOpacity(1.0 - std::max(0.0, m_opacity->real()));
     }
     m_veil->setStill(stillOfLayers(atRest, m_veil->behind()));
@@ -747,8 +749,11 @@ void ContentArea::holdStill()
 QPixmap ContentArea::stillOfLayers(bool onScreen, const QPixmap &behind)
 {
     const qreal ratio = devicePixelRatioF();
-    QPixmap still(size() * ratio);
-    still.setDevicePixelRatio(ratio);
+    QPixmap still = std::exchange(m_spareStill, QPixmap());
+    if (still.size() != size() * ratio || still.devicePixelRatio() != ratio) {
+        still = QPixmap(size() * ratio);
+        still.setDevicePixelRatio(ratio);
+    }
     still.fill(Qt::transparent);
     QPainter painter(&still);
     QRegion redraw(rect());
@@ -809,11 +814,34 @@ void ContentArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_veil) {
-        m_veil->setPicture(design::pictureBehind(*this));
+        m_veil->setPicture(m_behind.of(*this));
         if (m_veil->holdsStill())
             m_veil->setStill(stillOfLayers(false, m_veil->behind()));
     }
     place();
+}
+
+void ContentArea::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(m_warmAsked, true))
+        QTimer::singleShot(warmAfterMs, this, &ContentArea::warmPictures);
+}
+
+void ContentArea::warmPictures()
+{
+    // A key came first: its fade drew them.
+    if (m_veil || !isVisible())
+        return;
+    m_behind.of(*this);
+    QTimer::singleShot(0, this, [this] {
+        if (m_veil || !m_spareStill.isNull() || !isVisible())
+            return;
+        const qreal ratio = devicePixelRatioF();
+        m_spareStill = QPixmap(size() * ratio);
+        m_spareStill.setDevicePixelRatio(ratio);
+        m_spareStill.fill(Qt::transparent);
+    });
 }
 
 void ContentArea::setToolbarRect(const QRect &rect)

@@ -2,6 +2,7 @@
 
 #include "app/AppSection.h"
 #include "design/ContentInsets.h"
+#include "design/WidgetPicture.h"
 #include "model/TopicSearch.h"
 #include "ui/main/ContentBanner.h"
 #include "ui/main/SectionHeader.h"
@@ -58,6 +59,8 @@ public:
     static constexpr int swapDelayMs = 85;
     // When, after a key, the screen to show is laid out (between two frames of the fade).
     static constexpr int layOutAfterMs = 20;
+    // When, after the area first shows, the fade's pictures are drawn ahead of the first key.
+    static constexpr int warmAfterMs = 400;
     // How present the content stays under the veil while a change waits for its swap.
     static constexpr qreal veiledPresence = 0.4;
 
@@ -128,6 +131,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString changeKey() const;
@@ -167,6 +171,10 @@ private:
     // over what lies behind the area; `onScreen`: taken from what the window shows now, which
     // are the layers at rest, redrawing only what stands over them.
     QPixmap stillOfLayers(bool onScreen, const QPixmap &behind);
+    // Draws the backdrop behind the area and fills the still's memory, each on a quiet turn of its
+    // own, so that the first key does neither (together about a frame and a half at 50,000
+    // topics, most of it first touching fresh memory).
+    void warmPictures();
     // The slide of the layers on their way, in pixels.
     int slide() const;
     void bannerMoved();
@@ -204,6 +212,9 @@ private:
     QString m_setAsideClosed;
     design::Tween *m_opacity;
     QPointer<design::Veil> m_veil;
+    design::BehindPicture m_behind;
+    QPixmap m_spareStill; // the last still picture, its memory drawn into again by the next
+    bool m_warmAsked = false;
 };
 
 } // namespace pelko::ui::main

@@ -801,6 +801,30 @@ TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsW
     EXPECT_EQ(drawn, 0) << "the screen on show or the header was drawn again under the fade";
 }
 
+// Each key's still picture is drawn into the memory of the one before (the first into memory
+// filled once the area is quiet after it shows): first touching a window's worth of fresh memory
+// costs about as much as the rest of the key.
+TEST_F(ContentAreaTest, EachKeysStillPictureIsDrawnIntoTheMemoryOfTheOneBefore)
+{
+    ctx.addTopics(threeInEachList());
+    ContentArea &a = open(AppSection::inbox);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    const QPlatformPixmap *memory = nullptr;
+    for (const AppSection section : {AppSection::program, AppSection::reserve, AppSection::inbox}) {
+        SCOPED_TRACE(int(section));
+        a.setSection(section);
+        ASSERT_NE(a.veil(), nullptr);
+        ASSERT_TRUE(a.veil()->holdsStill());
+        const QPlatformPixmap *drawnInto = a.veil()->still().handle();
+        if (memory) {
+            EXPECT_EQ(drawnInto, memory);
+        }
+        memory = drawnInto;
+        ASSERT_TRUE(test::waitFor([&] { return !a.swapPending() && !a.veil(); }));
+    }
+}
+
 // The screen a key chose is laid out during the fade, while still hidden: Qt holds a hidden
 // widget's resizes until it shows, and at the swap every widget of the screen learnt its size then.
 // Showing it now lays nothing out again.
