@@ -44,7 +44,8 @@ TEST(BehindPicture, DrawnAgainOnlyOnceTheParentsSizeTheWidgetsPlaceOrThePaletteC
     } changes[] = {
         {"the parent's size", [&] { ground.resize(320, 200); }},
         {"the widget's place", [&] { view.move(30, 10); }},
-        {"the palette", [&] {
+        {"the palette",
+         [&] {
              ground.colour = Qt::darkRed;
              QPalette palette = ground.palette();
              palette.setColor(QPalette::Window, Qt::darkRed);

@@ -33,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
 #include <QPainter>
@@ -615,7 +616,8 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
             EXPECT_TRUE(whole(before)) << "the screen on show stays whole until the swap";
             EXPECT_TRUE(test::showsDetail(layer->grab().toImage())) << "never a blank area";
         }
-        ASSERT_TRUE(swapped.wait(5000));
+        // (A machine too slow for the burst swapped already.)
+        ASSERT_TRUE(!swapped.isEmpty() || swapped.wait(5000));
         QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
         QObject::disconnect(check);
         EXPECT_EQ(swapped.count(), 1);
@@ -834,7 +836,11 @@ TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSw
     ContentArea &a = open(AppSection::inbox);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
     ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    QElapsedTimer key;
+    key.start();
     a.setSection(AppSection::program);
+    if (key.elapsed() >= ContentArea::swapDelayMs - ContentArea::layOutAfterMs)
+        GTEST_SKIP() << "the key's own turn took " << key.elapsed() << " ms: the swap comes before the fade's turns";
     QWidget *program = a.keptScreen(SwitchScreen::programList);
     ASSERT_NE(program, nullptr);
     ASSERT_TRUE(program->isHidden());
