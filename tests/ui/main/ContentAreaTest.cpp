@@ -769,6 +769,8 @@ TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsW
     ContentArea &a = open(AppSection::inbox);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
     ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    // A key as a person's comes, after the quiet turns that draw the fade's pictures ahead.
+    QTest::qWait(ContentArea::warmAfterMs + 50);
     QWidget *before = a.shownWidget();
     PaintCount screen(*before);
     PaintCount header(*a.header());
@@ -843,6 +845,7 @@ TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSw
     ContentArea &a = open(AppSection::inbox);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
     ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    QTest::qWait(ContentArea::warmAfterMs + 50);
     QElapsedTimer key;
     key.start();
     a.setSection(AppSection::program);
