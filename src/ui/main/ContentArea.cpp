@@ -211,36 +211,24 @@ SwitchInputs ContentArea::switchInputs(AppSection section) const
     SwitchInputs in;
     in.section = section;
     const TopicList &store = m_context.topics;
+    const std::pair<TopicStatus, qsizetype *> counts[] = {{TopicStatus::inbox, &in.inbox},
+                                                          {TopicStatus::program, &in.program},
+                                                          {TopicStatus::reserve, &in.reserve},
+                                                          {TopicStatus::done, &in.library}};
     // A section that lists topics shows its list whenever it holds one: the rest only chooses
     // among its empty states, and reading the week's minutes goes through every topic's dates.
-    const auto own = [&](TopicStatus status, qsizetype &count) {
-        count = store.count(status);
-        return count >= 1;
-    };
-    switch (section) {
-    case AppSection::territory:
-    case AppSection::report: return in;
-    case AppSection::inbox:
-        if (own(TopicStatus::inbox, in.inbox))
+    const std::optional<TopicStatus> own = app::Sections::status(section);
+    if (!own)
+        return in;
+    for (const auto &[status, count] : counts) {
+        if (status != *own)
+            continue;
+        *count = store.count(status);
+        if (*count >= 1)
             return in;
-        break;
-    case AppSection::program:
-        if (own(TopicStatus::program, in.program))
-            return in;
-        break;
-    case AppSection::reserve:
-        if (own(TopicStatus::reserve, in.reserve))
-            return in;
-        break;
-    case AppSection::library:
-        if (own(TopicStatus::done, in.library))
-            return in;
-        break;
     }
-    in.inbox = store.count(TopicStatus::inbox);
-    in.program = store.count(TopicStatus::program);
-    in.reserve = store.count(TopicStatus::reserve);
-    in.library = store.count(TopicStatus::done);
+    for (const auto &[status, count] : counts)
+        *count = store.count(status);
     const QDateTime now = m_context.clock.now();
     in.running = m_context.engine.phase().isRunning();
     in.doneMinutes = m_context.topics.doneMinutes(now);
@@ -749,11 +737,7 @@ void ContentArea::holdStill()
 QPixmap ContentArea::stillOfLayers(bool onScreen, const QPixmap &behind)
 {
     const qreal ratio = devicePixelRatioF();
-    QPixmap still = std::exchange(m_spareStill, QPixmap());
-    if (still.size() != size() * ratio || still.devicePixelRatio() != ratio) {
-        still = QPixmap(size() * ratio);
-        still.setDevicePixelRatio(ratio);
-    }
+    QPixmap still = stillMemory();
     still.fill(Qt::transparent);
     QPainter painter(&still);
     QRegion redraw(rect());
@@ -800,6 +784,17 @@ QPixmap ContentArea::stillOfLayers(bool onScreen, const QPixmap &behind)
     return still;
 }
 
+QPixmap ContentArea::stillMemory()
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap memory = std::exchange(m_spareStill, QPixmap());
+    if (memory.size() != size() * ratio || memory.devicePixelRatio() != ratio) {
+        memory = QPixmap(size() * ratio);
+        memory.setDevicePixelRatio(ratio);
+    }
+    return memory;
+}
+
 int ContentArea::slide() const
 {
     return m_context.design.motion.reduceMotion() ? 0 : int(std::round((1.0 - m_opacity->real()) * kSlide));
@@ -837,9 +832,7 @@ void ContentArea::warmPictures()
     QTimer::singleShot(0, this, [this] {
         if (m_veil || !m_spareStill.isNull() || !isVisible())
             return;
-        const qreal ratio = devicePixelRatioF();
-        m_spareStill = QPixmap(size() * ratio);
-        m_spareStill.setDevicePixelRatio(ratio);
+        m_spareStill = stillMemory();
         m_spareStill.fill(Qt::transparent);
     });
 }

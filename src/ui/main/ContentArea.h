@@ -175,6 +175,8 @@ private:
     // own, so that the first key does neither (together about a frame and a half at 50,000
     // topics, most of it first touching fresh memory).
     void warmPictures();
+    // The memory of the last still picture when it still fits the area, else new memory.
+    QPixmap stillMemory();
     // The slide of the layers on their way, in pixels.
     int slide() const;
     void bannerMoved();
