@@ -146,16 +146,21 @@ void TopicListModel::fillOffThread()
     const QList<Topic> all = m_store.topics();
     const TopicStatus status = *m_query.status;
     const auto order = m_query.order;
-    m_fill.start([all, status, order] { return TopicList::ordered(all, status, order); },
-                 [this](QList<Topic> rows) { land(std::move(rows)); });
+    m_fill.start(
+        [all, status, order] {
+            Filled made{TopicList::ordered(all, status, order), {}};
+            made.index = indexOf(made.rows);
+            return made;
+        },
+        [this](Filled made) { land(std::move(made)); });
 }
 
-void TopicListModel::land(QList<Topic> rows)
+void TopicListModel::land(Filled made)
 {
-    if (!rows.isEmpty()) {
-        beginInsertRows({}, 0, int(rows.size()) - 1);
-        m_topics = std::move(rows);
-        rebuildIndex();
+    if (!made.rows.isEmpty()) {
+        beginInsertRows({}, 0, int(made.rows.size()) - 1);
+        m_topics = std::move(made.rows);
+        m_rows = std::move(made.index);
         endInsertRows();
     }
     // The rows are those of the list as it stood: the changes since place the topics they name.
@@ -177,12 +182,18 @@ void TopicListModel::onStoreChange(const TopicChange &change)
         refresh(change.changed, change.reloaded);
 }
 
+QHash<QUuid, int> TopicListModel::indexOf(const QList<Topic> &rows)
+{
+    QHash<QUuid, int> index;
+    index.reserve(rows.size());
+    for (int row = 0; row < rows.size(); ++row)
+        index.insert(rows[row].id, row);
+    return index;
+}
+
 void TopicListModel::rebuildIndex()
 {
-    m_rows.clear();
-    m_rows.reserve(m_topics.size());
-    for (int row = 0; row < m_topics.size(); ++row)
-        m_rows.insert(m_topics[row].id, row);
+    m_rows = indexOf(m_topics);
 }
 
 void TopicListModel::reindex(int from, int to)
@@ -327,10 +338,7 @@ void TopicListModel::refresh(const QList<QUuid> &changed, bool allChanged)
         m_missed.clear();
     }
     const QList<Topic> next = m_query.run(m_store);
-    QHash<QUuid, int> nextRows;
-    nextRows.reserve(next.size());
-    for (int row = 0; row < next.size(); ++row)
-        nextRows.insert(next[row].id, row);
+    const QHash<QUuid, int> nextRows = indexOf(next);
 
     // 1. Rows whose topic left the query, in runs from the bottom up.
     for (int row = int(m_topics.size()) - 1; row >= 0;) {

@@ -94,7 +94,14 @@ private:
     void fillOffThread();
     // The rows of an empty model: at once, or on another thread past the limit.
     void fill();
-    void land(QList<Topic> rows);
+    // Rows put in order on another thread, with the index of their ids made there too (at tens of
+    // thousands of rows the index alone is a frame's work).
+    struct Filled {
+        QList<Topic> rows;
+        QHash<QUuid, int> index;
+    };
+    static QHash<QUuid, int> indexOf(const QList<Topic> &rows);
+    void land(Filled made);
     void onStoreChange(const TopicChange &change);
     // Applies a change by placing the topics it names; false when it cannot (the query is not
     // of one status, the store was reloaded, or the change is too broad), and nothing was done.
@@ -114,7 +121,7 @@ private:
     bool m_waitingForWhole = false;
     QList<Topic> m_topics;
     QHash<QUuid, int> m_rows;
-    LatestResult<QList<Topic>> m_fill{this};
+    LatestResult<Filled> m_fill{this};
     // The store's changes while the rows are put in order, applied once they are in.
     QList<TopicChange> m_missed;
 };

@@ -383,6 +383,7 @@ TEST(TopicListModel, RowsPutInOrderOnAnotherThreadTakeTheChangesMadeMeanwhile)
         EXPECT_TRUE(model.isFilled());
         EXPECT_EQ(rowIds(model), ids(ctx.topics.library()));
         EXPECT_EQ(model.topics(), ctx.topics.library());
+        EXPECT_EQ(foundRows(model), shownRows(model)) << "each topic found at its row by the index made with them";
         EXPECT_EQ(filled.count(), 1);
 
         // From then on it follows the store as one made at once.
