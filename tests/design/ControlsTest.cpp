@@ -16,7 +16,9 @@
 #include "platform/Motion.h"
 
 #include <QFontInfo>
+#include <QBackingStore>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -364,6 +366,91 @@ TEST(MoreBelowHint, TheEdgeFadesIntoWhatLiesBehindInGrabbedPictures)
             // The capsule's own band shows none of the content: beside the capsule, the fill alone.
             for (int y = viewport.bottom() + 1 - MoreBelowHint::bandHeight; y <= viewport.bottom(); ++y)
                 EXPECT_TRUE(between(picture.pixelColor(x, y), behind, behind)) << x << "," << y;
+        }
+    }
+}
+
+// Over a see-through viewport (a list over the window's backdrop) the viewport itself fades: its
+// rows above the fade are drawn as they are, those in the fade go from the content to what lies
+// behind, and the capsule's band shows what lies behind alone. At each paint, also after a scroll.
+TEST(MoreBelowHint, ASeeThroughViewportFadesIntoWhatLiesBehind)
+{
+    const test::DesignEnvironment design;
+    const QColor backdrop(250, 244, 236);
+    const QColor upper(40, 90, 200);
+    const QColor lower(200, 60, 40);
+    QWidget stage;
+    QPalette palette = stage.palette();
+    palette.setColor(QPalette::Window, backdrop);
+    stage.setPalette(palette);
+    stage.setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(&stage);
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto *area = new QScrollArea(&stage);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    // Content in two colours, the lower one reached by scrolling.
+    struct Column : QWidget {
+        QColor top, bottom;
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter painter(this);
+            painter.fillRect(QRect(0, 0, width(), height() / 2), top);
+            painter.fillRect(QRect(0, height() / 2, width(), height() - height() / 2), bottom);
+        }
+    };
+    auto *column = new Column;
+    column->top = upper;
+    column->bottom = lower;
+    column->setFixedSize(300, 2000);
+    area->setWidget(column);
+    column->setAutoFillBackground(false); // painted by itself, as a list's rows are
+    layout->addWidget(area);
+    auto *hint = MoreBelowHint::attach(design, area);
+    stage.resize(340, 400);
+    stage.show();
+    const auto settled = [&] {
+        const auto tweens = hint->findChildren<Tween *>();
+        return std::none_of(tweens.begin(), tweens.end(), [](const Tween *t) { return t->running(); });
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow() && settled(); }, 5000));
+    // What the window shows: its backing store, as painted.
+    const auto shown = [&stage] {
+        stage.repaint();
+        const QPaintDevice *device = stage.backingStore()->paintDevice();
+        return device->devType() == QInternal::Image ? static_cast<const QImage *>(device)->copy() : QImage();
+    };
+    const auto between = [](const QColor &c, const QColor &a, const QColor &b) {
+        const auto in = [](int v, int x, int y) { return v >= std::min(x, y) - 3 && v <= std::max(x, y) + 3; };
+        return in(c.red(), a.red(), b.red()) && in(c.green(), a.green(), b.green()) && in(c.blue(), a.blue(), b.blue());
+    };
+    for (const QColor &content : {upper, lower}) {
+        if (content == lower) {
+            area->verticalScrollBar()->setValue(1200);
+            ASSERT_TRUE(hint->moreBelow());
+        }
+        const QImage picture = shown();
+        ASSERT_FALSE(picture.isNull());
+        const QRect viewport(area->viewport()->mapTo(&stage, QPoint(0, 0)), area->viewport()->size());
+        const int fadeTop = viewport.bottom() + 1 - MoreBelowHint::bandHeight - MoreBelowHint::fadeHeight;
+        for (const int x : {viewport.left() + 2, viewport.right() - 2}) {
+            for (const int y : {viewport.top(), viewport.top() + 10, fadeTop - 1})
+                EXPECT_EQ(picture.pixelColor(x, y), content) << x << "," << y << " above the fade";
+            int previous = 0;
+            for (int y = fadeTop; y <= viewport.bottom(); ++y) {
+                const QColor seen = picture.pixelColor(x, y);
+                EXPECT_TRUE(between(seen, content, backdrop)) << x << "," << y << " " << seen.name().toStdString();
+                // Ever closer to what lies behind, going down.
+                const int distance = std::abs(seen.red() - content.red()) + std::abs(seen.blue() - content.blue());
+                EXPECT_GE(distance, previous - 3) << x << "," << y;
+                previous = distance;
+            }
+            for (int y = viewport.bottom() + 1 - MoreBelowHint::bandHeight; y <= viewport.bottom(); ++y)
+                EXPECT_TRUE(between(picture.pixelColor(x, y), backdrop, backdrop)) << x << "," << y << " in the band";
         }
     }
 }
