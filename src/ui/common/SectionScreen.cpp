@@ -4,6 +4,7 @@
 #include "app/UiState.h"
 #include "design/AccessibleRegion.h"
 #include "design/ContentInsets.h"
+#include "design/HiddenLayout.h"
 #include "model/WholeListWait.h"
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/TopicListView.h"
@@ -31,6 +32,12 @@ SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicLis
     m_catchUpTimer.setSingleShot(true);
     m_catchUpTimer.setInterval(0);
     connect(&m_catchUpTimer, &QTimer::timeout, this, &SectionScreen::catchUp);
+    m_layOutTimer.setSingleShot(true);
+    m_layOutTimer.setInterval(0);
+    connect(&m_layOutTimer, &QTimer::timeout, this, [this] {
+        if (!isVisible())
+            design::layOutHidden(*this);
+    });
     m_quietTimer.setSingleShot(true);
     connect(&m_quietTimer, &QTimer::timeout, this, [this] {
         if (isVisible() && m_detailShown)
@@ -104,9 +111,12 @@ void SectionScreen::detailTurn()
     m_catchUpTimer.stop();
     showTopics(true, false);
     placeChildren();
-    // What the next key needs comes at the turn after.
+    // What the next key needs comes at the turn after. A screen made ahead, still hidden, lays
+    // out what the detail made on that turn, not in the one it shows.
     if (isVisible())
         m_quietTimer.start(0);
+    else
+        m_layOutTimer.start();
 }
 
 void SectionScreen::refresh()
@@ -136,7 +146,8 @@ int SectionScreen::quietTime()
 
 void SectionScreen::catchUp()
 {
-    if (m_behind)
+    // The detail's turn, still to come, shows the topics in place itself.
+    if (m_behind && !m_detailTimer.isActive())
         refresh();
 }
 

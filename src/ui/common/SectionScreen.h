@@ -132,6 +132,7 @@ private:
     QTimer m_detailTimer; // the detail's turn: a timer, so that the frames due meanwhile come first
     QTimer m_catchUpTimer;
     QTimer m_quietTimer;
+    QTimer m_layOutTimer; // lays out, hidden, what the detail turn made
 };
 
 } // namespace pelko::ui::common

@@ -9,6 +9,7 @@
 #include "design/AccessibleRegion.h"
 #include "design/Banner.h"
 #include "design/EmptyState.h"
+#include "design/HiddenLayout.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
 #include "design/Veil.h"
@@ -403,39 +404,11 @@ void ContentArea::prepareChosen()
         // Laid out on a turn of the fade (whose frames now draw only a picture), not at the swap.
         QTimer::singleShot(layOutAfterMs, this, [this, screen = QPointer<QWidget>(keep(m_section, choice.screen))] {
             if (screen && screen != m_screen && m_pending.isActive())
-                layOutHidden(*screen);
+                design::layOutHidden(*screen);
         });
     }
     if (m_section == AppSection::territory)
         territory();
-}
-
-void ContentArea::layOutHidden(QWidget &screen)
-{
-    screen.ensurePolished();
-    // Each layout placed its widgets, which may hold layouts of their own: twice catches those.
-    for (int pass = 0; pass < 2; ++pass) {
-        // A widget may make or drop others as it learns its size.
-        QList<QPointer<QWidget>> widgets{&screen};
-        for (QWidget *child : screen.findChildren<QWidget *>())
-            widgets << child;
-        for (const QPointer<QWidget> &w : widgets) {
-            if (!w || w->isWindow())
-                continue;
-            if (QLayout *layout = w->layout())
-                layout->activate();
-            if (w->testAttribute(Qt::WA_PendingMoveEvent)) {
-                QMoveEvent moved(w->pos(), w->pos());
-                QCoreApplication::sendEvent(w, &moved);
-                w->setAttribute(Qt::WA_PendingMoveEvent, false);
-            }
-            if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
-                QResizeEvent resized(w->size(), QSize());
-                QCoreApplication::sendEvent(w, &resized);
-                w->setAttribute(Qt::WA_PendingResizeEvent, false);
-            }
-        }
-    }
 }
 
 void ContentArea::release(QWidget *screen)

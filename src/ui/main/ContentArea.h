@@ -146,10 +146,6 @@ private:
     QWidget *keep(app::AppSection section, SwitchScreen screen);
     // Makes the list screen of the section chosen now, when it has none yet.
     void prepareChosen();
-    // Lays a hidden screen out as showing it would: Qt holds a hidden widget's moves and resizes,
-    // and its layouts, until it shows, so that a screen placed while hidden still lays itself out
-    // in the turn it shows. Sent ahead, showing it only shows it.
-    static void layOutHidden(QWidget &screen);
     // A screen that stops being shown: a kept one is hidden (and starts afresh), another goes.
     void release(QWidget *screen);
     // Lets go of the kept screens whose section has nothing left to list.

@@ -22,6 +22,7 @@
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentBanner.h"
 #include "ui/main/SearchResults.h"
+#include "ui/main/ScreenRegistry.h"
 #include "ui/main/SectionHeader.h"
 #include "ui/main/SectionSwitch.h"
 #include "ui/program/InspectorScreen.h"
@@ -876,6 +877,35 @@ TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSw
     ASSERT_TRUE(test::waitFor([&] { return resizes.swapped; }));
     EXPECT_EQ(a.shownWidget(), program);
     EXPECT_EQ(resizes.inSwap, 0) << "widgets of the screen learnt their size as it showed";
+}
+
+// A list screen made ahead, hidden, lays out what its detail's turn made: the inspector comes with
+// the rows, which at tens of thousands of topics come from another thread after the fade's turn
+// that laid the screen out. Nothing of it waits for the screen's show to learn its size.
+TEST_F(ContentAreaTest, AHiddenScreenLaysOutWhatItsDetailMade)
+{
+    ctx.addTopics(threeInEachList());
+    QWidget host;
+    host.resize(1044, 788);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QWidget *screen = ScreenRegistry::section(AppSection::reserve)(ctx, &host);
+    screen->hide();
+    screen->setGeometry(host.rect());
+    const auto waiting = [screen] {
+        QStringList names;
+        QList<QWidget *> widgets = screen->findChildren<QWidget *>();
+        widgets.prepend(screen);
+        for (const QWidget *w : widgets) {
+            if (w->testAttribute(Qt::WA_PendingResizeEvent) || w->testAttribute(Qt::WA_PendingMoveEvent))
+                names << QString::fromLatin1(w->metaObject()->className());
+        }
+        return names;
+    };
+    ASSERT_TRUE(test::waitFor([&] { return screen->findChild<ui::common::TopicInspector *>() != nullptr; }));
+    EXPECT_TRUE(test::waitFor([&] { return waiting().isEmpty(); }))
+        << "waiting for the show to learn their size: " << waiting().join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(screen->isHidden());
 }
 
 // A list screen left for another section is kept, hidden: it follows the store meanwhile without

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace pelko::design {
+
+// Lays a hidden widget out as showing it would: Qt holds a hidden widget's moves and resizes, and
+// its layouts, until it shows, so that a widget placed while hidden still lays itself and every
+// child out in the turn it shows. Sent ahead, showing it only shows it.
+void layOutHidden(QWidget &widget);
+
+} // namespace pelko::design
