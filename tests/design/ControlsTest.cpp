@@ -15,8 +15,8 @@
 #include "design/Type.h"
 #include "platform/Motion.h"
 
-#include <QFontInfo>
 #include <QBackingStore>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>

@@ -100,6 +100,7 @@ Desktop::Desktop(const DesktopOptions &options) : m_options(options), m_display(
     // French letters the journeys type stay on keys of their own (Latin-1 keysyms are their code
     // points): typed through a key mapped for one press, a busy program may lose them.
     m_windows->keepOnKeyboard({0xe9, 0xc9, 0xe8, 0xe0, 0xe7, 0xea, 0xf4, 0xee, 0xf9, 0xfb, 0xeb, 0xef});
+    m_windows->noKeyRepeat();
     if (const QString why = startSession(); !why.isEmpty()) {
         m_unavailable = why;
         return;

@@ -262,6 +262,15 @@ void XWindows::keepOnKeyboard(const QList<quint32> &keysyms)
     std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
 }
 
+void XWindows::noKeyRepeat()
+{
+    if (xcb_connection_has_error(m_c))
+        return;
+    const uint32_t off = XCB_AUTO_REPEAT_MODE_OFF;
+    xcb_change_keyboard_control(m_c, XCB_KB_AUTO_REPEAT_MODE, &off);
+    std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+}
+
 bool XWindows::hasWindowManager()
 {
     const QList<quint32> check = cardinals(m_root, "_NET_SUPPORTING_WM_CHECK");

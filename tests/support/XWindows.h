@@ -63,6 +63,9 @@ public:
     // maps a spare key for that one press and maps it back right after, and a program that
     // reads the map again in between (a busy one) gets nothing for the press.
     void keepOnKeyboard(const QList<quint32> &keysyms);
+    // Turns the server's key repeat off: a key pressed and released by a test is one key, however
+    // long a loaded machine takes between the two.
+    void noKeyRepeat();
 
     // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK names a window of it) and a
     // compositor (the _NET_WM_CM_S0 selection has an owner).
