@@ -301,6 +301,44 @@ TEST(MoreBelowHint, AWindowOpeningOnMoreBelowShowsItAtOnceAndLaterChangesMove)
     QTRY_COMPARE_WITH_TIMEOUT(hint->shown(), 0.0, 5000);
 }
 
+// A widget filling its background with `color`.
+void fill(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A scroll area without scroll bars or frame, 20 px inside `stage`, whose backdrop it fills with
+// `backdrop`.
+QScrollArea *scrollStage(QWidget &stage, const QColor &backdrop)
+{
+    fill(&stage, backdrop);
+    auto *layout = new QVBoxLayout(&stage);
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto *area = new QScrollArea(&stage);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(area);
+    return area;
+}
+
+// The hint's motions reached their end.
+bool settled(const MoreBelowHint &hint)
+{
+    const auto tweens = hint.findChildren<Tween *>();
+    return std::none_of(tweens.begin(), tweens.end(), [](const Tween *t) { return t->running(); });
+}
+
+// Each channel of `c` lies between those of `a` and `b` (3 levels either side).
+bool between(const QColor &c, const QColor &a, const QColor &b)
+{
+    const auto in = [](int v, int x, int y) { return v >= std::min(x, y) - 3 && v <= std::max(x, y) + 3; };
+    return in(c.red(), a.red(), b.red()) && in(c.green(), a.green(), b.green()) && in(c.blue(), a.blue(), b.blue());
+}
+
 // Over a viewport that fills its own opaque background (a card's body, a list pane), the fading
 // edge fades the content into that fill, never into a darker smear: in the grabbed picture every
 // pixel of the band lies between the content and the fill.
@@ -310,47 +348,24 @@ TEST(MoreBelowHint, TheEdgeFadesIntoWhatLiesBehindInGrabbedPictures)
     const QColor backdrop(250, 244, 236);
     const QColor body(236, 250, 240);
     const QColor content(40, 90, 200);
-    const auto filled = [](QWidget *widget, const QColor &color) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, color);
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
-    };
     {
         QWidget stage;
         stage.setAttribute(Qt::WA_DontShowOnScreen);
-        filled(&stage, backdrop);
-        auto *layout = new QVBoxLayout(&stage);
-        layout->setContentsMargins(20, 20, 20, 20);
-        auto *area = new QScrollArea(&stage);
-        area->setFrameShape(QFrame::NoFrame);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        filled(area->viewport(), body); // as a card paints its body
+        QScrollArea *area = scrollStage(stage, backdrop);
+        fill(area->viewport(), body); // as a card paints its body
         auto *column = new QWidget;
         column->setFixedSize(300, 1000);
-        filled(column, content);
+        fill(column, content);
         area->setWidget(column);
-        layout->addWidget(area);
         auto *hint = MoreBelowHint::attach(design, area);
         stage.resize(340, 340);
         stage.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const auto tweens = hint->findChildren<Tween *>();
-                return std::none_of(tweens.begin(), tweens.end(), [](const Tween *t) { return t->running(); });
-            },
-            5000)); // the fade reached its end
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settled(*hint); }, 5000)); // the fade reached its end
 
         const QColor behind = body;
         const QImage picture = stage.grab().toImage();
         const QRect viewport(area->viewport()->mapTo(&stage, QPoint(0, 0)), area->viewport()->size());
-        const auto between = [](const QColor &c, const QColor &a, const QColor &b) {
-            const auto in = [](int v, int x, int y) { return v >= std::min(x, y) - 3 && v <= std::max(x, y) + 3; };
-            return in(c.red(), a.red(), b.red()) && in(c.green(), a.green(), b.green()) &&
-                in(c.blue(), a.blue(), b.blue());
-        };
         // Away from the capsule, which floats over the middle.
         for (const int x : {viewport.left() + 2, viewport.left() + 40, viewport.right() - 2}) {
             EXPECT_EQ(picture.pixelColor(x, viewport.top() + 10), content);
@@ -380,16 +395,7 @@ TEST(MoreBelowHint, ASeeThroughViewportFadesIntoWhatLiesBehind)
     const QColor upper(40, 90, 200);
     const QColor lower(200, 60, 40);
     QWidget stage;
-    QPalette palette = stage.palette();
-    palette.setColor(QPalette::Window, backdrop);
-    stage.setPalette(palette);
-    stage.setAutoFillBackground(true);
-    auto *layout = new QVBoxLayout(&stage);
-    layout->setContentsMargins(20, 20, 20, 20);
-    auto *area = new QScrollArea(&stage);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea *area = scrollStage(stage, backdrop);
     area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
     // Content in two colours, the lower one reached by scrolling.
@@ -408,25 +414,16 @@ TEST(MoreBelowHint, ASeeThroughViewportFadesIntoWhatLiesBehind)
     column->setFixedSize(300, 2000);
     area->setWidget(column);
     column->setAutoFillBackground(false); // painted by itself, as a list's rows are
-    layout->addWidget(area);
     auto *hint = MoreBelowHint::attach(design, area);
     stage.resize(340, 400);
     stage.show();
-    const auto settled = [&] {
-        const auto tweens = hint->findChildren<Tween *>();
-        return std::none_of(tweens.begin(), tweens.end(), [](const Tween *t) { return t->running(); });
-    };
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow() && settled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow() && settled(*hint); }, 5000));
     // What the window shows: its backing store, as painted.
     const auto shown = [&stage] {
         stage.repaint();
         const QPaintDevice *device = stage.backingStore()->paintDevice();
         return device->devType() == QInternal::Image ? static_cast<const QImage *>(device)->copy() : QImage();
-    };
-    const auto between = [](const QColor &c, const QColor &a, const QColor &b) {
-        const auto in = [](int v, int x, int y) { return v >= std::min(x, y) - 3 && v <= std::max(x, y) + 3; };
-        return in(c.red(), a.red(), b.red()) && in(c.green(), a.green(), b.green()) && in(c.blue(), a.blue(), b.blue());
     };
     for (const QColor &content : {upper, lower}) {
         if (content == lower) {
