@@ -99,7 +99,7 @@ protected:
         if (top > 0)
             m_viewport->render(painter, QPoint(0, 0), QRegion(0, 0, bounds.width(), top), QWidget::DrawChildren);
         const QRect strip(0, top, bounds.width(), bounds.height() - top);
-        const qreal dpr = painter->device()->devicePixelRatioF();
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : m_viewport->devicePixelRatioF();
         const QSize stripSize = (QSizeF(strip.size()) * dpr).toSize();
         if (!stripSize.isEmpty()) {
             if (m_strip.size() != stripSize)
