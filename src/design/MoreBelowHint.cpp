@@ -73,12 +73,20 @@ protected:
 };
 
 // Fades the bottom of what a viewport draws (its rows and their background) towards transparency.
-// The viewport is rendered in its own coordinates, so that it comes out the same on screen and in
-// grabbed pictures.
+// Drawn from a picture of the viewport in its own coordinates, so that it comes out the same on
+// screen and in grabbed pictures.
 class MoreBelowFade : public QGraphicsEffect {
 public:
     explicit MoreBelowFade(QWidget *viewport) : QGraphicsEffect(viewport), m_viewport(viewport) {}
     qreal shown = 0;
+
+    // Takes the memory of the viewport's picture ahead of its paint, on a turn of its own: filling
+    // fresh memory the size of a list costs a first paint several milliseconds.
+    void prepare()
+    {
+        if (shown > 0)
+            pictureMemory(m_viewport->devicePixelRatioF());
+    }
 
 protected:
     void draw(QPainter *painter) override
@@ -87,45 +95,61 @@ protected:
             drawSource(painter);
             return;
         }
-        const QRect bounds = m_viewport->rect();
-        const int band = std::min(MoreBelowHint::bandHeight, bounds.height());
-        const int top = std::max(0, bounds.height() - band - MoreBelowHint::fadeHeight);
+        // The viewport's own picture, drawn into memory kept from paint to paint (the effect's
+        // source picture is new memory at each paint).
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : m_viewport->devicePixelRatioF();
+        QPixmap &picture = pictureMemory(dpr);
+        picture.fill(Qt::transparent);
+        m_viewport->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QSizeF bounds = QSizeF(picture.size()) / dpr;
+        const qreal band = std::min<qreal>(MoreBelowHint::bandHeight, bounds.height());
+        const qreal top = std::max<qreal>(0, bounds.height() - band - MoreBelowHint::fadeHeight);
+        // Above the fade the picture is drawn as it is; only the rows below go through a picture
+        // of their own, kept too.
+        const int firstRow = std::clamp(int(std::floor(top * dpr)), 0, picture.height());
         painter->save();
         // Over what is already drawn, whatever mode the painter was left in.
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        // Above the fade the rows are drawn straight, as without the effect: only the rows of the
-        // fade go through a picture, kept from paint to paint (a picture of the whole viewport
-        // was fresh memory the size of a list at each paint).
-        if (top > 0)
-            m_viewport->render(painter, QPoint(0, 0), QRegion(0, 0, bounds.width(), top), QWidget::DrawChildren);
-        const QRect strip(0, top, bounds.width(), bounds.height() - top);
-        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : m_viewport->devicePixelRatioF();
-        const QSize stripSize = (QSizeF(strip.size()) * dpr).toSize();
+        if (firstRow > 0)
+            painter->drawPixmap(QPointF(0, 0), picture, QRectF(0, 0, picture.width(), firstRow));
+        const QSize stripSize(picture.width(), picture.height() - firstRow);
         if (!stripSize.isEmpty()) {
             if (m_strip.size() != stripSize)
                 m_strip = QImage(stripSize, QImage::Format_ARGB32_Premultiplied);
             m_strip.setDevicePixelRatio(dpr);
-            m_strip.fill(Qt::transparent);
-            m_viewport->render(&m_strip, QPoint(0, 0), QRegion(strip), QWidget::DrawChildren);
             {
                 QPainter mask(&m_strip);
+                mask.setCompositionMode(QPainter::CompositionMode_Source);
+                mask.drawPixmap(QPointF(0, 0), picture, QRectF(0, firstRow, stripSize.width(), stripSize.height()));
                 mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                mask.translate(0, -firstRow / dpr);
                 QColor end(Qt::black);
                 end.setAlphaF(float(1.0 - shown));
-                const int fade = strip.height() - band;
-                QLinearGradient gradient(0, 0, 0, fade);
-                gradient.setColorAt(0, Qt::black);
-                gradient.setColorAt(1, end);
-                mask.fillRect(QRect(0, 0, strip.width(), fade), gradient);
-                mask.fillRect(QRect(0, fade, strip.width(), band), end);
+                QLinearGradient fade(0, top, 0, bounds.height() - band);
+                fade.setColorAt(0, Qt::black);
+                fade.setColorAt(1, end);
+                mask.fillRect(QRectF(0, top, bounds.width(), bounds.height() - band - top), fade);
+                mask.fillRect(QRectF(0, bounds.height() - band, bounds.width(), band), end);
             }
-            painter->drawImage(QPoint(0, top), m_strip);
+            painter->drawImage(QPointF(0, firstRow / dpr), m_strip);
         }
         painter->restore();
     }
 
 private:
+    QPixmap &pictureMemory(qreal dpr)
+    {
+        const QSize size = (QSizeF(m_viewport->size()) * dpr).toSize();
+        if (m_picture.size() != size || m_picture.devicePixelRatio() != dpr) {
+            m_picture = QPixmap(size);
+            m_picture.setDevicePixelRatio(dpr);
+            m_picture.fill(Qt::transparent);
+        }
+        return m_picture;
+    }
+
     QWidget *m_viewport;
+    QPixmap m_picture;
     QImage m_strip;
 };
 
@@ -281,6 +305,7 @@ void MoreBelowHint::applyFade()
         viewport->setGraphicsEffect(fade);
     }
     fade->shown = shown;
+    fade->prepare();
     fade->update();
 }
 
