@@ -1,6 +1,7 @@
 #include "design/MoreBelowHint.h"
 
 #include "design/Icons.h"
+#include "design/PictureMemory.h"
 #include "design/Presence.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -26,6 +27,12 @@ namespace {
 constexpr qreal kChevronSide = 10;
 constexpr qreal kChevronGap = 4;
 constexpr qreal kBorderWidth = 1;
+
+// A viewport filling its own opaque background fades through a gradient into that colour.
+bool paintsOpaque(const QWidget *viewport)
+{
+    return viewport->autoFillBackground() && viewport->palette().color(viewport->backgroundRole()).alpha() == 255;
+}
 
 } // namespace
 
@@ -74,19 +81,12 @@ protected:
 
 // Fades the bottom of what a viewport draws (its rows and their background) towards transparency.
 // Drawn from a picture of the viewport in its own coordinates, so that it comes out the same on
-// screen and in grabbed pictures.
+// screen and in grabbed pictures. The pictures are drawn in memory kept for them (PictureMemory),
+// written ahead when the hint is placed.
 class MoreBelowFade : public QGraphicsEffect {
 public:
     explicit MoreBelowFade(QWidget *viewport) : QGraphicsEffect(viewport), m_viewport(viewport) {}
     qreal shown = 0;
-
-    // Takes the memory of the viewport's picture ahead of its paint, on a turn of its own: filling
-    // fresh memory the size of a list costs a first paint several milliseconds.
-    void prepare()
-    {
-        if (shown > 0)
-            pictureMemory(m_viewport->devicePixelRatioF());
-    }
 
 protected:
     void draw(QPainter *painter) override
@@ -95,32 +95,32 @@ protected:
             drawSource(painter);
             return;
         }
-        // The viewport's own picture, drawn into memory kept from paint to paint (the effect's
-        // source picture is new memory at each paint).
+        // The viewport's own picture (the effect's source picture would be new memory at each paint).
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : m_viewport->devicePixelRatioF();
-        QPixmap &picture = pictureMemory(dpr);
-        picture.fill(Qt::transparent);
+        PictureMemory &memory = PictureMemory::forInterface();
+        PictureMemory::Picture whole = memory.take((QSizeF(m_viewport->size()) * dpr).toSize(), dpr);
+        QImage &picture = whole.image();
+        if (picture.isNull())
+            return;
         m_viewport->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
         const QSizeF bounds = QSizeF(picture.size()) / dpr;
         const qreal band = std::min<qreal>(MoreBelowHint::bandHeight, bounds.height());
         const qreal top = std::max<qreal>(0, bounds.height() - band - MoreBelowHint::fadeHeight);
         // Above the fade the picture is drawn as it is; only the rows below go through a picture
-        // of their own, kept too.
+        // of their own.
         const int firstRow = std::clamp(int(std::floor(top * dpr)), 0, picture.height());
         painter->save();
         // Over what is already drawn, whatever mode the painter was left in.
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (firstRow > 0)
-            painter->drawPixmap(QPointF(0, 0), picture, QRectF(0, 0, picture.width(), firstRow));
-        const QSize stripSize(picture.width(), picture.height() - firstRow);
-        if (!stripSize.isEmpty()) {
-            if (m_strip.size() != stripSize)
-                m_strip = QImage(stripSize, QImage::Format_ARGB32_Premultiplied);
-            m_strip.setDevicePixelRatio(dpr);
+            painter->drawImage(QPointF(0, 0), picture, QRectF(0, 0, picture.width(), firstRow));
+        PictureMemory::Picture strip = memory.take(QSize(picture.width(), picture.height() - firstRow), dpr);
+        if (!strip.image().isNull()) {
             {
-                QPainter mask(&m_strip);
+                QPainter mask(&strip.image());
                 mask.setCompositionMode(QPainter::CompositionMode_Source);
-                mask.drawPixmap(QPointF(0, 0), picture, QRectF(0, firstRow, stripSize.width(), stripSize.height()));
+                mask.drawImage(QPointF(0, 0), picture,
+                               QRectF(0, firstRow, strip.image().width(), strip.image().height()));
                 mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
                 mask.translate(0, -firstRow / dpr);
                 QColor end(Qt::black);
@@ -131,26 +131,13 @@ protected:
                 mask.fillRect(QRectF(0, top, bounds.width(), bounds.height() - band - top), fade);
                 mask.fillRect(QRectF(0, bounds.height() - band, bounds.width(), band), end);
             }
-            painter->drawImage(QPointF(0, firstRow / dpr), m_strip);
+            painter->drawImage(QPointF(0, firstRow / dpr), strip.image());
         }
         painter->restore();
     }
 
 private:
-    QPixmap &pictureMemory(qreal dpr)
-    {
-        const QSize size = (QSizeF(m_viewport->size()) * dpr).toSize();
-        if (m_picture.size() != size || m_picture.devicePixelRatio() != dpr) {
-            m_picture = QPixmap(size);
-            m_picture.setDevicePixelRatio(dpr);
-            m_picture.fill(Qt::transparent);
-        }
-        return m_picture;
-    }
-
     QWidget *m_viewport;
-    QPixmap m_picture;
-    QImage m_strip;
 };
 
 // Over a viewport that paints its own opaque background (a card's body), the same fade is a
@@ -277,6 +264,13 @@ void MoreBelowHint::place()
     m_edge->setGeometry(viewport.left(), viewport.bottom() + 1 - fade, viewport.width(), fade);
     m_edge->raise();
     m_capsule->raise();
+    // The memory a see-through viewport's fade draws in, written as the hint is placed rather
+    // than in a frame of its motion.
+    const QWidget *drawn = m_area->viewport();
+    if (!paintsOpaque(drawn)) {
+        const QSize pixels = (QSizeF(drawn->size()) * drawn->devicePixelRatioF()).toSize();
+        PictureMemory::forInterface().reserve({pixels, QSize(pixels.width(), fadeHeight + bandHeight + 1)});
+    }
     applyFade();
 }
 
@@ -287,7 +281,7 @@ void MoreBelowHint::applyFade()
     QWidget *viewport = m_area->viewport();
     const qreal shown = std::clamp(m_shown->real(), 0.0, 1.0); // the spring may overshoot
     const QColor background = viewport->palette().color(viewport->backgroundRole());
-    const bool opaque = viewport->autoFillBackground() && background.alpha() == 255;
+    const bool opaque = paintsOpaque(viewport);
     // An opaque viewport: a gradient into its colour over the edge.
     m_edge->color = background;
     m_edge->shown = opaque ? shown : 0;
@@ -305,7 +299,6 @@ void MoreBelowHint::applyFade()
         viewport->setGraphicsEffect(fade);
     }
     fade->shown = shown;
-    fade->prepare();
     fade->update();
 }
 
