@@ -35,7 +35,12 @@ SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicLis
     m_layOutTimer.setSingleShot(true);
     m_layOutTimer.setInterval(0);
     connect(&m_layOutTimer, &QTimer::timeout, this, [this] {
-        if (!isVisible())
+        if (isVisible())
+            return;
+        // One turn each: started from this one, the next comes after the frames due meanwhile.
+        if (makeDetailRest())
+            m_layOutTimer.start();
+        else
             design::layOutHidden(*this);
     });
     m_quietTimer.setSingleShot(true);
@@ -111,8 +116,8 @@ void SectionScreen::detailTurn()
     m_catchUpTimer.stop();
     showTopics(true, false);
     placeChildren();
-    // What the next key needs comes at the turn after. A screen made ahead, still hidden, lays
-    // out what the detail made on that turn, not in the one it shows.
+    // What the next key needs comes at the turn after. A screen made ahead, still hidden, makes
+    // what the detail left and lays out what it made on the turns after, not in the one it shows.
     if (isVisible())
         m_quietTimer.start(0);
     else
@@ -147,8 +152,11 @@ int SectionScreen::quietTime()
 void SectionScreen::catchUp()
 {
     // The detail's turn, still to come, shows the topics in place itself.
-    if (m_behind && !m_detailTimer.isActive())
-        refresh();
+    if (!m_behind || m_detailTimer.isActive())
+        return;
+    refresh();
+    if (!isVisible())
+        m_layOutTimer.start();
 }
 
 void SectionScreen::startAfresh()

@@ -37,8 +37,9 @@ namespace pelko::ui::common {
 //   list, the waiting state kept until they are in), the detail on the turn after.
 // - The content area keeps the screen alive, hidden while another section shows. Hidden, it
 //   follows the store on a turn of its own after each burst of changes (changed()), without any
-//   motion and without taking the keyboard, so that showing it again only shows it; a screen
-//   left for another section starts afresh (no selection, the list at its top), as a new one would.
+//   motion and without taking the keyboard, so that showing it again only shows it: what its
+//   detail leaves for later (makeDetailRest()) and the layout each come on a turn of their own
+//   after. A screen left for another section starts afresh (no selection, the list at its top), as a new one would.
 // - On show and quiet, it prepares what the next key needs (prepareAhead()): at the turn after its
 //   detail first came, then each time it was quiet for quietMs.
 class SectionScreen : public QWidget {
@@ -90,6 +91,9 @@ protected:
     virtual void topicsArrived() {}
     // Work done ahead of the next key while the screen is on show and quiet.
     virtual void prepareAhead() {}
+    // What the detail of a hidden screen leaves for a turn of its own (the inspector's reading);
+    // false when it left nothing.
+    virtual bool makeDetailRest() { return false; }
     // Back to the top of the list (starting afresh).
     virtual void scrollToTop() {}
 
@@ -132,7 +136,9 @@ private:
     QTimer m_detailTimer; // the detail's turn: a timer, so that the frames due meanwhile come first
     QTimer m_catchUpTimer;
     QTimer m_quietTimer;
-    QTimer m_layOutTimer; // lays out, hidden, what the detail turn made
+    // Hidden, the turns after the detail's or a catch-up: what the detail left, then the layout of
+    // what they made.
+    QTimer m_layOutTimer;
 };
 
 } // namespace pelko::ui::common

@@ -154,6 +154,11 @@ QList<design::PictureFade *> InspectorScreen::fades() const
     return moving;
 }
 
+bool InspectorScreen::makeDetailRest()
+{
+    return m_inspector && m_inspector->makeDueBody();
+}
+
 void InspectorScreen::placeChildren()
 {
     const bool reading = m_card != nullptr;

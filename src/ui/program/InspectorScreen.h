@@ -68,6 +68,8 @@ protected:
     // Browse mode shows the list column and the inspector; reading mode the card, its bar and the
     // hint line under it.
     void placeChildren() override;
+    // The inspector's reading, put off while the screen is hidden.
+    bool makeDetailRest() override;
     // How many topics Page Up (`direction` -1) and Page Down (1) move by: a screenful of the list.
     virtual int pageRows(int direction) const
     {

@@ -319,9 +319,10 @@ TEST(TopicInspector, aPanelMadeHiddenMakesItsBodyOnceItShows)
     EXPECT_EQ(inspector->grab().toImage(), atOnce.inspector->grab().toImage());
 }
 
-// A panel shown inside a window still hidden (a screen made ahead of its turn) makes its body
-// when it is shown, at its width, and the window showing later makes nothing again.
-TEST(TopicInspector, aPanelShownInAHiddenWindowMakesItsBodyThenNotAgain)
+// A panel shown inside a window still hidden (a screen made ahead of its turn) makes its body when
+// asked, on a turn of the screen's own, at its width; the changes meanwhile wait for the next ask
+// or the window's show, and the window showing makes only what waited.
+TEST(TopicInspector, aPanelShownInAHiddenWindowMakesItsBodyWhenAskedOrWhenTheWindowShows)
 {
     const Topic kept = test::judgedTopic(QStringLiteral("Mis de côté"), 7, TopicStatus::reserve);
     Panel atOnce({kept});
@@ -333,19 +334,27 @@ TEST(TopicInspector, aPanelShownInAHiddenWindowMakesItsBodyThenNotAgain)
     auto *inspector = new TopicInspector(ctx, kept.id, std::nullopt, &window);
     inspector->setGeometry(atOnce.inspector->geometry());
     QSignalSpy made(inspector, &TopicInspector::bodyChanged);
-    EXPECT_EQ(inspector->bodyWidget(), nullptr);
+    EXPECT_FALSE(inspector->makeDueBody()) << "not shown yet: it has no place to be made at";
     inspector->show();
     EXPECT_FALSE(inspector->isVisible());
-    EXPECT_EQ(made.count(), 1) << "made when shown, though its window is not";
+    EXPECT_EQ(made.count(), 0) << "shown in a hidden window, it waits to be asked";
+    EXPECT_TRUE(inspector->makeDueBody());
+    EXPECT_EQ(made.count(), 1);
     ASSERT_TRUE(inspector->bodyWidget());
+    EXPECT_FALSE(inspector->makeDueBody()) << "nothing due any more";
     ctx.topics.modify(kept.id, [](Topic &t) { t.score = 9; });
-    EXPECT_EQ(made.count(), 2) << "a change while the window is hidden makes it again at once";
     ctx.topics.modify(kept.id, [](Topic &t) { t.score = 7; });
+    EXPECT_EQ(made.count(), 1) << "the changes while the window is hidden wait too";
     window.show();
     test::settle(window);
-    EXPECT_EQ(made.count(), 3) << "the window showing makes nothing more";
+    EXPECT_EQ(made.count(), 2) << "the window showing makes what waited, once";
+    EXPECT_EQ(inspector->topic()->score, 7);
     EXPECT_EQ(inspector->bodyWidget()->width(), inspector->scrollArea()->viewport()->width());
     EXPECT_EQ(inspector->grab().toImage(), atOnce.inspector->grab().toImage());
+    window.hide();
+    window.show();
+    test::settle(window);
+    EXPECT_EQ(made.count(), 2) << "showing again with nothing due makes nothing";
 }
 
 QWidget *actionsFor(const app::AppContext &context)

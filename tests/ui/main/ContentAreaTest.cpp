@@ -879,9 +879,10 @@ TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSw
     EXPECT_EQ(resizes.inSwap, 0) << "widgets of the screen learnt their size as it showed";
 }
 
-// A list screen made ahead, hidden, lays out what its detail's turn made: the inspector comes with
-// the rows, which at tens of thousands of topics come from another thread after the fade's turn
-// that laid the screen out. Nothing of it waits for the screen's show to learn its size.
+// A list screen made ahead, hidden, makes its inspector's reading and lays out what its detail made,
+// on turns after the detail's: the inspector comes with the rows, which at tens of thousands of topics
+// come from another thread after the fade's turn that laid the screen out. Nothing of it waits for
+// the screen's show to be made or to learn its size.
 TEST_F(ContentAreaTest, AHiddenScreenLaysOutWhatItsDetailMade)
 {
     ctx.addTopics(threeInEachList());
@@ -903,7 +904,8 @@ TEST_F(ContentAreaTest, AHiddenScreenLaysOutWhatItsDetailMade)
         return names;
     };
     ASSERT_TRUE(test::waitFor([&] { return screen->findChild<ui::common::TopicInspector *>() != nullptr; }));
-    EXPECT_TRUE(test::waitFor([&] { return waiting().isEmpty(); }))
+    auto *inspector = screen->findChild<ui::common::TopicInspector *>();
+    EXPECT_TRUE(test::waitFor([&] { return inspector->bodyWidget() && waiting().isEmpty(); }))
         << "waiting for the show to learn their size: " << waiting().join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(screen->isHidden());
 }

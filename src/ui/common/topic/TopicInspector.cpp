@@ -209,19 +209,18 @@ void TopicInspector::refresh()
     rebuildBody(otherTopic || briefArrived);
 }
 
-bool TopicInspector::bodyCanBeMade() const
-{
-    // Visible, or shown itself inside a screen still hidden: either way placed at its width.
-    return isVisible() || (testAttribute(Qt::WA_WState_ExplicitShowHide) && !isHidden());
-}
-
 void TopicInspector::rebuildBody(bool fromTop)
 {
-    if (!bodyCanBeMade()) {
+    if (!isVisible()) {
         m_bodyDueFromTop = (m_bodyDue && m_bodyDueFromTop) || fromTop;
         m_bodyDue = true;
         return;
     }
+    placeBody(fromTop);
+}
+
+void TopicInspector::placeBody(bool fromTop)
+{
     QScrollBar *bar = m_scroll->verticalScrollBar();
     const int position = fromTop ? 0 : bar->value();
     if (QWidget *old = m_scroll->takeWidget()) {
@@ -309,19 +308,21 @@ void TopicInspector::paintEvent(QPaintEvent *)
     CardBackground::paint(painter, *this);
 }
 
-void TopicInspector::setVisible(bool visible)
+void TopicInspector::showEvent(QShowEvent *event)
 {
-    QWidget::setVisible(visible);
-    if (visible)
-        makeDueBody();
+    QWidget::showEvent(event);
+    if (std::exchange(m_bodyDue, false))
+        placeBody(std::exchange(m_bodyDueFromTop, false));
 }
 
-void TopicInspector::makeDueBody()
+bool TopicInspector::makeDueBody()
 {
-    if (!m_bodyDue || !bodyCanBeMade())
-        return;
+    // Shown and placed, inside a screen that is not on show yet.
+    if (!m_bodyDue || !testAttribute(Qt::WA_WState_ExplicitShowHide) || isHidden())
+        return false;
     m_bodyDue = false;
-    rebuildBody(std::exchange(m_bodyDueFromTop, false));
+    placeBody(std::exchange(m_bodyDueFromTop, false));
+    return true;
 }
 
 void TopicInspector::changeEvent(QEvent *event)

@@ -65,9 +65,11 @@ public:
     QWidget *bottomFade() const { return m_fade; }
     QWidget *bodyWidget() const;
 
-    // The body is made when the panel is shown (its place given before), whether or not the
-    // screen around it is on show: its texts laid out once, at its own width.
-    void setVisible(bool visible) override;
+    // The body is made while the panel is on show. Inside a screen still hidden it waits, for the
+    // screen to show or for makeDueBody(): its texts are laid out once, at the panel's width.
+    // Makes the body put off while the screen was hidden, once the panel was shown and placed in
+    // it; false when none was due.
+    bool makeDueBody();
 
 signals:
     // The body was built anew (another kind, or the same kind for a changed topic).
@@ -76,16 +78,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeFade();
     void makeHeader(const Topic &topic);
     void refresh();
+    // Makes the body now, or once the panel is on show.
     void rebuildBody(bool fromTop);
-    // Makes the body put off until the panel was shown.
-    void makeDueBody();
-    bool bodyCanBeMade() const;
+    void placeBody(bool fromTop);
     QWidget *makeBody(const Topic &topic, Body body);
     QWidget *makeSummary(const Topic &topic);
     void makeScrollArea();
@@ -101,8 +103,8 @@ private:
     QWidget *m_divider = nullptr;
     QWidget *m_actionArea = nullptr;
     QPointer<QWidget> m_actions;
-    // The body waits for the panel to be shown (setVisible). From the top when any of the changes
-    // meanwhile asked for it.
+    // The body waits for the panel to be on show, or to be asked for. From the top when any of the
+    // changes meanwhile asked for it.
     bool m_bodyDue = false;
     bool m_bodyDueFromTop = false;
 };
