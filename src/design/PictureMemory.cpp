@@ -49,7 +49,7 @@ PictureMemory::Picture PictureMemory::take(QSize pixels, qreal ratio)
     Block &block = blockFor(bytesOf(pixels));
     block.held = true;
     block.written = true;
-    QImage image(block.bytes.get(), pixels.width(), pixels.height(), pixels.width() * 4,
+    QImage image(block.bytes.get(), pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4,
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
