@@ -1,7 +1,5 @@
 #include "design/PictureMemory.h"
 
-#include <QtGlobal>
-
 #include <cstring>
 #include <utility>
 
@@ -59,7 +57,7 @@ PictureMemory::Picture PictureMemory::take(QSize pixels, qreal ratio)
 void PictureMemory::reserve(std::initializer_list<QSize> pictures)
 {
     // Each picture of the set in a block of its own, as if taken one inside the other.
-    std::vector<Picture> held;
+    std::vector<Block *> set;
     for (const QSize pixels : pictures) {
         const qsizetype bytes = bytesOf(pixels);
         if (bytes == 0)
@@ -70,8 +68,10 @@ void PictureMemory::reserve(std::initializer_list<QSize> pictures)
             block.written = true;
         }
         block.held = true;
-        held.push_back(Picture(&block.held, QImage()));
+        set.push_back(&block);
     }
+    for (Block *block : set)
+        block->held = false;
 }
 
 qsizetype PictureMemory::kept() const

@@ -39,7 +39,8 @@ namespace pelko::ui::common {
 //   follows the store on a turn of its own after each burst of changes (changed()), without any
 //   motion and without taking the keyboard, so that showing it again only shows it: what its
 //   detail leaves for later (makeDetailRest()) and the layout each come on a turn of their own
-//   after. A screen left for another section starts afresh (no selection, the list at its top), as a new one would.
+//   after. A screen left for another section starts afresh (no selection, the list at its top),
+//   as a new one would.
 // - On show and quiet, it prepares what the next key needs (prepareAhead()): at the turn after its
 //   detail first came, then each time it was quiet for quietMs.
 class SectionScreen : public QWidget {

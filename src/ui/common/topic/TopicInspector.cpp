@@ -311,16 +311,21 @@ void TopicInspector::paintEvent(QPaintEvent *)
 void TopicInspector::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (std::exchange(m_bodyDue, false))
-        placeBody(std::exchange(m_bodyDueFromTop, false));
+    placeDueBody();
 }
 
 bool TopicInspector::makeDueBody()
 {
     // Shown and placed, inside a screen that is not on show yet.
-    if (!m_bodyDue || !testAttribute(Qt::WA_WState_ExplicitShowHide) || isHidden())
+    if (!testAttribute(Qt::WA_WState_ExplicitShowHide) || isHidden())
         return false;
-    m_bodyDue = false;
+    return placeDueBody();
+}
+
+bool TopicInspector::placeDueBody()
+{
+    if (!std::exchange(m_bodyDue, false))
+        return false;
     placeBody(std::exchange(m_bodyDueFromTop, false));
     return true;
 }

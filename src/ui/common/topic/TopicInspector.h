@@ -67,7 +67,8 @@ public:
 
     // The body is made while the panel is on show. Inside a screen still hidden it waits, for the
     // screen to show or for makeDueBody(): its texts are laid out once, at the panel's width.
-    // Makes the body put off while the screen was hidden, once the panel was shown and placed in
+
+    // Makes the body put off while the screen is hidden, once the panel was shown and placed in
     // it; false when none was due.
     bool makeDueBody();
 
@@ -88,6 +89,8 @@ private:
     // Makes the body now, or once the panel is on show.
     void rebuildBody(bool fromTop);
     void placeBody(bool fromTop);
+    // Makes the body put off, if any.
+    bool placeDueBody();
     QWidget *makeBody(const Topic &topic, Body body);
     QWidget *makeSummary(const Topic &topic);
     void makeScrollArea();
