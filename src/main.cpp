@@ -80,7 +80,8 @@ int main(int argc, char **argv)
     case platform::SingleInstance::Role::primary: break;
     }
     // This process alone writes the store from now on: what writes cut short left beside it goes.
-    TopicFileWriter::clearInterruptedWrites(TopicFileSync::defaultFilePath());
+    const TopicFileWriter::Leftovers leftovers =
+        TopicFileWriter::clearInterruptedWrites(TopicFileSync::defaultFilePath());
 
     {
         const base::IniKeyValueStore settings;
@@ -95,6 +96,8 @@ int main(int argc, char **argv)
     const app::AppContext &context = services.context();
     app::WidgetPublisher widget(context.group, context.clock);
     app::PelkoApplication pelko(context, services.writers(), scenes, desktop, notifications);
+    // What the cleanup kept aside or put back is said once the banners can say it.
+    services.writers().topicFile.tellLeftovers(leftovers);
     pelko.setWidgetPublisher([&](bool searching) {
         widget.publish(context.topics, context.preferences, searching, context.engine.lastSearch());
     });

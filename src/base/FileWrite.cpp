@@ -30,6 +30,31 @@ Failure failureOf(const QFileDevice &file)
     return {text, false};
 }
 
+Failure failureOfSystem(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return {Strings::tr("Plus de place sur le disque"), true};
+    case EACCES:
+    case EPERM: return {Strings::tr("Pelko n'a pas le droit d'écrire à cet endroit"), false};
+    case EROFS: return {Strings::tr("Le disque est en lecture seule"), false};
+    case EIO: return {Strings::tr("Le disque a signalé une erreur de lecture ou d'écriture"), false};
+    case ENOENT:
+    case ENOTDIR: return {Strings::tr("Le dossier des données n'existe plus à cet endroit"), false};
+    case ENAMETOOLONG:
+    case ELOOP: return {Strings::tr("Le chemin du fichier n'est pas utilisable"), false};
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM: return {Strings::tr("Le système manque de ressources pour ouvrir le fichier"), false};
+    case 0: return {Strings::tr("Écriture interrompue sans raison donnée par le système"), false};
+    default: {
+        const char *name = strerrorname_np(error);
+        return {Strings::tr("Erreur du système (%1)").arg(name ? QString::fromLatin1(name) : QString::number(error)),
+                false};
+    }
+    }
+}
+
 std::optional<Failure> writeAll(QFileDevice &file, const QByteArray &bytes)
 {
     qint64 written = 0;

@@ -24,6 +24,8 @@ struct Failure {
 std::optional<Failure> writeAll(QFileDevice &file, const QByteArray &bytes);
 // Why the last operation on `file` failed.
 Failure failureOf(const QFileDevice &file);
+// A system call's failure (its errno) in the person's words, never the system's English text.
+Failure failureOfSystem(int error);
 // Writes `bytes` to `path` at once through a temporary file that replaces it
 // (QSaveFile). Nothing on success, else why not; nothing is left half-written.
 std::optional<Failure> replace(const QString &path, const QByteArray &bytes);

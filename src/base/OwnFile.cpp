@@ -1,11 +1,15 @@
 #include "base/OwnFile.h"
 
+#include "base/FileCalls.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace sys = pelko::base::FileCalls;
 
 namespace pelko::base::OwnFile {
 
@@ -37,7 +41,10 @@ Opened open(const QString &path, qint64 maxBytes, Links links)
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (links == Links::refuse)
         flags |= O_NOFOLLOW;
-    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    int fd = -1;
+    do
+        fd = sys::open(QFile::encodeName(path).constData(), flags);
+    while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
@@ -52,9 +59,9 @@ Opened open(const QString &path, qint64 maxBytes, Links links)
         return opened;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    if (sys::fstat(fd, &info) != 0) {
         opened.reason = systemText(errno);
-        ::close(fd);
+        sys::close(fd);
         return opened;
     }
     opened.info = info;
@@ -70,8 +77,8 @@ Opened open(const QString &path, qint64 maxBytes, Links links)
             QStringLiteral("%1 bytes, more than the %2 it may hold").arg(qint64(info.st_size)).arg(maxBytes);
     } else {
         // A regular file: reading it never waits for a writer, so it may block as usual.
-        const int status = ::fcntl(fd, F_GETFL);
-        if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+        const int status = sys::fcntl(fd, F_GETFL);
+        if (status == -1 || sys::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
             opened.reason = systemText(errno);
         } else {
             opened.descriptor = fd;
@@ -79,7 +86,7 @@ Opened open(const QString &path, qint64 maxBytes, Links links)
             return opened;
         }
     }
-    ::close(fd);
+    sys::close(fd);
     return opened;
 }
 
@@ -99,7 +106,7 @@ Read readOpened(const Opened &opened, qint64 maxBytes)
             // At its size when opened: one more byte says whether it grew, without making the
             // whole buffer anew only to find its end.
             char probe = 0;
-            const ssize_t more = ::pread(opened.descriptor, &probe, 1, off_t(at));
+            const ssize_t more = sys::pread(opened.descriptor, &probe, 1, off_t(at));
             if (more < 0 && errno == EINTR)
                 continue;
             if (more == 0)
@@ -112,7 +119,7 @@ Read readOpened(const Opened &opened, qint64 maxBytes)
             // Grown since it was opened: read on, by steps, until its end or past the bound.
             bytes.resize(at + std::min<qint64>(qint64(1) << 16, maxBytes + 1 - at));
         }
-        const ssize_t got = ::pread(opened.descriptor, bytes.data() + at, size_t(bytes.size() - at), off_t(at));
+        const ssize_t got = sys::pread(opened.descriptor, bytes.data() + at, size_t(bytes.size() - at), off_t(at));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -134,7 +141,7 @@ Read read(const QString &path, qint64 maxBytes, Links links)
     const Opened opened = open(path, maxBytes, links);
     Read result = readOpened(opened, maxBytes);
     if (opened.ok())
-        ::close(opened.descriptor);
+        sys::close(opened.descriptor);
     return result;
 }
 

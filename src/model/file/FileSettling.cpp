@@ -1,5 +1,7 @@
 #include "model/file/FileSettling.h"
 
+#include "base/FileCalls.h"
+
 #include <QFile>
 
 #include <chrono>
@@ -7,6 +9,8 @@
 
 #include <sys/stat.h>
 #include <time.h>
+
+namespace sys = pelko::base::FileCalls;
 
 namespace pelko::FileSettling {
 
@@ -29,7 +33,7 @@ constexpr int kLooksPerSettle = 6;
 Look look(const QString &path)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (sys::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
     if (!S_ISREG(info.st_mode))
         return {Look::Kind::other, {}};
@@ -44,21 +48,27 @@ bool atRest(const QString &path, const TopicFileWriter::Stamp &read)
     return read.exists && now == read && systemNow() - now.changed >= kSettleNs;
 }
 
-Look waitUntilStill(const QString &path, const std::atomic<bool> &stop)
+Settled waitUntilStill(const QString &path, const std::atomic<bool> &stop, int longestMs)
 {
-    Look last = look(path);
-    auto stillSince = std::chrono::steady_clock::now();
+    Settled settled;
+    static_cast<Look &>(settled) = look(path);
+    const auto begun = std::chrono::steady_clock::now();
+    auto stillSince = begun;
     while (!stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(settleMs / kLooksPerSettle));
         const Look now = look(path);
-        if (!(now == last)) {
-            last = now;
-            stillSince = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - stillSince >= std::chrono::milliseconds(settleMs)) {
+        const auto at = std::chrono::steady_clock::now();
+        if (!(now == static_cast<const Look &>(settled))) {
+            static_cast<Look &>(settled) = now;
+            stillSince = at;
+        } else if (at - stillSince >= std::chrono::milliseconds(settleMs)) {
+            settled.still = true;
             break;
         }
+        if (at - begun >= std::chrono::milliseconds(longestMs))
+            break;
     }
-    return last;
+    return settled;
 }
 
 } // namespace pelko::FileSettling

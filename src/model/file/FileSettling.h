@@ -35,9 +35,18 @@ Look look(const QString &path);
 // Whether the file at `path` is still the one `read` stamps and has not changed for settleMs.
 bool atRest(const QString &path, const TopicFileWriter::Stamp &read);
 
+// How long a start waits at most for a file another program writes before it says so (and goes on
+// waiting, out of the person's way).
+constexpr int longestWaitMs = 10'000;
+
+// What stands at a path once waited for: `still` when it stayed the same across settleMs.
+struct Settled : Look {
+    bool still = false;
+};
+
 // Waits until what stands at `path` stays the same across settleMs (looked at a few times in
-// between), or until `stop` is set; what stands there then.
-Look waitUntilStill(const QString &path, const std::atomic<bool> &stop);
+// between), until `stop` is set, or for `longestMs` at most; what stands there then.
+Settled waitUntilStill(const QString &path, const std::atomic<bool> &stop, int longestMs = longestWaitMs);
 
 } // namespace FileSettling
 } // namespace pelko

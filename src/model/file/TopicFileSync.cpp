@@ -1,5 +1,6 @@
 #include "model/file/TopicFileSync.h"
 
+#include "base/FileCalls.h"
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "model/DemoData.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -31,6 +33,8 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #endif
+
+namespace sys = pelko::base::FileCalls;
 
 namespace pelko {
 
@@ -57,7 +61,7 @@ std::optional<QString> linkedFile(const QString &path)
     QString at = QFileInfo(path).absoluteFilePath();
     for (int depth = 0; depth < 16; ++depth) {
         struct stat info {};
-        if (::lstat(QFile::encodeName(at).constData(), &info) != 0)
+        if (sys::lstat(QFile::encodeName(at).constData(), &info) != 0)
             return std::nullopt;
         if (!S_ISLNK(info.st_mode)) {
             if (depth > 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
@@ -186,14 +190,29 @@ TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
     QString refusal;
     read.file = TopicFileWriter::OpenFile::open(path, &refusal);
     read.missing = !read.file && errno == ENOENT;
+    // The system would not open it (a disk error): it may be whole, read again once settled.
+    if (!read.file && errno == EIO) {
+        read.cutShort = true;
+        read.refused = true;
+        read.problem = refusal;
+        return read;
+    }
     std::optional<QByteArray> bytes;
     if (read.file) {
         read.stamp = read.file->stamp();
         bytes = read.file->readAll();
+        // Cut and written anew in place while read (what `cp` and many editors do): the bytes
+        // are a mix of two versions, or fewer than the file had when opened.
+        if (!bytes || !read.file->unchanged())
+            read.cutShort = true;
+        if (!bytes)
+            read.refused = errno != 0 && errno != ENODATA;
     }
-    if (!bytes) {
-        read.problem =
-            read.file || refusal.isEmpty() ? QString::fromLocal8Bit(std::strerror(read.file ? EIO : errno)) : refusal;
+    if (!bytes || read.cutShort) {
+        const int error = errno;
+        read.problem = read.cutShort ? (read.refused ? QString::fromLocal8Bit(std::strerror(error))
+                                                     : QStringLiteral("it changed while it was read"))
+                                     : refusal;
         read.file.reset();
         return read;
     }
@@ -257,7 +276,9 @@ void TopicFileSync::readInBackground(std::optional<FileRead> first, std::optiona
                            yieldToInterface();
                            read = readFile(path, vouched, held);
                        }
-                       read = readSettled(path, std::move(read), held, before, *stop);
+                       read = readSettled(path, std::move(read), held, before, *stop, [this] {
+                           QMetaObject::invokeMethod(this, &TopicFileSync::fileBeingWritten, Qt::QueuedConnection);
+                       });
                        held = {}; // let go here, not on the interface thread
                        QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
                        return read;
@@ -268,19 +289,37 @@ bool TopicFileSync::mayBeWritten(const QString &path, const FileRead &read)
 {
     if (FileSettling::look(path).kind == FileSettling::Look::Kind::other)
         return false;
+    if (read.cutShort)
+        return true;
     return read.file ? !FileSettling::atRest(path, read.stamp) : read.missing;
 }
 
 TopicFileSync::FileRead TopicFileSync::readSettled(const QString &path, FileRead read, const QList<Topic> &held,
-                                                   const BeforeRead &before, const std::atomic<bool> &stop)
+                                                   const BeforeRead &before, const std::atomic<bool> &stop,
+                                                   const std::function<void()> &longWait)
 {
-    // A writer that never stops is not waited for beyond a few seconds.
+    // A file at rest that still reads wrong is not read again for ever.
     constexpr int kMostReads = 20;
+    const auto since = std::chrono::steady_clock::now();
+    bool told = false;
     for (int again = 0; again < kMostReads && !read.problem.isEmpty() && !stop && mayBeWritten(path, read); ++again) {
         qCInfo(lcTopics).noquote() << "topics:" << path
                                    << "could not be read while it may be being written; read again once it settles:"
                                    << read.problem;
-        const FileSettling::Look settled = FileSettling::waitUntilStill(path, stop);
+        FileSettling::Settled settled;
+        for (;;) {
+            settled = FileSettling::waitUntilStill(path, stop, FileSettling::longestWaitMs);
+            if (settled.still || stop)
+                break;
+            // Still written after the longest wait: said once, then waited for on.
+            if (!told && longWait)
+                longWait();
+            told = true;
+            qCInfo(lcTopics).noquote()
+                << "topics:" << path << "is still being written after"
+                << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - since).count()
+                << "s";
+        }
         if (stop)
             break;
         if (settled.kind == FileSettling::Look::Kind::absent) {
@@ -333,6 +372,14 @@ void TopicFileSync::compareInBackground()
 
 void TopicFileSync::takeOnItsWay(bool writeOwed)
 {
+    // A file another program keeps writing is not waited for beyond the longest wait: the read
+    // stops waiting and what it has is taken (never written over).
+    if (m_onItsWay.result.wait_for(std::chrono::milliseconds(FileSettling::longestWaitMs)) !=
+        std::future_status::ready) {
+        qCWarning(lcTopics).noquote() << "topics:" << m_filePath
+                                      << "is still being written by another program; it is no longer waited for";
+        *m_onItsWay.stop = true;
+    }
     FileRead read = m_onItsWay.result.get();
     bool recordOnceIn = m_onItsWay.recordOnceIn;
     m_onItsWay = {};
@@ -346,7 +393,7 @@ void TopicFileSync::takeOnItsWay(bool writeOwed)
         if (read.gone)
             takeGone();
         else
-            setAsideUnreadable(read.problem);
+            takeFailedRead(read);
     } else {
         adopt(read.stamp, read.bytes, {}, read.file);
         read.bytes.clear();
@@ -367,6 +414,29 @@ void TopicFileSync::takeOnItsWay(bool writeOwed)
         recordStart(read.stamp, read.asWritten);
 }
 
+void TopicFileSync::takeFailedRead(const FileRead &read)
+{
+    // Only a file read whole that does not decode is known to be unreadable; one the system would
+    // not read, or that was still being written when no longer waited for, may be whole.
+    if (!read.cutShort) {
+        setAsideUnreadable(read.problem);
+        return;
+    }
+    qCWarning(lcTopics).noquote() << "topics: cannot read" << m_filePath << ":" << read.problem
+                                  << "; it is left as it is and not written over";
+    takeWhole(TopicList::prepare({}), {});
+    m_protectedFile = m_filePath;
+    m_protectedError = read.refused
+        ? QCoreApplication::translate("TopicFileSync",
+                                      "Je n’arrive pas à lire ton fichier de sujets (erreur du disque) : "
+                                      "je n’écris pas par-dessus")
+        : QCoreApplication::translate("TopicFileSync",
+                                      "Un autre programme écrit encore ton fichier de sujets : je n’écris "
+                                      "pas par-dessus");
+    setSaveError(m_protectedError);
+    emit saveFailed(m_protectedError);
+}
+
 void TopicFileSync::setAsideUnreadable(const QString &problem)
 {
     qCWarning(lcTopics).noquote() << "topics: cannot read" << m_filePath << ":" << problem;
@@ -381,7 +451,7 @@ void TopicFileSync::setAsideUnreadable(const QString &problem)
         keptAs = base + QStringLiteral("-%1").arg(n);
     const QByteArray from = QFile::encodeName(unreadable);
     const QByteArray to = QFile::encodeName(keptAs);
-    const int renamed = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    const int renamed = sys::moveNoReplace(AT_FDCWD, from.constData(), AT_FDCWD, to.constData());
     const int error = errno;
     if (renamed == 0) {
         qCWarning(lcTopics).noquote() << "topics: kept the unreadable topic file as" << keptAs;
@@ -395,10 +465,10 @@ void TopicFileSync::setAsideUnreadable(const QString &problem)
         adopt({}, {});
     } else {
         m_protectedFile = m_filePath;
+        m_protectedError = unkeptError();
         qCWarning(lcTopics).noquote() << "topics: cannot keep" << m_filePath << "aside; it will not be written over";
-        const QString error = unkeptError();
-        setSaveError(error);
-        emit saveFailed(error);
+        setSaveError(m_protectedError);
+        emit saveFailed(m_protectedError);
     }
 }
 
@@ -407,6 +477,19 @@ void TopicFileSync::takeGone()
     qCWarning(lcTopics).noquote() << "topics:" << m_filePath << "is gone; the list starts empty";
     adopt({}, {});
     takeWhole(TopicList::prepare({}), {});
+}
+
+void TopicFileSync::tellLeftovers(const TopicFileWriter::Leftovers &leftovers)
+{
+    if (!leftovers.restored.isEmpty()) {
+        m_setAsidePath = leftovers.restored;
+        m_setAsideReason = SetAside::putBack;
+        emit topicFileSetAside(leftovers.restored);
+    } else if (!leftovers.kept.isEmpty()) {
+        m_setAsidePath = leftovers.kept.last();
+        m_setAsideReason = SetAside::leftByACutSave;
+        emit topicFileSetAside(leftovers.kept.last());
+    }
 }
 
 void TopicFileSync::load()
@@ -451,7 +534,7 @@ void TopicFileSync::loadAtStart()
 void TopicFileSync::takeRead(FileRead read)
 {
     if (!read.problem.isEmpty()) {
-        setAsideUnreadable(read.problem);
+        takeFailedRead(read);
         return;
     }
     adopt(read.stamp, read.bytes, {}, read.file);
@@ -659,6 +742,11 @@ void TopicFileSync::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray 
 void TopicFileSync::watchFile()
 {
     const QString folder = QFileInfo(m_filePath).absolutePath();
+    // The folder the file is read in is the one written in (see TopicFileWriter::Job::folder).
+    if (!m_folder.exists || m_folderFor != m_filePath) {
+        m_folder = TopicFileWriter::Stamp::of(folder);
+        m_folderFor = m_filePath;
+    }
     QStringList wanted;
     for (const QString &path : {folder, m_filePath}) {
         if (QFileInfo::exists(path))
@@ -689,6 +777,17 @@ void TopicFileSync::checkFile()
     }
     // A file replaced by another one is watched anew.
     watchFile();
+    // A file that could not be read (still being written, or refused by the disk) is read again
+    // once it changes: the list it holds takes the place of the empty one shown meanwhile.
+    if (!m_protectedFile.isEmpty() && m_protectedFile == m_filePath && m_list.isComplete() &&
+        m_list.topics().isEmpty()) {
+        qCInfo(lcTopics).noquote() << "topics:" << m_filePath << "changed; it is read again";
+        m_protectedFile.clear();
+        m_protectedError.clear();
+        setSaveError({});
+        readInBackground(std::nullopt, std::nullopt, true);
+        return;
+    }
     TopicFileWriter::Job job;
     job.kind = TopicFileWriter::Job::Kind::check;
     job.path = m_filePath;
@@ -698,12 +797,14 @@ void TopicFileSync::checkFile()
 
 void TopicFileSync::save()
 {
+    if (m_folderReplaced) {
+        emit saveFailed(m_saveError);
+        return;
+    }
     if (!m_protectedFile.isEmpty() && m_protectedFile == m_filePath && QFileInfo::exists(m_filePath)) {
-        qCWarning(lcTopics).noquote() << "topics: not saved:" << m_filePath
-                                      << "could not be kept aside; it is not written over";
-        const QString error = unkeptError();
-        setSaveError(error);
-        emit saveFailed(error);
+        qCWarning(lcTopics).noquote() << "topics: not saved:" << m_filePath << "is not written over";
+        setSaveError(m_protectedError);
+        emit saveFailed(m_protectedError);
         return;
     }
     const TopicFileLoad::Dos does = m_load.move(TopicFileLoad::Event::saveAsked).does;
@@ -734,6 +835,7 @@ void TopicFileSync::save()
     job.source = m_source;
     job.newSource = ++m_nextSource;
     job.origin = m_origin;
+    job.folder = m_folder;
     planStartRecord(job);
     // Only the topics without a range are copied for the writer (a few changed ones): sharing
     // the whole list would make the next change copy every topic on this thread. The ranges are
@@ -831,7 +933,9 @@ void TopicFileSync::applyResult(const TopicFileWriter::Result &result)
                 << "was changed by another program while changes were waiting to be written; its version is kept as"
                 << result.keptAside;
             m_setAsidePath = result.keptAside;
-            m_setAsideReason = SetAside::changedElsewhere;
+            // Nothing of Pelko's waited when the write was made only to meet their version.
+            m_setAsideReason =
+                result.sequence == m_writeForCheck ? SetAside::changedWhileIdle : SetAside::changedElsewhere;
             emit topicFileSetAside(result.keptAside);
         }
     }
@@ -842,6 +946,8 @@ void TopicFileSync::applyResult(const TopicFileWriter::Result &result)
         }
         return;
     }
+    if (result.folderReplaced && result.path == m_filePath)
+        m_folderReplaced = true;
     qCWarning(lcTopics).noquote() << "topics: cannot save" << result.path << ":" << result.error;
     setSaveError(result.error);
     emit saveFailed(result.error);
@@ -886,6 +992,18 @@ void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
     // write that meets one always does (takeTheirs), so a version brought while Pelko waits is
     // never taken whole over decisions it predates; what it added joins the list, and the copy
     // goes only when nothing of it is lost.
+    // A file that came back while the list stands empty and untouched (it was gone, or never
+    // there) is the list: taken as it is, never met by a write of the empty list first.
+    if (result.sequence == m_sequence && result.theirs && !result.theirs->isEmpty() && m_list.isComplete() &&
+        m_list.topics().isEmpty() && m_touched.isEmpty() && m_gone.isEmpty() && m_protectedFile.isEmpty() &&
+        m_load.state() == TopicFileLoad::State::whole) {
+        qCInfo(lcTopics).noquote() << "topics:" << m_filePath << "came back with" << result.theirs->size()
+                                   << "topics; they are the list";
+        adopt(result.theirKnown.stamp, {}, result.theirKnown.digest);
+        takeWhole(TopicList::prepare(*result.theirs), {});
+        emit fileChecked(true);
+        return;
+    }
     if (result.sequence == m_sequence) {
         if (result.theirs) {
             qCInfo(lcTopics).noquote() << "topics:" << m_filePath
@@ -896,6 +1014,7 @@ void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
                 << "was changed by another program and cannot be read:" << log::excerpt(result.theirProblem);
         }
         save();
+        m_writeForCheck = m_sequence;
     }
     emit fileChecked(true);
 }

@@ -110,11 +110,17 @@ public:
     enum class SetAside {
         unreadable,       // it could not be read or decoded
         changedElsewhere, // another program's version changed or removed topics of the list
+        changedWhileIdle, // ... found while no change of Pelko's waited to be written
+        leftByACutSave,   // a whole version a save cut short left beside the file
+        putBack,          // no file stood at its name: the whole version a save left took its place
     };
     // Where a topic file was last kept aside; empty when none was.
     QString setAsidePath() const { return m_setAsidePath; }
     SetAside setAsideReason() const { return m_setAsideReason; }
 
+    // Says what the start's cleanup of writes cut short (TopicFileWriter::clearInterruptedWrites)
+    // kept aside or put back, once, as a file kept aside is said.
+    void tellLeftovers(const TopicFileWriter::Leftovers &leftovers);
     // Reads the file into the list (see the class comment for unreadable files); waits for a read
     // still on its way first.
     void load();
@@ -151,6 +157,10 @@ signals:
     // The file was compared with what Pelko last read or wrote, after a change in its folder;
     // `changedElsewhere` when another program had changed it.
     void fileChecked(bool changedElsewhere);
+    // Another program has been writing the topic file for longer than a start waits
+    // (FileSettling::longestWaitMs): the list is taken once the file settles; nothing is
+    // written meanwhile.
+    void fileBeingWritten();
 
 private:
     // A whole file read (off the main thread after a start from the record), kept open, with
@@ -165,6 +175,11 @@ private:
         QString problem;
         bool missing = false; // the read found nothing at the file's name
         bool gone = false;    // nothing stood there either once it had settled
+        // The file was opened but its bytes could not all be read as they stood when it was
+        // opened: a read shorter than its size then (another program cut it and writes it
+        // anew), the file changed while read, or the system refused the read.
+        bool cutShort = false;
+        bool refused = false; // ... the system refused the read (a disk error), not its decoding
     };
     // Reads and decodes the file. When it still has the `vouched` stamp (TopicStartRecord::
     // vouchedStamp) before and after the read, its topics' own bytes are taken as their fragments;
@@ -180,8 +195,14 @@ private:
     // After `read`, reads the file again each time it has settled while a read fails and it may
     // have been written meanwhile (`before` runs before each read), a few times at most or until
     // `stop` is set; the last read.
+    // `longWait` runs once, on the reading thread, when the file has not settled within
+    // FileSettling::longestWaitMs; the wait goes on until `stop`.
     static FileRead readSettled(const QString &path, FileRead read, const QList<Topic> &held, const BeforeRead &before,
-                                const std::atomic<bool> &stop);
+                                const std::atomic<bool> &stop, const std::function<void()> &longWait = {});
+    // Takes a read that failed once the file was at rest (or no longer waited for): an undecodable
+    // file is kept aside; one the system would not let be read is left where it is and never
+    // written over.
+    void takeFailedRead(const FileRead &read);
     // Starts the list from the start record when it matches the file (or the scan of a file no
     // record names), reading the whole file on another thread; false when there is no usable
     // record. Takes what `ahead` read when it read this file.
@@ -291,13 +312,23 @@ private:
 
     std::unique_ptr<TopicFileWriter> m_writer;
     quint64 m_sequence = 0;
+    // The write made only to meet another program's version a check found (no edit waited).
+    quint64 m_writeForCheck = 0;
     QString m_saveError;
     QString m_setAsidePath;
     SetAside m_setAsideReason = SetAside::unreadable;
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer m_settle;
-    // Set when an unreadable file could not be kept aside: writing would destroy it.
+    // Set when a file that could not be read was left where it is (it could not be kept aside, the
+    // disk refused to read it, or another program was still writing it): writing would destroy it.
+    // Why, in the person's words.
     QString m_protectedFile;
+    QString m_protectedError;
+    // The folder that held the file when it was read (see TopicFileWriter::Job::folder), and
+    // whether a write found another in its place: nothing is written any more.
+    TopicFileWriter::Stamp m_folder;
+    QString m_folderFor; // the file whose folder m_folder is
+    bool m_folderReplaced = false;
     // The read of the whole file on its way (while m_load is reading or comparing): its result, the
     // flag that ends its wait for a file being written, and whether the start record is written
     // once it is in (the start came from a scan of the file, or had nothing to start from).

@@ -1,5 +1,7 @@
 #include "model/file/TopicFileWriter.h"
 
+#include "base/FileCalls.h"
+
 #include "base/FileWrite.h"
 #include "base/Log.h"
 #include "base/OwnFile.h"
@@ -7,6 +9,7 @@
 #include "model/file/TopicFile.h"
 #include "model/file/TopicStartRecord.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -23,8 +26,11 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace sys = pelko::base::FileCalls;
 
 namespace pelko {
 
@@ -57,7 +63,15 @@ TopicFileWriter::Stamp stampOf(const struct stat &info)
 
 QString systemText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return base::FileWrite::failureOfSystem(error).reason;
+}
+
+QString folderReplacedText()
+{
+    return QCoreApplication::translate("TopicFileSync",
+                                       "Ton dossier de données a été remplacé pendant que je tournais (une copie, une "
+                                       "restauration) : je n’y écris plus. Quitte et relance Pelko pour reprendre "
+                                       "sur ce dossier");
 }
 
 // A descriptor closed when it goes.
@@ -67,7 +81,7 @@ struct Descriptor {
     ~Descriptor()
     {
         if (fd >= 0)
-            ::close(fd);
+            sys::close(fd);
     }
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
@@ -82,14 +96,14 @@ Place placeOf(const QString &path)
     QString at = named.absoluteFilePath();
     for (int depth = 0; depth < 16; ++depth) {
         struct stat info {};
-        if (::lstat(QFile::encodeName(at).constData(), &info) != 0) {
+        if (sys::lstat(QFile::encodeName(at).constData(), &info) != 0) {
             const int error = errno;
             // A link to nothing yet: the file is made where it points, in a folder of the person's.
             if (at == named.absoluteFilePath())
                 return place;
             struct stat folder {};
             const QFileInfo target(at);
-            if (error == ENOENT && ::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 &&
+            if (error == ENOENT && sys::stat(QFile::encodeName(target.absolutePath()).constData(), &folder) == 0 &&
                 S_ISDIR(folder.st_mode) && folder.st_uid == ::geteuid())
                 return Place{target.absolutePath(), target.fileName(), false};
             break;
@@ -157,20 +171,20 @@ QList<KeptCopy> keptCopies(int folder, const QString &name)
 {
     QList<KeptCopy> copies;
     const QString prefix = name + QStringLiteral(".changed-");
-    const int own = ::dup(folder);
-    DIR *listing = own < 0 ? nullptr : ::fdopendir(own);
+    const int own = sys::dup(folder);
+    DIR *listing = own < 0 ? nullptr : sys::fdopendir(own);
     if (!listing) {
         if (own >= 0)
-            ::close(own);
+            sys::close(own);
         return copies;
     }
     ::rewinddir(listing); // the copy shares its position with the folder's descriptor
-    while (const dirent *entry = ::readdir(listing)) {
+    while (const dirent *entry = sys::readdir(listing)) {
         const QString entryName = QFile::decodeName(entry->d_name);
         if (!entryName.startsWith(prefix))
             continue;
         struct stat info {};
-        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+        if (sys::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
             continue;
         copies.append({entryName, qint64(info.st_size), nanoseconds(info.st_ctim)});
     }
@@ -186,12 +200,12 @@ QList<KeptCopy> keptCopies(int folder, const QString &name)
 std::optional<QByteArray> readAt(int folder, const QString &name)
 {
     const int fd =
-        ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        sys::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     base::OwnFile::Opened opened;
     const Descriptor closing(fd);
-    if (::fstat(fd, &opened.info) != 0 || !S_ISREG(opened.info.st_mode) || opened.info.st_uid != ::geteuid() ||
+    if (sys::fstat(fd, &opened.info) != 0 || !S_ISREG(opened.info.st_mode) || opened.info.st_uid != ::geteuid() ||
         opened.info.st_size > base::OwnFile::kStoreBound)
         return std::nullopt;
     opened.descriptor = fd;
@@ -199,30 +213,41 @@ std::optional<QByteArray> readAt(int folder, const QString &name)
     return base::OwnFile::readOpened(opened, base::OwnFile::kStoreBound).bytes;
 }
 
-// Replaces the file `name` in `folder` with `bytes` at once. False when it could not be done
-// (the file is then as it was).
-bool replaceAt(int folder, const QString &name, const QByteArray &bytes)
+// Replaces the file `name` in `folder` with `bytes` at once. The system's error when it could not
+// be done (the file is then as it was), else 0.
+int replaceAt(int folder, const QString &name, const QByteArray &bytes)
 {
     const QByteArray target = QFile::encodeName(name);
     const QByteArray fresh = temporaryName(target);
-    const int fd = ::openat(folder, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = sys::openat(folder, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return false;
-    bool written = true;
-    for (qsizetype at = 0; written && at < bytes.size();) {
-        const ssize_t put = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
-        if (put > 0)
-            at += put;
-        else
-            written = put < 0 && errno == EINTR;
-    }
-    written = ::fsync(fd) == 0 && written;
-    ::close(fd);
-    if (!written || ::renameat(folder, fresh.constData(), folder, target.constData()) != 0) {
-        ::unlinkat(folder, fresh.constData(), 0);
-        return false;
-    }
-    return true;
+        return errno;
+    int error = 0;
+    if (!sys::writeAll(fd, bytes.constData(), size_t(bytes.size())) || sys::fsync(fd) != 0)
+        error = errno;
+    sys::close(fd);
+    if (!error && sys::renameat(folder, fresh.constData(), folder, target.constData()) != 0)
+        error = errno;
+    if (error)
+        sys::unlinkat(folder, fresh.constData(), 0);
+    return error;
+}
+
+// Makes the new file `name` in `folder` (never over one that stands there) holding `bytes`; 0, or
+// the system's error (nothing is then left).
+int copyAt(int folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const int fd = sys::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    if (!sys::writeAll(fd, bytes.constData(), size_t(bytes.size())) || sys::fsync(fd) != 0)
+        error = errno;
+    sys::close(fd);
+    if (error)
+        sys::unlinkat(folder, name.constData(), 0);
+    errno = error;
+    return error;
 }
 
 } // namespace
@@ -230,7 +255,7 @@ bool replaceAt(int folder, const QString &name, const QByteArray &bytes)
 TopicFileWriter::Stamp TopicFileWriter::Stamp::of(const QString &path)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (sys::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
     return stampOf(info);
 }
@@ -241,7 +266,10 @@ std::shared_ptr<TopicFileWriter::OpenFile> TopicFileWriter::OpenFile::open(const
     if (!opened.ok()) {
         if (refusal)
             *refusal = opened.reason;
-        errno = opened.refusal == base::OwnFile::Refusal::absent ? ENOENT : EINVAL;
+        // Nothing there, the system refused it (a disk error: it may be whole), or refused as it is.
+        errno = opened.refusal == base::OwnFile::Refusal::absent ? ENOENT
+            : opened.refusal == base::OwnFile::Refusal::failed   ? EIO
+                                                                 : EINVAL;
         return nullptr;
     }
     return std::shared_ptr<OpenFile>(new OpenFile(opened.descriptor, stampOf(opened.info)));
@@ -249,13 +277,13 @@ std::shared_ptr<TopicFileWriter::OpenFile> TopicFileWriter::OpenFile::open(const
 
 TopicFileWriter::OpenFile::~OpenFile()
 {
-    ::close(m_descriptor);
+    sys::close(m_descriptor);
 }
 
 bool TopicFileWriter::OpenFile::unchanged() const
 {
     struct stat info {};
-    if (::fstat(m_descriptor, &info) != 0)
+    if (sys::fstat(m_descriptor, &info) != 0)
         return false;
     const Stamp now = stampOf(info);
     return now.device == m_stamp.device && now.inode == m_stamp.inode && now.size == m_stamp.size &&
@@ -265,9 +293,11 @@ bool TopicFileWriter::OpenFile::unchanged() const
 bool TopicFileWriter::OpenFile::read(qint64 offset, qint64 size, char *to) const
 {
     while (size > 0) {
-        const ssize_t got = ::pread(m_descriptor, to, size_t(size), off_t(offset));
+        const ssize_t got = sys::pread(m_descriptor, to, size_t(size), off_t(offset));
         if (got < 0 && errno == EINTR)
             continue;
+        if (got == 0)
+            errno = ENODATA; // its end came before the size it had when opened
         if (got <= 0)
             return false;
         to += got;
@@ -287,7 +317,7 @@ std::optional<QByteArray> TopicFileWriter::OpenFile::readAll() const
     // Grown since it was opened: what came after is read too, up to the store's bound.
     char more[65536];
     for (;;) {
-        const ssize_t got = ::pread(m_descriptor, more, sizeof more, off_t(bytes.size()));
+        const ssize_t got = sys::pread(m_descriptor, more, sizeof more, off_t(bytes.size()));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -529,6 +559,24 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
     const QByteArray bytes = std::move(assembly.bytes);
     const QList<TopicFile::Range> written = std::move(assembly.ranges);
 
+    // A data folder replaced while Pelko runs (moved away, a copy put back) is another's now:
+    // what this process holds would only fight what runs on the copy.
+    if (job.folder.exists) {
+        struct stat folderNow {};
+        const bool seen = sys::stat(QFile::encodeName(QFileInfo(job.path).absolutePath()).constData(), &folderNow) == 0;
+        const bool gone = !seen && (errno == ENOENT || errno == ENOTDIR);
+        if (!seen && !gone) {
+            result.error = QStringLiteral("%1: %2").arg(job.path, systemText(errno));
+            return result;
+        }
+        if (gone || quint64(folderNow.st_dev) != job.folder.device || quint64(folderNow.st_ino) != job.folder.inode) {
+            qCWarning(lcTopics).noquote() << "topics: the folder of" << job.path
+                                          << "is no longer the one it was read in; nothing is written there";
+            result.folderReplaced = true;
+            result.error = folderReplacedText();
+            return result;
+        }
+    }
     // The new file takes the old one's place in one step, and what it replaced is then looked
     // at: another program's version, landed at any moment before, is kept aside.
     Stamp stamp;
@@ -578,7 +626,7 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, R
 {
     const Place place = placeOf(job.path);
     const QByteArray folderName = QFile::encodeName(place.folder);
-    const Descriptor folder(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(sys::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd < 0)
         return QStringLiteral("%1: %2").arg(place.folder, systemText(errno));
     const QByteArray name = QFile::encodeName(place.name);
@@ -586,7 +634,7 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, R
     // What stands there now, as the system describes it; a file the person made read-only is
     // left alone (checked on the permission bits themselves: the superuser could write anyway).
     struct stat before {};
-    const bool existed = ::fstatat(folder.fd, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool existed = sys::fstatat(folder.fd, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
     if (existed && S_ISREG(before.st_mode) && !(before.st_mode & S_IWUSR))
         return QStringLiteral("%1 is read-only").arg(job.path);
 
@@ -596,46 +644,38 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, R
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = temporaryName(name);
         const mode_t mode = existed && S_ISREG(before.st_mode) ? (before.st_mode & 0777) : 0666;
-        fd = ::openat(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        fd = sys::openat(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd < 0 && errno != EEXIST)
             return QStringLiteral("%1: %2").arg(place.folder, systemText(errno));
     }
     if (fd < 0)
         return QStringLiteral("%1: no temporary name is free").arg(place.folder);
     // Kept open: what was written is described from it once in place, whatever another program
-    // puts at the name right after.
+    // puts at the name right after. Locked while it is written, so that another process's
+    // cleanup of writes cut short knows it is on its way.
     const Descriptor newFile(fd);
+    sys::flock(fd, LOCK_EX | LOCK_NB);
     const auto describe = [&written, fd] {
         struct stat info {};
-        written = ::fstat(fd, &info) == 0 ? stampOf(info) : Stamp{};
+        written = sys::fstat(fd, &info) == 0 ? stampOf(info) : Stamp{};
         return QString();
     };
-    {
-        QFile file;
-        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            ::unlinkat(folder.fd, temporary.constData(), 0);
-            return QStringLiteral("%1: cannot write").arg(job.path);
-        }
-        std::optional<base::FileWrite::Failure> failure = base::FileWrite::writeAll(file, bytes);
-        if (!failure && (!file.flush() || ::fsync(fd) != 0))
-            failure = base::FileWrite::failureOf(file);
-        if (failure) {
-            file.close();
-            ::unlinkat(folder.fd, temporary.constData(), 0);
-            return failure->reason;
-        }
+    if (!sys::writeAll(fd, bytes.constData(), size_t(bytes.size())) || sys::fsync(fd) != 0) {
+        const int error = errno;
+        sys::unlinkat(folder.fd, temporary.constData(), 0);
+        return base::FileWrite::failureOfSystem(error).reason;
     }
 
     // Swapped in at once: the old file (whatever stood at the name, a link included) then has
     // the temporary name.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        if (::renameat2(folder.fd, temporary.constData(), folder.fd, name.constData(), RENAME_EXCHANGE) == 0) {
+        if (sys::renameat2(folder.fd, temporary.constData(), folder.fd, name.constData(), RENAME_EXCHANGE) == 0) {
             keepIfTheirs(job, folder.fd, place, temporary, existed ? std::optional(before) : std::nullopt, result);
             return describe();
         }
         if (errno == ENOENT) {
             // Nothing to exchange with: the file takes the free name, unless one came meanwhile.
-            if (::renameat2(folder.fd, temporary.constData(), folder.fd, name.constData(), RENAME_NOREPLACE) == 0) {
+            if (sys::renameat2(folder.fd, temporary.constData(), folder.fd, name.constData(), RENAME_NOREPLACE) == 0) {
                 if (existed) // what stood there went: not Pelko's to have removed, so said
                     qCInfo(lcTopics).noquote()
                         << "topics:" << job.path << "was removed by another program before this write";
@@ -651,60 +691,76 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, R
         const QString failure = commitWithoutExchange(job, folder.fd, place, temporary, result);
         return failure.isEmpty() ? describe() : failure;
     }
-    ::unlinkat(folder.fd, temporary.constData(), 0);
+    sys::unlinkat(folder.fd, temporary.constData(), 0);
     return QStringLiteral("%1: %2").arg(job.path, systemText(error));
 }
 
 QString TopicFileWriter::Core::commitWithoutExchange(const Job &job, int folder, const Place &place,
                                                      const QByteArray &temporary, Result &result)
 {
-    // A file system that cannot exchange two names: what stands at the name is moved away first
-    // (one step), the new file linked in only where nothing came meanwhile (linking never replaces),
-    // and whatever was moved away looked at.
+    // A file system that cannot exchange two names (NFS, SMB, most FUSE mounts): what stands at
+    // the name first gets a second name of its own (a hard link, or a copy where links are
+    // refused), then the new file is renamed over the name in one step, so that the name always
+    // holds a whole file; what stood there is then looked at under its second name.
     const QByteArray name = QFile::encodeName(place.name);
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QByteArray away = temporary + "-old" + QByteArray::number(attempt);
-        struct stat before {};
-        const bool existed = ::fstatat(folder, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
-        if (existed && ::renameat(folder, name.constData(), folder, away.constData()) != 0 && errno != ENOENT)
-            break;
-        if (existed)
-            keepIfTheirs(job, folder, place, away, before, result);
-        if (::linkat(folder, temporary.constData(), folder, name.constData(), 0) == 0) {
-            ::unlinkat(folder, temporary.constData(), 0);
-            return {};
+    const QByteArray away = temporary + "-old0";
+    struct stat before {};
+    const bool existed = sys::fstatat(folder, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
+    bool kept = false;
+    if (existed) {
+        if (sys::linkat(folder, name.constData(), folder, away.constData(), 0) == 0) {
+            kept = true;
+        } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK || errno == EXDEV) {
+            const std::optional<QByteArray> bytes = readAt(folder, place.name);
+            kept = bytes && copyAt(folder, away, *bytes) == 0;
+            if (!kept && bytes) {
+                const int error = errno;
+                sys::unlinkat(folder, temporary.constData(), 0);
+                return QStringLiteral("%1: %2").arg(job.path, systemText(error));
+            }
+        } else {
+            const int error = errno;
+            sys::unlinkat(folder, temporary.constData(), 0);
+            return QStringLiteral("%1: %2").arg(job.path, systemText(error));
         }
-        if (errno != EEXIST)
-            break;
     }
-    const int error = errno;
-    ::unlinkat(folder, temporary.constData(), 0);
-    return QStringLiteral("%1: %2").arg(job.path, systemText(error));
+    if (sys::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+        const int error = errno;
+        sys::unlinkat(folder, temporary.constData(), 0);
+        if (kept)
+            sys::unlinkat(folder, away.constData(), 0);
+        return QStringLiteral("%1: %2").arg(job.path, systemText(error));
+    }
+    if (kept)
+        keepIfTheirs(job, folder, place, away, before, result);
+    return {};
 }
 
 void TopicFileWriter::Core::keepIfTheirs(const Job &job, int folder, const Place &place, const QByteArray &swapped,
                                          const std::optional<struct stat> &before, Result &result)
 {
     struct stat out {};
-    if (::fstatat(folder, swapped.constData(), &out, AT_SYMLINK_NOFOLLOW) != 0)
+    const bool described = sys::fstatat(folder, swapped.constData(), &out, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!described && errno == ENOENT)
         return;
     const auto known = m_known.find(job.path);
     // Nothing known of the path: nothing to tell another program's version from Pelko's.
     bool ours = known == m_known.end();
-    if (!ours && known->second.stamp.exists && S_ISREG(out.st_mode)) {
+    if (!ours && known->second.stamp.exists && (!described || S_ISREG(out.st_mode))) {
         // The very file Pelko last read or wrote, untouched up to the moment it was swapped out
-        // (its status changes with the swap itself), or another with the same bytes.
+        // (its status changes with the swap itself), or another with the same bytes (read to know,
+        // when the system would not describe it).
         const Stamp was = before ? stampOf(*before) : Stamp{};
-        const Stamp now = stampOf(out);
-        ours = before && was == known->second.stamp && now.device == was.device && now.inode == was.inode &&
-            now.size == was.size && now.modified == was.modified;
+        const Stamp now = described ? stampOf(out) : Stamp{};
+        ours = described && before && was == known->second.stamp && now.device == was.device &&
+            now.inode == was.inode && now.size == was.size && now.modified == was.modified;
         if (!ours) {
             const std::optional<QByteArray> theirs = readAt(folder, QFile::decodeName(swapped));
             ours = theirs && digest(*theirs) == known->second.digest;
         }
     }
     if (ours) {
-        ::unlinkat(folder, swapped.constData(), 0);
+        sys::unlinkat(folder, swapped.constData(), 0);
         return;
     }
     keepAside(job, folder, place, swapped, result);
@@ -724,7 +780,7 @@ void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &p
                 continue;
             const std::optional<QByteArray> other = readAt(folder, copy.name);
             if (other && digest(*other) == sum) {
-                ::unlinkat(folder, swapped.constData(), 0);
+                sys::unlinkat(folder, swapped.constData(), 0);
                 keptAs = copy.name;
                 break;
             }
@@ -733,8 +789,8 @@ void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &p
     if (keptAs.isEmpty()) {
         for (int n = 1; n < 1000; ++n) {
             const QString candidate = keptName(place.name, job.at, n);
-            if (::renameat2(folder, swapped.constData(), folder, QFile::encodeName(candidate).constData(),
-                            RENAME_NOREPLACE) == 0) {
+            if (sys::moveNoReplace(folder, swapped.constData(), folder, QFile::encodeName(candidate).constData()) ==
+                0) {
                 keptAs = candidate;
                 break;
             }
@@ -772,7 +828,7 @@ void TopicFileWriter::Core::discard(const Job &job)
     const base::OwnFile::Read read = readWhole(job.path);
     if (!read.bytes || digest(*read.bytes) != job.digest)
         return; // changed since (a topic of a pruned version joined it): it stays
-    if (::unlink(QFile::encodeName(job.path).constData()) != 0)
+    if (sys::unlink(QFile::encodeName(job.path).constData()) != 0)
         return;
     qCInfo(lcTopics).noquote() << "topics: every topic of" << job.path << "was taken in; it is removed";
     for (auto &[file, reported] : m_reported) {
@@ -833,7 +889,7 @@ void TopicFileWriter::Core::pruneKept(const Job &job, int folder, const Place &p
                 missing.append(topic);
         }
         if (!missing.isEmpty()) {
-            if (intoName.isEmpty() || !replaceAt(folder, intoName, TopicFile::encode(into + missing))) {
+            if (intoName.isEmpty() || replaceAt(folder, intoName, TopicFile::encode(into + missing)) != 0) {
                 ++candidate; // it stays: nothing is lost, one version more is kept
                 continue;
             }
@@ -842,7 +898,7 @@ void TopicFileWriter::Core::pruneKept(const Job &job, int folder, const Place &p
         }
         qCWarning(lcTopics).noquote() << "topics: more than" << kKeptVersions << "versions of" << job.path
                                       << "kept aside; the oldest goes:" << oldest.name;
-        ::unlinkat(folder, QFile::encodeName(oldest.name).constData(), 0);
+        sys::unlinkat(folder, QFile::encodeName(oldest.name).constData(), 0);
         copies.removeAt(candidate);
     }
 }
@@ -972,14 +1028,20 @@ void TopicFileWriter::writeStartRecord(const Job &job, const Stamp &stamp, const
 
 QString TopicFileWriter::writeFile(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo existing(path);
+    // Written where a link to a file of the person's own leads (a store kept in a synced folder);
+    // a link to anything else is itself replaced.
+    const Place place = placeOf(path);
+    const Descriptor folder(sys::open(QFile::encodeName(place.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0)
+        return QStringLiteral("%1: %2").arg(place.folder, systemText(errno));
     // Checked on the permission bits themselves: the superuser would otherwise replace a file
     // the person deliberately made read-only.
-    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+    struct stat existing {};
+    if (sys::fstatat(folder.fd, QFile::encodeName(place.name).constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(existing.st_mode) && !(existing.st_mode & S_IWUSR))
         return QStringLiteral("%1 is read-only").arg(path);
-    if (const auto failure = base::FileWrite::replace(path, bytes))
-        return failure->reason;
-    return {};
+    const int error = replaceAt(folder.fd, place.name, bytes);
+    return error ? QStringLiteral("%1: %2").arg(path, systemText(error)) : QString();
 }
 
 namespace {
@@ -990,7 +1052,7 @@ bool endsAsAWholeFile(int fd, qint64 size)
 {
     char tail[64];
     const qint64 from = std::max<qint64>(0, size - qint64(sizeof tail));
-    const ssize_t got = ::pread(fd, tail, size_t(size - from), off_t(from));
+    const ssize_t got = sys::pread(fd, tail, size_t(size - from), off_t(from));
     if (got <= 0)
         return false;
     for (ssize_t i = got - 1; i >= 0; --i) {
@@ -1003,74 +1065,136 @@ bool endsAsAWholeFile(int fd, qint64 size)
 
 } // namespace
 
+namespace {
+
+// Keeps a whole version a cut save left beside the file, in sight, with the versions kept aside.
+void keepLeftover(int folder, const TopicFileWriter::Place &place, const QByteArray &entry, const struct stat &info,
+                  TopicFileWriter::Leftovers &leftovers)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000, Qt::UTC);
+    for (int n = 1; n < 1000; ++n) {
+        const QString candidate = keptName(place.name, at, n);
+        if (sys::moveNoReplace(folder, entry.constData(), folder, QFile::encodeName(candidate).constData()) == 0) {
+            const QString keptAs = QDir(place.folder).filePath(candidate);
+            leftovers.kept.append(keptAs);
+            qCWarning(lcTopics).noquote()
+                << "topics: a version left by a write that was cut short is kept as" << keptAs;
+            return;
+        }
+        if (errno != EEXIST)
+            return;
+    }
+}
+
+} // namespace
+
 TopicFileWriter::Leftovers TopicFileWriter::clearInterruptedWrites(const QString &path)
 {
     Leftovers leftovers;
     const Place place = placeOf(path);
-    const Descriptor folder(::open(QFile::encodeName(place.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(sys::open(QFile::encodeName(place.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd < 0)
         return leftovers;
     const QByteArray name = QFile::encodeName(place.name);
     QList<QByteArray> found;
     {
-        const int listed = ::dup(folder.fd);
-        DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+        const int listed = sys::dup(folder.fd);
+        DIR *listing = listed >= 0 ? sys::fdopendir(listed) : nullptr;
         if (!listing) {
             if (listed >= 0)
-                ::close(listed);
+                sys::close(listed);
             return leftovers;
         }
-        while (const dirent *entry = ::readdir(listing)) {
+        while (const dirent *entry = sys::readdir(listing)) {
             const QByteArray entryName(entry->d_name);
             if (isTemporaryName(name, entryName))
                 found.append(entryName);
         }
         ::closedir(listing);
     }
-    std::optional<QByteArray> current; // the file's own bytes, read once when needed
+    // The file's own bytes and topics, read once when needed.
+    std::optional<QByteArray> current;
+    std::optional<QHash<QUuid, Topic>> currentTopics;
+    const auto readCurrent = [&] {
+        if (current)
+            return;
+        current = readAt(folder.fd, place.name);
+        currentTopics.emplace();
+        if (current) {
+            if (auto decoded = TopicFile::decode(*current)) {
+                for (const Topic &topic : decoded.value())
+                    currentTopics->insert(topic.id, topic);
+            }
+        }
+    };
+    // Whole versions found while nothing stands at the name: the newest takes its place.
+    struct Version {
+        QByteArray entry;
+        qint64 modified = 0;
+    };
+    QList<Version> versions;
     for (const QByteArray &entry : std::as_const(found)) {
         // Only a regular file of the person's own, never through a link.
-        const int fd = ::openat(folder.fd, entry.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int fd = sys::openat(folder.fd, entry.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0)
             continue;
         const Descriptor closing(fd);
         struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        if (sys::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             continue;
+        // A write still on its way, by another process on the same file (a second data folder
+        // whose file links to this one), holds a lock on it: never touched.
+        if (sys::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            continue;
+        // Removed only when it holds nothing the file does not: a part of a file (a write cut short
+        // before it was whole), the very bytes at the name, or topics all found there as they are.
         bool holdsNothing = !endsAsAWholeFile(fd, info.st_size);
+        bool decodes = false;
         if (!holdsNothing) {
-            // A whole file: the one at the name (the old file a write swapped out, or the new one
-            // it had not swapped in, when both are alike), or another version.
             const std::optional<QByteArray> bytes = readAt(folder.fd, QFile::decodeName(entry));
             if (!bytes)
                 continue;
-            if (!current)
-                current = readAt(folder.fd, place.name).value_or(QByteArray());
-            holdsNothing = *bytes == *current || !TopicFile::decode(*bytes);
+            readCurrent();
+            holdsNothing = current && *bytes == *current;
+            if (!holdsNothing) {
+                auto decoded = TopicFile::decode(*bytes);
+                decodes = bool(decoded);
+                if (decoded && current && !currentTopics->isEmpty()) {
+                    holdsNothing = TopicFile::holdsEverything(*bytes, decoded.value());
+                    for (const Topic &topic : decoded.value())
+                        holdsNothing = holdsNothing && currentTopics->value(topic.id) == topic;
+                }
+            }
         }
         if (holdsNothing) {
-            if (::unlinkat(folder.fd, entry.constData(), 0) == 0) {
+            if (sys::unlinkat(folder.fd, entry.constData(), 0) == 0) {
                 ++leftovers.removed;
                 qCInfo(lcTopics).noquote() << "topics: removed" << QDir(place.folder).filePath(QFile::decodeName(entry))
                                            << "left by a write that was cut short";
             }
             continue;
         }
-        // Another whole version: kept beside the file, in sight, with the versions kept aside.
-        const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000, Qt::UTC);
-        for (int n = 1; n < 1000; ++n) {
-            const QString candidate = keptName(place.name, at, n);
-            if (::renameat2(folder.fd, entry.constData(), folder.fd, QFile::encodeName(candidate).constData(),
-                            RENAME_NOREPLACE) == 0) {
-                const QString keptAs = QDir(place.folder).filePath(candidate);
-                leftovers.kept.append(keptAs);
-                qCWarning(lcTopics).noquote()
-                    << "topics: a version left by a write that was cut short is kept as" << keptAs;
-                break;
-            }
-            if (errno != EEXIST)
-                break;
+        if (!current && decodes) {
+            versions.append({entry, qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec});
+            continue;
         }
+        keepLeftover(folder.fd, place, entry, info, leftovers);
+    }
+    // No file at the name, but whole versions a save left: the newest is the file again, the
+    // others are kept beside it.
+    std::sort(versions.begin(), versions.end(),
+              [](const Version &a, const Version &b) { return a.modified > b.modified; });
+    for (qsizetype i = 0; i < versions.size(); ++i) {
+        const QByteArray &entry = versions.at(i).entry;
+        if (i == 0 && sys::moveNoReplace(folder.fd, entry.constData(), folder.fd, name.constData()) == 0) {
+            leftovers.restored = QDir(place.folder).filePath(place.name);
+            qCWarning(lcTopics).noquote() << "topics: no file stood at" << leftovers.restored
+                                          << "; the whole version a save left is put back there";
+            continue;
+        }
+        struct stat info {};
+        if (sys::fstatat(folder.fd, entry.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+            keepLeftover(folder.fd, place, entry, info, leftovers);
     }
     return leftovers;
 }

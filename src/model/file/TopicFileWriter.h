@@ -132,7 +132,11 @@ public:
         // write, record: the start record to keep beside the file once written (record: of the
         // file as `stamp` has it, its held topics in `topics`), see TopicStartRecord.
         bool startRecord = false;
-        bool ourLayout = true;             // record: the file read was in this build's layout (see TopicStartRecord)
+        bool ourLayout = true; // record: the file read was in this build's layout (see TopicStartRecord)
+        // write: the folder that holds `path` as it was when the file was first read (its device
+        // and inode): a folder put in its place since (a backup restored, a sync tool's copy) is
+        // not written in. Unchecked when it does not exist.
+        Stamp folder;
         QList<qsizetype> held;             // write: the indexes of the topics it holds
         std::array<qsizetype, 6> counts{}; // by status
     };
@@ -150,6 +154,9 @@ public:
         // write: not done, since a range could not be trusted: the job must come with every
         // topic that has no fresh range.
         bool needsTopics = false;
+        // write: not done, since the folder at the file's place is no longer the one it was read
+        // in (moved away, another put there).
+        bool folderReplaced = false;
         // write: where another program's version is kept aside (the copy first reported while
         // the conflict lasts), and the copy of this very version.
         QString keptAside;
@@ -192,15 +199,18 @@ public:
 
     // What writes cut short (the process killed) left beside the file at `path`: each write makes
     // the new file whole under a hidden name of its own, then swaps it in, and a write killed on
-    // the way leaves that file for ever. Such a file that holds nothing to lose (a part of a file,
-    // the very bytes at the name, no topic file at all) is removed; one that holds another whole
-    // version is kept beside the file like a version another program wrote
-    // ("<file>.changed-<its UTC time>"). Nothing else is touched: only regular files of the
-    // person's own, named as the writes of this file name them, beside the file itself (the file
-    // a link leads to). Only for the one process that writes the file, before its first write.
+    // the way leaves that file (or the old one, swapped out) for ever. Such a file is removed only
+    // when it holds nothing to lose: a part of a file, the very bytes at the name, or topics all
+    // found at the name as they are. One that holds anything else (another whole version, one this
+    // build cannot read) is kept beside the file like a version another program wrote
+    // ("<file>.changed-<its UTC time>"); when nothing stands at the name, the newest whole version
+    // takes its place. A file another process holds locked (a write on its way) is never touched,
+    // nor anything but regular files of the person's own, named as the writes of this file name
+    // them, beside the file itself (the file a link leads to). Before the process's first write.
     struct Leftovers {
         int removed = 0;
         QStringList kept; // where whole versions are kept
+        QString restored; // the file, when nothing stood there and a whole version took its place
     };
     static Leftovers clearInterruptedWrites(const QString &path);
 

@@ -1,5 +1,7 @@
 #include "model/file/TopicStartRecord.h"
 
+#include "base/FileCalls.h"
+
 #include "base/Log.h"
 #include "base/OwnFile.h"
 #include "model/file/TopicEntry.h"
@@ -18,6 +20,8 @@
 
 #include <unistd.h>
 #include <zlib.h>
+
+namespace sys = pelko::base::FileCalls;
 
 namespace pelko {
 
@@ -392,12 +396,15 @@ std::optional<TopicFileWriter::Stamp> TopicStartRecord::vouchedStamp(const QStri
     const base::OwnFile::Opened opened = base::OwnFile::open(pathFor(topicFile), base::OwnFile::kRecordBound);
     if (!opened.ok())
         return std::nullopt;
-    QFile file;
-    if (!file.open(opened.descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(opened.descriptor);
+    QByteArray line(qsizetype(kHeaderBound), Qt::Uninitialized);
+    const ssize_t got = sys::preadAll(opened.descriptor, line.data(), size_t(line.size()), 0);
+    sys::close(opened.descriptor);
+    if (got < 0)
         return std::nullopt;
-    }
-    const QJsonDocument document = QJsonDocument::fromJson(file.readLine(kHeaderBound));
+    line.truncate(qsizetype(got));
+    if (const qsizetype end = line.indexOf('\n'); end >= 0)
+        line.truncate(end + 1);
+    const QJsonDocument document = QJsonDocument::fromJson(line);
     if (!document.isObject())
         return std::nullopt;
     const QJsonObject header = document.object();

@@ -497,7 +497,7 @@ void ContentArea::refreshBanner()
     in.saveError = file.saveError();
     in.topicFile = file.filePath();
     in.setAsidePath = file.setAsidePath() == m_setAsideClosed ? QString() : file.setAsidePath();
-    in.setAsideChangedElsewhere = file.setAsideReason() == TopicFileSync::SetAside::changedElsewhere;
+    in.setAsideReason = file.setAsideReason();
     in.demo = file.isDemo();
     in.preview = file.isPreview();
     in.phase = m_context.engine.phase();

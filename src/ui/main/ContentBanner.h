@@ -2,6 +2,7 @@
 
 #include "agent/EngineAgent.h"
 #include "model/Schedule.h"
+#include "model/file/TopicFileSync.h"
 #include "search/SearchEngine.h"
 
 #include <QDateTime>
@@ -48,10 +49,10 @@ struct BannerChoice {
     QString folder; // the folder openFolder shows
 
     struct Inputs {
-        QString saveError;                     // empty: the last save succeeded
-        QString topicFile;                     // the topic file
-        QString setAsidePath;                  // empty: nothing was kept aside, or the person closed the banner
-        bool setAsideChangedElsewhere = false; // kept aside as another program's version, not unreadable
+        QString saveError;    // empty: the last save succeeded
+        QString topicFile;    // the topic file
+        QString setAsidePath; // empty: nothing was kept aside, or the person closed the banner
+        TopicFileSync::SetAside setAsideReason = TopicFileSync::SetAside::unreadable;
         bool demo = false;
         bool preview = false;
         SearchPhase phase;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +54,7 @@ TEST(InterruptedWrites, WhatASaveKilledOnItsWayLeftIsClearedAtTheNextStart)
     // Kill a process that saves again and again, until a kill lands while a save is on its way.
     QStringList left;
     for (int attempt = 0; attempt < 20 && left.isEmpty(); ++attempt) {
+        QFile::remove(path); // each attempt starts from no file: the helper adds its topics
         QProcess saving;
         saving.start(QStringLiteral(PELKO_SAVE_TOPICS_BINARY), {path, "4000"});
         ASSERT_TRUE(
@@ -101,13 +104,28 @@ TEST(InterruptedWrites, OnlyWhatHoldsNothingToLoseIsRemoved)
         QByteArray bytes;
         bool removed; // else kept beside the file as a version of its own
     };
-    const QByteArray store = fileOf({"Un", "Deux"});
+    QList<Topic> topics;
+    for (const char *title : {"Un", "Deux", "Trois"}) {
+        Topic topic = test::bareTopic(QString::fromUtf8(title));
+        topic.id = QUuid::createUuid();
+        topics.append(topic);
+    }
+    const QByteArray store = TopicFile::encode(topics);
+    QList<Topic> changed = topics;
+    changed[1].status = TopicStatus::program;
+    QByteArray newer = TopicFile::encode(topics.mid(0, 1));
+    newer.replace("\"status\"", "\"état\": {\"v\": 3}, \"status\"");
+    newer.replace("\"title\"", "\"titre\"");
     const Case cases[] = {
         {"the first part of a file", store.left(store.size() / 2), true},
         {"the very bytes of the file", store, true},
         {"nothing at all", "", true},
-        {"a whole file that is no topic file", "[1, 2]", true},
-        {"another whole version", fileOf({"Un", "Deux", "Trois"}), false},
+        {"an older version whose topics all stand in the file as they are", TopicFile::encode(topics.mid(0, 2)), true},
+        {"another whole version, a topic changed", TopicFile::encode(changed), false},
+        {"another whole version, a topic more", TopicFile::encode(topics + QList<Topic>{test::bareTopic("Quatre")}),
+         false},
+        {"a whole version this build cannot read", newer, false},
+        {"a whole file that is no topic file", "[1, 2]", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +142,56 @@ TEST(InterruptedWrites, OnlyWhatHoldsNothingToLoseIsRemoved)
         for (const QString &kept : cleared.kept)
             EXPECT_EQ(read(kept), c.bytes);
         EXPECT_EQ(read(path), store);
+        EXPECT_TRUE(cleared.restored.isEmpty());
     }
+}
+
+// Another process's write on its way (two data folders whose files link to one) holds its file
+// locked: the cleanup leaves it, even cut short.
+TEST(InterruptedWrites, AWriteAnotherProcessHasOnItsWayIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("topics.json");
+    const QByteArray store = fileOf({"Un", "Deux"});
+    ASSERT_TRUE(write(path, store));
+    const QString onItsWay = dir.filePath(".topics.json.pelko-w1");
+    ASSERT_TRUE(write(onItsWay, store.left(10)));
+    const int held = ::open(QFile::encodeName(onItsWay).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    const TopicFileWriter::Leftovers cleared = TopicFileWriter::clearInterruptedWrites(path);
+    EXPECT_EQ(cleared.removed, 0);
+    EXPECT_EQ(read(onItsWay), store.left(10));
+    ::close(held);
+    EXPECT_EQ(TopicFileWriter::clearInterruptedWrites(path).removed, 1);
+}
+
+// A save cut where no file stood at the name (a file system without name exchange, an older
+// build): the newest whole version takes the name again, and is said; the others are kept.
+TEST(InterruptedWrites, WithNoFileAtItsNameTheNewestWholeVersionIsPutBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("topics.json");
+    const QByteArray older = fileOf({"Un"});
+    const QByteArray newest = fileOf({"Un", "Deux"});
+    ASSERT_TRUE(write(dir.filePath(".topics.json.pelko-a1-old0"), older));
+    ASSERT_TRUE(write(dir.filePath(".topics.json.pelko-b2"), newest));
+    const auto age = [&](const char *name, qint64 secondsAgo) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+    };
+    age(".topics.json.pelko-a1-old0", 600);
+    age(".topics.json.pelko-b2", 60);
+
+    const TopicFileWriter::Leftovers cleared = TopicFileWriter::clearInterruptedWrites(path);
+    EXPECT_EQ(cleared.restored, path);
+    EXPECT_EQ(read(path), newest);
+    ASSERT_EQ(cleared.kept.size(), 1);
+    EXPECT_EQ(read(cleared.kept.first()), older);
+    EXPECT_TRUE(hiddenWrites(dir.path()).isEmpty());
 }
 
 TEST(InterruptedWrites, AStoreThatIsALinkHasItsLeftoversBesideTheFileItLeadsTo)

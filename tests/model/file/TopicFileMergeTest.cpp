@@ -165,7 +165,9 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
             if (c.kept) {
                 EXPECT_EQ(copiesBeside(path).size(), 1);
                 EXPECT_EQ(setAside.count(), 1);
-                EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
+                // Said as met while nothing of Pelko's waited, or by a write of the person's.
+                EXPECT_EQ(file.setAsideReason(),
+                          idle ? TopicFileSync::SetAside::changedWhileIdle : TopicFileSync::SetAside::changedElsewhere);
             } else {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, 5000))
                     << copiesBeside(path).join(' ').toStdString();

@@ -144,7 +144,14 @@ TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNo
                 store.move(a.id, TopicStatus::program);
                 ASSERT_TRUE(file.flush());
                 ASSERT_EQ(setAside.count(), 1);
-                EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
+                // Met by the write the check asked for (nothing of Pelko's waited), or, when the
+                // person's decision came first, by the write that holds it.
+                const TopicFileSync::SetAside why = file.setAsideReason();
+                if (watched)
+                    EXPECT_TRUE(why == TopicFileSync::SetAside::changedWhileIdle ||
+                                why == TopicFileSync::SetAside::changedElsewhere);
+                else
+                    EXPECT_EQ(why, TopicFileSync::SetAside::changedElsewhere);
                 EXPECT_TRUE(test::isOddFile(odd, file.setAsidePath())) << file.setAsidePath().toStdString();
                 ours = store.topics();
                 store.move(b.id, TopicStatus::program);

@@ -212,7 +212,8 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
                 ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
                 EXPECT_EQ(copy.readAll(), theirs);
                 EXPECT_EQ(setAside.count(), 1);
-                EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
+                EXPECT_EQ(file.setAsideReason(),
+                          idle ? TopicFileSync::SetAside::changedWhileIdle : TopicFileSync::SetAside::changedElsewhere);
             } else {
                 // Taken in with their fields: in the list and in the file, the copy gone.
                 ASSERT_EQ(store.topics().size(), 6);

@@ -2,7 +2,9 @@
 // renames one over it, removes it and makes it again, cuts it short and writes it in place. The
 // store ends with the file as that program left it: nothing kept aside as broken, no save refused,
 // and the other program neither waits nor fails because of Pelko.
+#include "base/FileCalls.h"
 #include "model/TopicList.h"
+#include "model/file/FileSettling.h"
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileScan.h"
 #include "model/file/TopicFileSync.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -288,11 +291,15 @@ TEST(TopicFileStart, AFileRemovedAndMadeAgainIsTakenNeverSetAside)
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return pair.topics.isComplete() || !pair.file.saveError().isEmpty(); }, 20000));
         EXPECT_TRUE(pair.topics.topics().isEmpty());
-        // Made again later: the folder's watch brings it in.
+        // Made again later: the folder's watch brings it in, as it is: the empty list is never
+        // written over it first (a sync tool would spread it).
         QFile file(h.path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(h.theirs), h.theirs.size());
         file.close();
+        const TopicFileWriter::Stamp made = TopicFileWriter::Stamp::of(h.path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pair.topics.size() > 0; }, 20000));
+        EXPECT_EQ(TopicFileWriter::Stamp::of(h.path), made) << "Pelko wrote over the file that came back";
         h.expectTheirs(pair);
     }
 }
@@ -316,4 +323,93 @@ TEST(TopicFileStart, AHalfFileThatStaysSoIsKeptAsideOnceAtRest)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), half);
     EXPECT_FALSE(QFileInfo::exists(h.path));
+}
+
+namespace {
+
+// Steps in at the reading thread's first read of the topic file's bytes: the hand of another
+// program that cuts the file and writes it again in place, half at once, the rest a little later.
+class RewriteInPlace final : public base::FileCalls::Driver {
+public:
+    explicit RewriteInPlace(const StartHome &home) : m_home(home) {}
+    ~RewriteInPlace() override
+    {
+        base::FileCalls::setDriver(nullptr);
+        if (m_rest.joinable())
+            m_rest.join();
+    }
+    base::FileCalls::Answer before(base::FileCalls::Call call, const char *) override
+    {
+        if (call != base::FileCalls::Call::pread || m_done.exchange(true))
+            return {};
+        const int fd = ::open(QFile::encodeName(m_home.path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        const qsizetype half = m_home.theirs.size() / 2;
+        writeAll(fd, QByteArrayView(m_home.theirs).first(half));
+        m_rest = std::thread([this, fd, half] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            writeAll(fd, QByteArrayView(m_home.theirs).sliced(half));
+            ::close(fd);
+        });
+        return {};
+    }
+
+private:
+    const StartHome &m_home;
+    std::atomic<bool> m_done = false;
+    std::thread m_rest;
+};
+
+} // namespace
+
+// `cp` over the file while the start reads its bytes: the read comes up shorter than the file was
+// when opened. That is no unreadable file: it is read again once the copy is done.
+TEST(TopicFileStart, AReadCutShortByAWriteInPlaceIsReadAgainOnceItSettles)
+{
+    StartHome h;
+    RewriteInPlace rewrite(h);
+    ReadGate read(0, [&](int n) {
+        if (n == 1)
+            base::FileCalls::setDriver(&rewrite);
+    });
+    auto ahead = std::make_unique<TopicStartRead>(h.path, h.clock);
+    test::TopicListOnFile pair(h.path, h.clock, {}, read.gate(), std::move(ahead));
+    h.expectTheirs(pair);
+    EXPECT_GE(read.reads(), 2) << "the file was never read again";
+}
+
+// A file another program never stops writing (a slow download into it): the start says so once
+// the longest wait has passed, and quitting does not wait for the writer.
+TEST(TopicFileStart, AFileThatNeverSettlesIsSaidAndQuittingDoesNotWaitForIt)
+{
+    StartHome h;
+    std::atomic<bool> writing = true;
+    std::thread writer;
+    ReadGate read(0, [&](int n) {
+        if (n != 1)
+            return;
+        // From the first read on, their version copied in from a source slower than the test
+        // lasts: the file is cut, then grows by a few bytes every few milliseconds.
+        writer = std::thread([&] {
+            const int fd = ::open(QFile::encodeName(h.path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            for (qsizetype at = 0; writing && at < h.theirs.size(); at += 64) {
+                writeAll(fd, QByteArrayView(h.theirs).sliced(at, std::min<qsizetype>(64, h.theirs.size() - at)));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            ::close(fd);
+        });
+    });
+    // The read meets a file cut short that keeps growing.
+    {
+        auto pair = std::make_unique<test::TopicListOnFile>(h.path, h.clock, TopicFileSync::Fallback{}, read.gate(),
+                                                            std::make_unique<TopicStartRead>(h.path, h.clock));
+        QSignalSpy told(&pair->file, &TopicFileSync::fileBeingWritten);
+        ASSERT_TRUE(told.wait(FileSettling::longestWaitMs * 3)) << "never said the file is being written";
+        EXPECT_FALSE(pair->topics.isComplete());
+        EXPECT_EQ(QDir(h.folder).entryList({QStringLiteral("*.broken-*")}, QDir::Files), QStringList());
+        pair.reset(); // quitting: the writer is still at it
+    }
+    EXPECT_TRUE(writing);
+    writing = false;
+    writer.join();
+    EXPECT_EQ(QDir(h.folder).entryList({QStringLiteral("*.broken-*")}, QDir::Files), QStringList());
 }

@@ -111,10 +111,23 @@ INSTANTIATE_TEST_SUITE_P(
         BannerCase{"a version another program wrote, kept aside",
                    [](auto &in) {
                        in.setAsidePath = "/x/topics.json.changed-1";
-                       in.setAsideChangedElsewhere = true;
+                       in.setAsideReason = TopicFileSync::SetAside::changedElsewhere;
                        in.phase = SearchPhase::failed("réseau");
                    },
                    "Ton fichier de sujets a été changé par un autre programme.", "Fermer", "Ouvrir le dossier"},
+        BannerCase{"a whole version a cut save left, kept aside",
+                   [](auto &in) {
+                       in.setAsidePath = "/x/topics.json.changed-2";
+                       in.setAsideReason = TopicFileSync::SetAside::leftByACutSave;
+                   },
+                   "Un enregistrement interrompu a laissé une autre version de tes sujets.", "Fermer",
+                   "Ouvrir le dossier"},
+        BannerCase{"the file put back from what a cut save left",
+                   [](auto &in) {
+                       in.setAsidePath = "/x/topics.json";
+                       in.setAsideReason = TopicFileSync::SetAside::putBack;
+                   },
+                   "Ton fichier de sujets avait disparu.", "Fermer", "Ouvrir le dossier"},
         BannerCase{"sample data while a search runs",
                    [](auto &in) {
                        in.demo = true;
@@ -173,10 +186,16 @@ TEST(BannerText, SaysWhatHappenedAndWhereTheKeptFileIs)
     banner = BannerChoice::choose(in);
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->message.contains(in.setAsidePath));
-    in.setAsideChangedElsewhere = true;
+    in.setAsideReason = TopicFileSync::SetAside::changedElsewhere;
     banner = BannerChoice::choose(in);
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->message.contains(in.setAsidePath));
+    // Found while nothing of Pelko's waited: never said as if changes had been waiting.
+    in.setAsideReason = TopicFileSync::SetAside::changedWhileIdle;
+    banner = BannerChoice::choose(in);
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->message.contains(in.setAsidePath));
+    EXPECT_FALSE(banner->message.contains(QStringLiteral("J’avais des changements")));
     EXPECT_EQ(banner->folder, QStringLiteral("/home/p/.local/share/pelko"));
 }
 
