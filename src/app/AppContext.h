@@ -11,6 +11,7 @@ class Preferences;
 class SearchEngine;
 class TopicFileSync;
 class TopicList;
+class TopicSearchIndex;
 } // namespace pelko
 
 namespace pelko::base {
@@ -37,6 +38,9 @@ class UiState;
 struct AppContext {
     const TopicList &topics;        // the topics in memory (while only a start's part: see WholeListWait)
     const TopicFileSync &topicFile; // their file: demo mode, save errors, files kept aside
+    // What the search field finds among the topics: their folded texts, made ahead and kept for
+    // the application's life (the main window's search results, its header's count).
+    TopicSearchIndex &searchIndex;
     Preferences &preferences;
     const SearchEngine &engine;
     const BriefWriter &briefs;

@@ -21,6 +21,7 @@
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/TopicSearch.h"
 #include "model/file/TopicFileSync.h"
 #include "platform/Appearance.h"
 #include "platform/Motion.h"
@@ -52,6 +53,7 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_p
     m_defaults = std::make_unique<base::IniKeyValueStore>();
     m_topics = std::make_unique<TopicList>(clock);
     m_topicFile = std::make_unique<TopicFileSync>(*m_topics, clock, nullptr, std::move(storeStart));
+    m_searchIndex = std::make_unique<TopicSearchIndex>(*m_topics);
     m_accent = std::make_unique<AccentState>(Preferences::storedAccent(*m_defaults));
     m_preferences = std::make_unique<Preferences>(*m_defaults, *m_accent);
     m_agentProcesses = std::make_shared<AgentProcesses>();
@@ -86,9 +88,10 @@ AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_p
     m_pictures = std::make_unique<SourceImage>(m_network.get(), base::Paths::imagesDir(),
                                                [prefs = m_preferences.get()] { return AccessGate::of(*prefs); });
     m_commands = std::make_unique<Commands>(writers());
-    m_context.reset(new AppContext{*m_topics, *m_topicFile, *m_preferences, *m_engine, *m_briefs, *m_agent, *m_group,
-                                   *m_appearance, design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures,
-                                   clock, *m_ticker, *m_ui, *m_commands, m_updates.get()});
+    m_context.reset(new AppContext{*m_topics, *m_topicFile, *m_searchIndex, *m_preferences, *m_engine, *m_briefs,
+                                   *m_agent, *m_group, *m_appearance,
+                                   design::Environment{*m_motion, *m_accent, *m_animations}, *m_pictures, clock,
+                                   *m_ticker, *m_ui, *m_commands, m_updates.get()});
     AgentSetup::Options setupOptions;
     setupOptions.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
     m_agentSetup = std::make_unique<AgentSetup>(*m_agent, setupOptions);

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<base::KeyValueStore> m_defaults;
     std::unique_ptr<TopicList> m_topics;
     std::unique_ptr<TopicFileSync> m_topicFile;
+    std::unique_ptr<TopicSearchIndex> m_searchIndex;
     std::unique_ptr<AccentState> m_accent;
     std::unique_ptr<Preferences> m_preferences;
     std::shared_ptr<AgentProcesses> m_agentProcesses;

@@ -15,6 +15,7 @@
 #include "model/Clock.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/TopicSearch.h"
 #include "model/file/TopicFileSync.h"
 #include "platform/Appearance.h"
 #include "platform/Motion.h"
@@ -68,6 +69,7 @@ public:
     base::MemoryKeyValueStore defaults;
     TopicList topics;
     TopicFileSync topicFile;
+    TopicSearchIndex searchIndex;
     AccentState accent;
     Preferences preferences;
     AgentEngine agent;

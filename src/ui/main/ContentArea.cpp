@@ -18,6 +18,7 @@
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/TopicSearch.h"
 #include "model/WholeListWait.h"
 #include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
@@ -63,10 +64,9 @@ void tellAsSection(QWidget *screen, AppSection section)
 } // namespace
 
 ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWidget *parent)
-    : QWidget(parent), m_context(context), m_index(context.topics), m_section(section),
-      m_contentLayer(new QWidget(this)), m_header(new SectionHeader(context, this)),
-      m_bannerPresence(new design::Tween(
-          0.0, [this] { bannerMoved(); }, this)),
+    : QWidget(parent), m_context(context), m_section(section), m_contentLayer(new QWidget(this)),
+      m_header(new SectionHeader(context, this)), m_bannerPresence(new design::Tween(
+                                                      0.0, [this] { bannerMoved(); }, this)),
       m_opacity(new design::Tween(
           1.0, [this] { setLayersOpacity(m_opacity->real()); }, this))
 {
@@ -107,7 +107,7 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
         refreshHeader();
     });
     // A search that waited for its texts counts its topics once they are folded.
-    connect(&m_index, &TopicSearchIndex::ready, this, [this] {
+    connect(&context.searchIndex, &TopicSearchIndex::ready, this, [this] {
         if (shownSearch())
             refreshHeader();
     });
@@ -321,7 +321,7 @@ QWidget *ContentArea::makeScreen(bool search, AppSection section, const SwitchCh
 {
     if (search) {
         return new SearchResults(
-            m_context, m_index,
+            m_context, m_context.searchIndex,
             [this](AppSection section, const QUuid &topic) {
                 m_context.ui.setRequestedSection(section);
                 m_context.ui.setQuery(QString());
@@ -474,8 +474,9 @@ HeaderContent ContentArea::headerContent() const
 {
     if (shownSearch()) {
         const TopicQuery query = TopicQuery::parse(m_context.ui.query());
-        return HeaderContent::forSearch(query.text,
-                                        m_index.isReady() ? std::optional(m_index.count(query)) : std::nullopt);
+        return HeaderContent::forSearch(
+            query.text,
+            m_context.searchIndex.isReady() ? std::optional(m_context.searchIndex.count(query)) : std::nullopt);
     }
     return HeaderContent::forSection(shownSection(), m_context);
 }

@@ -3,7 +3,6 @@
 #include "app/AppSection.h"
 #include "design/ContentInsets.h"
 #include "design/WidgetPicture.h"
-#include "model/TopicSearch.h"
 #include "ui/main/ContentBanner.h"
 #include "ui/main/SectionHeader.h"
 #include "ui/main/SectionSwitch.h"
@@ -113,9 +112,6 @@ public:
     QWidget *keptScreen(SwitchScreen screen) const;
     // How many list screens were made so far.
     int screensMade() const { return m_made; }
-    const TopicSearchIndex &searchIndex() const { return m_index; }
-    // Has the search index fold every topic's text ahead (TopicSearchIndex::prepare).
-    void prepareSearch() { m_index.prepare(); }
 
     // Gives the keyboard to the screen displayed; false when it has nothing to take it.
     bool focusContent();
@@ -182,7 +178,6 @@ private:
     QWidget *territory();
 
     const app::AppContext &m_context;
-    TopicSearchIndex m_index;
     app::AppSection m_section = app::AppSection::inbox;
     std::optional<app::AppSection> m_shownSection;
     std::optional<bool> m_shownSearch;

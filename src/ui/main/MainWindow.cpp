@@ -19,6 +19,7 @@
 #include "judging/ReportPeriod.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/TopicSearch.h"
 #include "platform/PlainToolTip.h"
 #include "platform/WindowFit.h"
 #include "ui/main/ContentArea.h"
@@ -209,7 +210,7 @@ void MainWindow::buildToolbar()
     connect(m_searchField, &SearchField::left, this,
             [this] { restoreFocus(m_lastZone.value_or(FocusArea::sidebar), nullptr); });
     // A search is likely to follow: the texts of the topics are folded ahead, off this thread.
-    connect(m_searchField, &SearchField::entered, m_content, &ContentArea::prepareSearch);
+    connect(m_searchField, &SearchField::entered, this, [this] { m_context.searchIndex.prepare(); });
     tools->addWidget(m_searchField);
 }
 

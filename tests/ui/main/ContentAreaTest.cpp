@@ -287,9 +287,10 @@ TEST(SectionSwitchTexts, AnUnreadableTopicFileGivesAnInboxThatStartedOver)
     auto &[broken, brokenFile] = brokenPair;
     brokenPair.whole(); // kept aside once it has settled
     ASSERT_FALSE(brokenFile.setAsidePath().isEmpty());
-    const app::AppContext context{broken,    brokenFile, ctx.preferences, ctx.engine,         ctx.briefs,
-                                  ctx.agent, ctx.group,  ctx.appearance,  ctx.context.design, ctx.pictures,
-                                  ctx.clock, ctx.ticker, ctx.ui,          ctx.commands};
+    TopicSearchIndex brokenIndex(broken);
+    const app::AppContext context{broken,       brokenFile, brokenIndex, ctx.preferences, ctx.engine,
+                                  ctx.briefs,   ctx.agent,  ctx.group,   ctx.appearance,  ctx.context.design,
+                                  ctx.pictures, ctx.clock,  ctx.ticker,  ctx.ui,          ctx.commands};
     ContentArea area(context, AppSection::inbox);
     ASSERT_NE(area.banner(), nullptr);
     ASSERT_NE(area.emptyState(), nullptr);

@@ -106,9 +106,9 @@ struct FirstRun {
         engine = std::make_unique<SearchEngine>(tc.topics, tc.topicFile, tc.preferences, *backend, tc.notifier,
                                                 tc.clock, QStringLiteral("fr"));
         commands = std::make_unique<app::Commands>(app::DataWriters{tc.topics, tc.topicFile, *engine, tc.briefs});
-        context = std::make_unique<app::AppContext>(
-            app::AppContext{tc.topics, tc.topicFile, tc.preferences, *engine, tc.briefs, agents, tc.group,
-                            tc.appearance, tc.context.design, tc.pictures, tc.clock, tc.ticker, tc.ui, *commands});
+        context = std::make_unique<app::AppContext>(app::AppContext{
+            tc.topics, tc.topicFile, tc.searchIndex, tc.preferences, *engine, tc.briefs, agents, tc.group,
+            tc.appearance, tc.context.design, tc.pictures, tc.clock, tc.ticker, tc.ui, *commands});
         commands->attach(*context);
 
         OnboardingFlow::Options options;
