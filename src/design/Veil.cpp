@@ -29,7 +29,7 @@ void Veil::setPicture(const QPixmap &behind)
     update();
 }
 
-void Veil::setStill(const QPixmap &still)
+void Veil::setStill(const QImage &still)
 {
     if (still.isNull() && m_still.isNull())
         return;
@@ -37,13 +37,6 @@ void Veil::setStill(const QPixmap &still)
     // Holding a picture of the view, it draws every pixel: the widgets under it are not drawn.
     setAttribute(Qt::WA_OpaquePaintEvent, !m_still.isNull());
     update();
-}
-
-QPixmap Veil::takeStill()
-{
-    QPixmap still = m_still;
-    setStill({});
-    return still;
 }
 
 void Veil::setStillOffset(QPoint offset)
@@ -61,7 +54,7 @@ void Veil::paintEvent(QPaintEvent *)
         QPainter painter(this);
         painter.drawPixmap(rect(), m_behind);
         painter.setOpacity(1.0 - m_opacity);
-        painter.drawPixmap(m_stillOffset, m_still);
+        painter.drawImage(m_stillOffset, m_still);
         return;
     }
     if (m_opacity <= 0 || m_behind.isNull())

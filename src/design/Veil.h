@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -13,8 +14,8 @@ namespace pelko::design {
 //
 // It can also hold a still picture of the view, taken once: it then draws the view itself, the
 // picture over what lies behind at 1 - opacity, and covers the live widgets whole, so that they
-// are not drawn again at each frame of a fade (the owner takes the picture back before the live
-// view must show, e.g. before something in it moves).
+// are not drawn again at each frame of a fade (the owner drops the picture before the live view
+// must show, e.g. before something in it moves, and before the picture's memory goes).
 class Veil : public QWidget {
     Q_OBJECT
 public:
@@ -26,12 +27,9 @@ public:
     void setPicture(const QPixmap &behind);
     // The still picture of the view drawn in its place (none: the live view shows through), and
     // where it stands (the view's slide on its way).
-    void setStill(const QPixmap &still);
+    void setStill(const QImage &still);
     bool holdsStill() const { return !m_still.isNull(); }
-    const QPixmap &still() const { return m_still; }
-    // Gives the still picture back (the live view shows through again), for the owner to draw
-    // the next one into the same memory.
-    QPixmap takeStill();
+    const QImage &still() const { return m_still; }
     const QPixmap &behind() const { return m_behind; }
     void setStillOffset(QPoint offset);
 
@@ -40,7 +38,7 @@ protected:
 
 private:
     QPixmap m_behind;
-    QPixmap m_still;
+    QImage m_still;
     QPoint m_stillOffset;
     qreal m_opacity = 0;
 };

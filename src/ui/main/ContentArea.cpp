@@ -12,8 +12,6 @@
 #include "design/HiddenLayout.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
-#include "design/Veil.h"
-#include "design/WidgetPicture.h"
 #include "model/Clock.h"
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
@@ -28,14 +26,11 @@
 #include "ui/main/SearchResults.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QDesktopServices>
 #include <QLayout>
 #include <QMoveEvent>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QUrl>
-#include <QWindow>
 
 #include <utility>
 
@@ -51,7 +46,6 @@ constexpr int kHeaderTrailing = 8;
 constexpr int kNarrowTrailing = 512;
 constexpr int kBannerTop = 108;
 constexpr int kToolbarGap = 16; // the least room between the header's first line and the toolbar
-constexpr qreal kSlide = 8;
 
 // A screen is a region of its own, named by its section: a screen reader names the section as the
 // keyboard comes into it, from the sidebar as from another section's screen.
@@ -67,8 +61,12 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
     : QWidget(parent), m_context(context), m_section(section), m_contentLayer(new QWidget(this)),
       m_header(new SectionHeader(context, this)), m_bannerPresence(new design::Tween(
                                                       0.0, [this] { bannerMoved(); }, this)),
-      m_opacity(new design::Tween(
-          1.0, [this] { setLayersOpacity(m_opacity->real()); }, this))
+      m_fade(
+          *this, context.design.motion,
+          [this] {
+              return QList<QWidget *>{m_territory, m_contentLayer, m_header};
+          },
+          [this] { place(); })
 {
     setObjectName(QStringLiteral("contentArea"));
     setFocusPolicy(Qt::StrongFocus);
@@ -176,11 +174,7 @@ void ContentArea::keyMayHaveChanged()
     // Fade out, down to a veil the screen on show is still seen through, and swap once the burst
     // of changes is over.
     m_pending.start();
-    holdStill();
-    platform::MotionCurve out;
-    out.easing = QEasingCurve::OutQuad;
-    out.durationMs = 100;
-    m_opacity->animateTo(veiledPresence, out);
+    m_fade.out();
     // The screen to show is in by the swap, which only shows it.
     prepareChosen();
 }
@@ -188,8 +182,7 @@ void ContentArea::keyMayHaveChanged()
 void ContentArea::swap()
 {
     // The new screen is drawn live from its first frame.
-    if (m_veil)
-        m_spareStill = m_veil->takeStill();
+    m_fade.dropStill();
     m_context.ui.setExpanded(false);
     m_shownSection = m_section;
     m_shownSearch = app::UiState::hasQuery(m_context.ui.query());
@@ -203,7 +196,7 @@ void ContentArea::swap()
     QTimer::singleShot(0, this, [this] {
         if (m_pending.isActive())
             return;
-        m_opacity->animateTo(1.0, m_context.design.motion.panel());
+        m_fade.in();
     });
 }
 
@@ -675,140 +668,17 @@ bool ContentArea::focusContent()
     return false;
 }
 
-void ContentArea::setLayersOpacity(qreal opacity)
-{
-    // The layers fade under a picture of the backdrop that comes over them and goes again; they
-    // themselves are drawn as they are, and keep the keyboard. The banner stays above it. Until
-    // the swap the veil draws a still picture of them instead (holdStill).
-    if (opacity >= 1.0 && m_veil && !m_veil->holdsStill()) {
-        m_veil->hide();
-        m_veil->deleteLater();
-        m_veil = nullptr;
-    } else if (opacity < 1.0 && !m_veil) {
-        m_veil = new design::Veil(this, m_behind.of(*this));
-        m_veil->show();
-    }
-    if (m_veil)
-        m_veil->setOpacity(1.0 - std::clamp(opacity, 0.0, 1.0));
-    place();
-}
-
-void ContentArea::holdStill()
-{
-    if (m_veil && m_veil->holdsStill())
-        return;
-    // At rest the window shows the layers as they are: the picture is a copy of it.
-    const bool atRest = !m_veil && m_opacity->real() >= 1.0;
-    if (!m_veil) {
-        m_veil = new design::Veil(this, m_behind.of(*this));
-        m_veil->setOpacity(1.0 - std::max(0.0, m_opacity->real()));
-    }
-    m_veil->setStill(stillOfLayers(atRest, m_veil->behind()));
-    m_veil->show();
-    place();
-}
-
-QPixmap ContentArea::stillOfLayers(bool onScreen, const QPixmap &behind)
-{
-    const qreal ratio = devicePixelRatioF();
-    QPixmap still = stillMemory();
-    still.fill(Qt::transparent);
-    QPainter painter(&still);
-    QRegion redraw(rect());
-    const QWindow *shown = window()->windowHandle();
-    QBackingStore *store = window()->backingStore();
-    QPaintDevice *device = store ? store->paintDevice() : nullptr;
-    if (onScreen && isVisible() && shown && shown->isExposed() && device && device->devType() == QInternal::Image) {
-        const auto &image = *static_cast<const QImage *>(device);
-        const QPoint origin = mapTo(window(), QPoint(0, 0));
-        // Only the part of the area the window shows (a window smaller than its content scrolls it).
-        const QRect seen =
-            visibleRegion().boundingRect() & rect() & QRect(-origin, (QSizeF(image.size()) / ratio).toSize());
-        painter.drawImage(seen, image, QRectF(QPointF(seen.topLeft() + origin) * ratio, QSizeF(seen.size()) * ratio));
-        redraw = QRegion();
-        // What stands over the layers in the window is not theirs: the banner, and the widgets
-        // stacked above the area (the toolbar).
-        for (QObject *child : children()) {
-            auto *w = qobject_cast<QWidget *>(child);
-            if (w && w->isVisible() && w != m_territory && w != m_contentLayer && w != m_header)
-                redraw += w->geometry();
-        }
-        for (QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
-            const QObjectList &siblings = w->parentWidget()->children();
-            for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
-                auto *over = qobject_cast<QWidget *>(siblings.at(i));
-                if (over && over->isVisible() && !over->isWindow())
-                    redraw += QRect(over->mapTo(window(), QPoint(0, 0)) - origin, over->size());
-            }
-        }
-        redraw &= seen;
-    }
-    if (!redraw.isEmpty()) {
-        painter.setClipRegion(redraw);
-        painter.drawPixmap(rect(), behind);
-        const QPoint lift(0, -slide());
-        for (QWidget *layer : {m_territory, static_cast<QWidget *>(m_contentLayer), static_cast<QWidget *>(m_header)}) {
-            if (!layer || !layer->isVisible())
-                continue;
-            const QPoint at = layer->pos() + lift;
-            layer->render(&painter, at, redraw.translated(-at), QWidget::DrawChildren);
-        }
-    }
-    painter.end();
-    return still;
-}
-
-QPixmap ContentArea::stillMemory()
-{
-    const qreal ratio = devicePixelRatioF();
-    QPixmap memory = std::exchange(m_spareStill, QPixmap());
-    if (memory.size() != size() * ratio || memory.devicePixelRatio() != ratio) {
-        memory = QPixmap(size() * ratio);
-        memory.setDevicePixelRatio(ratio);
-    }
-    return memory;
-}
-
-int ContentArea::slide() const
-{
-    return m_context.design.motion.reduceMotion() ? 0 : int(std::round((1.0 - m_opacity->real()) * kSlide));
-}
-
-design::Veil *ContentArea::veil() const
-{
-    return m_veil;
-}
-
 void ContentArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_veil) {
-        m_veil->setPicture(m_behind.of(*this));
-        if (m_veil->holdsStill())
-            m_veil->setStill(stillOfLayers(false, m_veil->behind()));
-    }
+    m_fade.resized();
     place();
 }
 
 void ContentArea::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!std::exchange(m_warmAsked, true))
-        QTimer::singleShot(warmAfterMs, this, &ContentArea::warmPictures);
-}
-
-void ContentArea::warmPictures()
-{
-    // A key came first: its fade drew them.
-    if (m_veil || !isVisible())
-        return;
-    m_behind.of(*this);
-    QTimer::singleShot(0, this, [this] {
-        if (m_veil || !m_spareStill.isNull() || !isVisible())
-            return;
-        m_spareStill = stillMemory();
-        m_spareStill.fill(Qt::transparent);
-    });
+    m_fade.shown();
 }
 
 void ContentArea::setToolbarRect(const QRect &rect)
@@ -828,7 +698,7 @@ QRect ContentArea::kickerRect() const
 void ContentArea::place()
 {
     const int shift = m_sidebarHidden ? design::ContentInsets::hiddenSidebarShift : 0;
-    const int slide = this->slide();
+    const int slide = m_fade.slide();
     const QRect full(0, slide, width(), height());
     m_contentLayer->setGeometry(full);
     if (m_screen)
@@ -847,11 +717,7 @@ void ContentArea::place()
     m_header->setKickerEnd(m_toolbarRect.intersects(kicker)
                                ? std::optional<qreal>(m_toolbarRect.left() - kToolbarGap - m_header->x())
                                : std::nullopt);
-    if (m_veil) {
-        m_veil->setGeometry(rect());
-        m_veil->setStillOffset(QPoint(0, slide));
-        m_veil->raise();
-    }
+    m_fade.placeVeil();
     if (design::Banner *banner = m_bannerView ? m_bannerView : m_leavingBanner.data()) {
         const int bannerWidth = std::max(0, width() - kHeaderLeft - kHeaderTrailing);
         const int bannerHeight =

@@ -2,10 +2,10 @@
 
 #include "app/AppSection.h"
 #include "design/ContentInsets.h"
-#include "design/WidgetPicture.h"
 #include "ui/main/ContentBanner.h"
 #include "ui/main/SectionHeader.h"
 #include "ui/main/SectionSwitch.h"
+#include "ui/main/SwitchFade.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -58,10 +58,8 @@ public:
     static constexpr int swapDelayMs = 85;
     // When, after a key, the screen to show is laid out (between two frames of the fade).
     static constexpr int layOutAfterMs = 20;
-    // When, after the area first shows, the fade's pictures are drawn ahead of the first key.
-    static constexpr int warmAfterMs = 400;
-    // How present the content stays under the veil while a change waits for its swap.
-    static constexpr qreal veiledPresence = 0.4;
+    static constexpr int warmAfterMs = SwitchFade::warmAfterMs;
+    static constexpr qreal veiledPresence = SwitchFade::veiledPresence;
 
     // Shows `section` at once.
     ContentArea(const app::AppContext &context, app::AppSection section, QWidget *parent = nullptr);
@@ -100,9 +98,9 @@ public:
     bool narrowHeader() const;
     // How present the content is through a change of section: 1 in place, veiledPresence at the
     // deepest of the fade.
-    design::Tween *switchPresence() const { return m_opacity; }
+    design::Tween *switchPresence() const { return m_fade.presence(); }
     // The picture of the backdrop over the content while it fades; none at rest.
-    design::Veil *veil() const;
+    design::Veil *veil() const { return m_fade.veil(); }
     // Whether a change waits for the end of its burst to be swapped in.
     bool swapPending() const { return m_pending.isActive(); }
     // How many times the content was swapped (a burst of changes counts once).
@@ -155,22 +153,6 @@ private:
     void refreshBanner();
     void place();
     void applyInsets();
-    void setLayersOpacity(qreal opacity);
-    // Until the swap the veil draws a still picture of the layers in their place, so that the
-    // frames of the fade draw no widget of them.
-    void holdStill();
-    // A picture of the layers at rest (the territory, the content, the header, nothing above them)
-    // over what lies behind the area; `onScreen`: taken from what the window shows now, which
-    // are the layers at rest, redrawing only what stands over them.
-    QPixmap stillOfLayers(bool onScreen, const QPixmap &behind);
-    // Draws the backdrop behind the area and fills the still's memory, each on a quiet turn of its
-    // own, so that the first key does neither (together about a frame and a half at 50,000
-    // topics, most of it first touching fresh memory).
-    void warmPictures();
-    // The memory of the last still picture when it still fits the area, else new memory.
-    QPixmap stillMemory();
-    // The slide of the layers on their way, in pixels.
-    int slide() const;
     void bannerMoved();
     static void retireBanner(design::Banner *banner);
     SwitchInputs switchInputs(app::AppSection section) const;
@@ -203,11 +185,8 @@ private:
     QPointer<design::Banner> m_leavingBanner;
     bool m_bannerSlides = false; // the running move slides the banner (motion not reduced when it began)
     QString m_setAsideClosed;
-    design::Tween *m_opacity;
-    QPointer<design::Veil> m_veil;
-    design::BehindPicture m_behind;
-    QPixmap m_spareStill; // the last still picture, its memory drawn into again by the next
-    bool m_warmAsked = false;
+    // Last: it lets go of its picture while the area's widgets are all there.
+    SwitchFade m_fade;
 };
 
 } // namespace pelko::ui::main

@@ -840,13 +840,13 @@ TEST_F(ContentAreaTest, EachKeysStillPictureIsDrawnIntoTheMemoryOfTheOneBefore)
     ContentArea &a = open(AppSection::inbox);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
     ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
-    const QPlatformPixmap *memory = nullptr;
+    const uchar *memory = nullptr;
     for (const AppSection section : {AppSection::program, AppSection::reserve, AppSection::inbox}) {
         SCOPED_TRACE(int(section));
         a.setSection(section);
         ASSERT_NE(a.veil(), nullptr);
         ASSERT_TRUE(a.veil()->holdsStill());
-        const QPlatformPixmap *drawnInto = a.veil()->still().handle();
+        const uchar *drawnInto = a.veil()->still().constBits();
         if (memory) {
             EXPECT_EQ(drawnInto, memory);
         }
