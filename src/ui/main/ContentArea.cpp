@@ -6,14 +6,10 @@
 #include "app/ReportFigures.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
-#include "design/AccessibleRegion.h"
 #include "design/Banner.h"
-#include "design/EmptyState.h"
-#include "design/HiddenLayout.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
 #include "model/Clock.h"
-#include "model/NextSearch.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
 #include "model/TopicSearch.h"
@@ -21,13 +17,8 @@
 #include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
-#include "ui/common/SectionScreen.h"
-#include "ui/main/ScreenRegistry.h"
-#include "ui/main/SearchResults.h"
 
-#include <QApplication>
 #include <QDesktopServices>
-#include <QLayout>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QUrl>
@@ -47,30 +38,22 @@ constexpr int kNarrowTrailing = 512;
 constexpr int kBannerTop = 108;
 constexpr int kToolbarGap = 16; // the least room between the header's first line and the toolbar
 
-// A screen is a region of its own, named by its section: a screen reader names the section as the
-// keyboard comes into it, from the sidebar as from another section's screen.
-void tellAsSection(QWidget *screen, AppSection section)
-{
-    screen->setAccessibleName(app::Sections::title(section));
-    design::tellAsRegion(screen);
-}
-
 } // namespace
 
 ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWidget *parent)
-    : QWidget(parent), m_context(context), m_section(section), m_contentLayer(new QWidget(this)),
+    : QWidget(parent), m_context(context), m_section(section), m_stack(new SectionStack(context, this)),
       m_header(new SectionHeader(context, this)), m_bannerPresence(new design::Tween(
                                                       0.0, [this] { bannerMoved(); }, this)),
       m_fade(
           *this, context.design.motion,
           [this] {
-              return QList<QWidget *>{m_territory, m_contentLayer, m_header};
+              return QList<QWidget *>{m_stack, m_header};
           },
           [this] { place(); })
 {
     setObjectName(QStringLiteral("contentArea"));
     setFocusPolicy(Qt::StrongFocus);
-    m_contentLayer->setObjectName(QStringLiteral("contentLayer"));
+    connect(m_stack, &SectionStack::screenMade, this, &ContentArea::screenMade);
     m_pending.setSingleShot(true);
     m_pending.setInterval(swapDelayMs);
     connect(&m_pending, &QTimer::timeout, this, &ContentArea::swap);
@@ -140,12 +123,12 @@ bool ContentArea::shownSearch() const
 
 SearchResults *ContentArea::searchResults() const
 {
-    return m_screenIsSearch ? qobject_cast<SearchResults *>(m_screen.data()) : nullptr;
+    return m_stack->searchResults();
 }
 
 design::EmptyState *ContentArea::emptyState() const
 {
-    return qobject_cast<design::EmptyState *>(m_screen.data());
+    return m_stack->emptyState();
 }
 
 void ContentArea::setSection(AppSection section)
@@ -176,7 +159,7 @@ void ContentArea::keyMayHaveChanged()
     m_pending.start();
     m_fade.out();
     // The screen to show is in by the swap, which only shows it.
-    prepareChosen();
+    m_stack->prepare(m_section);
 }
 
 void ContentArea::swap()
@@ -200,267 +183,20 @@ void ContentArea::swap()
     });
 }
 
-SwitchInputs ContentArea::switchInputs(AppSection section) const
-{
-    SwitchInputs in;
-    in.section = section;
-    const TopicList &store = m_context.topics;
-    const std::pair<TopicStatus, qsizetype *> counts[] = {{TopicStatus::inbox, &in.inbox},
-                                                          {TopicStatus::program, &in.program},
-                                                          {TopicStatus::reserve, &in.reserve},
-                                                          {TopicStatus::done, &in.library}};
-    // A section that lists topics shows its list whenever it holds one: the rest only chooses
-    // among its empty states, and reading the week's minutes goes through every topic's dates.
-    const std::optional<TopicStatus> own = app::Sections::status(section);
-    if (!own)
-        return in;
-    for (const auto &[status, count] : counts) {
-        if (status != *own)
-            continue;
-        *count = store.count(status);
-        if (*count >= 1)
-            return in;
-    }
-    for (const auto &[status, count] : counts)
-        *count = store.count(status);
-    const QDateTime now = m_context.clock.now();
-    in.running = m_context.engine.phase().isRunning();
-    in.doneMinutes = m_context.topics.doneMinutes(now);
-    in.budgetMinutes = m_context.preferences.weeklyMinutes();
-    in.nextSearchLabel =
-        Schedule::label(nextSearch(m_context.preferences.schedule(), m_context.engine.lastSearch(), now).shown);
-    const TopicFileSync &storeFile = m_context.topicFile;
-    in.startedOver = !storeFile.setAsidePath().isEmpty() &&
-        storeFile.setAsideReason() == TopicFileSync::SetAside::unreadable && store.size() == 0;
-    return in;
-}
-
-void ContentArea::retire(QWidget *screen)
-{
-    // The screen may be the one acting right now (its last topic decided empties the section):
-    // it goes once that action has returned.
-    if (!screen)
-        return;
-    screen->hide();
-    screen->deleteLater();
-}
-
-bool ContentArea::holdsKeyboard(const QWidget *screen)
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return screen && focus && (focus == screen || screen->isAncestorOf(focus));
-}
-
 void ContentArea::evaluate()
 {
-    const QPointer<QWidget> before = m_screen;
-    const bool hadKeyboard = holdsKeyboard(m_screen) || (m_territory && holdsKeyboard(m_territory));
-    evaluateScreens();
-    // The screen holding the keyboard gave way (its section emptied, a search began or ended):
-    // the main window gives the keyboard to what stands in its place.
-    if (hadKeyboard && m_screen != before)
-        emit screenReplaced(true);
-}
-
-void ContentArea::evaluateScreens()
-{
+    const QPointer<QWidget> before = m_stack->shown();
+    const bool hadKeyboard = m_stack->holdsKeyboard();
     // The area takes the keyboard when its screen has nothing to hold it: a screen reader names it
     // by the section it shows.
     setAccessibleName(app::Sections::title(shownSection()));
-    const bool search = shownSearch();
-    QWidget *coming = nullptr;
-    if (search) {
-        if (!m_screenIsSearch || !m_screen) {
-            release(m_screen);
-            coming = makeScreen(true, shownSection(), m_choice);
-            m_screenIsSearch = true;
-        }
-    } else {
-        const SwitchChoice choice = SwitchChoice::choose(switchInputs(shownSection()));
-        const bool same =
-            !m_screenIsSearch && m_screen && choice.screen == m_choice.screen && choice.empty == m_choice.empty;
-        if (!same) {
-            release(m_screen);
-            m_screenIsSearch = false;
-            m_choice = choice;
-            coming = choice.empty ? nullptr : keep(shownSection(), choice.screen);
-            if (!coming)
-                coming = makeScreen(false, shownSection(), choice);
-        }
-    }
-    if (coming) {
-        if (!search && m_choice.screen != SwitchScreen::territory)
-            tellAsSection(coming, shownSection());
-        // In its place before it shows: it is laid out once, at its size.
-        m_screen = coming;
-        design::ContentInsets::apply(coming, shownInsets());
-        coming->setGeometry(screenRect(coming));
-        coming->show();
-    }
-    releaseEmptied();
-    // The territory screen lives on, shown only while it is displayed.
-    const bool territoryShown = !search && shownSection() == AppSection::territory;
-    // Clicks go through to the territory while it is displayed.
-    m_contentLayer->setAttribute(Qt::WA_TransparentForMouseEvents, territoryShown);
-    if (territoryShown)
-        territory()->show();
-    else if (m_territory)
-        m_territory->hide();
+    m_stack->choose(shownSearch(), shownSection());
     applyInsets();
     place();
-}
-
-QWidget *ContentArea::makeScreen(bool search, AppSection section, const SwitchChoice &choice)
-{
-    if (search) {
-        return new SearchResults(
-            m_context, m_context.searchIndex,
-            [this](AppSection section, const QUuid &topic) {
-                m_context.ui.setRequestedSection(section);
-                m_context.ui.setQuery(QString());
-                m_context.ui.setRequestedTopic(topic);
-            },
-            m_contentLayer);
-    }
-    if (choice.empty) {
-        auto *empty = new design::EmptyState(m_context.design, *choice.empty, m_contentLayer);
-        empty->setOnPrimary([this, action = choice.onPrimary] { runEmptyAction(action); });
-        empty->setOnLink([this, action = choice.onLink] { runEmptyAction(action); });
-        return empty;
-    }
-    if (choice.screen == SwitchScreen::territory) {
-        auto *stand = new QWidget(m_contentLayer);
-        stand->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return stand;
-    }
-    return ScreenRegistry::section(section)(m_context, m_contentLayer);
-}
-
-QRect ContentArea::screenRect(const QWidget *screen) const
-{
-    // Empty states stand below the header and keep clear of the bottom.
-    const bool empty = qobject_cast<const design::EmptyState *>(screen) != nullptr;
-    return empty ? m_contentLayer->rect().adjusted(0, design::ContentInsets::defaultTop, 0, -72)
-                 : m_contentLayer->rect();
-}
-
-namespace {
-
-// The section and the status of the topics a list screen shows; none for the other screens.
-std::optional<std::pair<AppSection, TopicStatus>> listed(SwitchScreen screen)
-{
-    switch (screen) {
-    case SwitchScreen::inboxList: return std::pair(AppSection::inbox, TopicStatus::inbox);
-    case SwitchScreen::programList: return std::pair(AppSection::program, TopicStatus::program);
-    case SwitchScreen::reserveList: return std::pair(AppSection::reserve, TopicStatus::reserve);
-    case SwitchScreen::libraryList: return std::pair(AppSection::library, TopicStatus::done);
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
-
-QWidget *ContentArea::keptScreen(SwitchScreen screen) const
-{
-    const auto found = m_kept.find(screen);
-    return found == m_kept.end() ? nullptr : found->second.data();
-}
-
-QWidget *ContentArea::keep(AppSection section, SwitchScreen screen)
-{
-    const auto list = listed(screen);
-    if (!list || list->first != section)
-        return nullptr;
-    if (QWidget *kept = keptScreen(screen))
-        return kept;
-    QWidget *made = ScreenRegistry::section(section)(m_context, m_contentLayer);
-    made->hide(); // until its section shows, also when the area itself is not on show yet
-    design::ContentInsets::apply(made, shownInsets());
-    made->setGeometry(screenRect(made));
-    m_kept[screen] = made;
-    ++m_made;
-    emit screenMade(made);
-    return made;
-}
-
-void ContentArea::prepareChosen()
-{
-    // A search shows its results; a card enlarged would be read in the mode the swap ends.
-    if (app::UiState::hasQuery(m_context.ui.query()) || m_context.ui.expanded())
-        return;
-    const SwitchChoice choice = SwitchChoice::choose(switchInputs(m_section));
-    // A screen whose topics are still on their way (a start's part of the list lacks them) is
-    // made at the swap: made now, it would take its rows with every other one in the turn the
-    // whole list comes in.
-    const auto list = listed(choice.screen);
-    if (!choice.empty && list && !WholeListWait::lacks(m_context.topics, list->second)) {
-        // Laid out on a turn of the fade (whose frames now draw only a picture), not at the swap.
-        QTimer::singleShot(layOutAfterMs, this, [this, screen = QPointer<QWidget>(keep(m_section, choice.screen))] {
-            if (screen && screen != m_screen && m_pending.isActive())
-                design::layOutHidden(*screen);
-        });
-    }
-    if (m_section == AppSection::territory)
-        territory();
-}
-
-void ContentArea::release(QWidget *screen)
-{
-    if (!screen)
-        return;
-    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
-        if (it->second != screen)
-            continue;
-        if (m_context.topics.count(listed(it->first)->second) == 0) {
-            m_kept.erase(it); // nothing left to list: it goes
-            break;
-        }
-        screen->hide();
-        if (auto *section = qobject_cast<common::SectionScreen *>(screen))
-            section->startAfresh();
-        return;
-    }
-    retire(screen);
-}
-
-void ContentArea::releaseEmptied()
-{
-    for (auto it = m_kept.begin(); it != m_kept.end();) {
-        QWidget *kept = it->second;
-        if (!kept || (kept != m_screen && m_context.topics.count(listed(it->first)->second) == 0)) {
-            retire(kept);
-            it = m_kept.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-QWidget *ContentArea::territory()
-{
-    if (!m_territory) {
-        m_territory = ScreenRegistry::section(AppSection::territory)(m_context, this);
-        m_territory->setObjectName(QStringLiteral("territoryLayer"));
-        tellAsSection(m_territory, AppSection::territory);
-        m_territory->lower();
-    }
-    return m_territory;
-}
-
-void ContentArea::runEmptyAction(EmptyAction action)
-{
-    switch (action) {
-    case EmptyAction::none: return;
-    case EmptyAction::openProgramOrSearch:
-        if (m_context.topics.programCount() >= 1)
-            m_context.ui.setRequestedSection(AppSection::program);
-        else
-            m_context.commands.searchNow();
-        return;
-    case EmptyAction::searchNow: m_context.commands.searchNow(); return;
-    case EmptyAction::openReserve: m_context.ui.setRequestedSection(AppSection::reserve); return;
-    case EmptyAction::openInbox: m_context.ui.setRequestedSection(AppSection::inbox); return;
-    }
+    // The screen holding the keyboard gave way (its section emptied, a search began or ended):
+    // the main window gives the keyboard to what stands in its place.
+    if (hadKeyboard && m_stack->shown() != before)
+        emit screenReplaced(true);
 }
 
 HeaderContent ContentArea::headerContent() const
@@ -632,40 +368,7 @@ bool ContentArea::narrowHeader() const
 
 void ContentArea::applyInsets()
 {
-    const design::ContentInsets in = shownInsets();
-    design::ContentInsets::apply(m_contentLayer, in);
-    if (m_screen)
-        design::ContentInsets::apply(m_screen, in);
-    for (const auto &[kind, kept] : m_kept) {
-        if (kept && kept != m_screen)
-            design::ContentInsets::apply(kept, in);
-    }
-    if (m_territory)
-        design::ContentInsets::apply(m_territory, in);
-}
-
-bool ContentArea::focusContent()
-{
-    QWidget *screen = m_screen;
-    if (!screen || m_screenIsSearch)
-        return false;
-    if (!m_screenIsSearch && shownSection() == AppSection::territory)
-        screen = m_territory;
-    if (!screen)
-        return false;
-    if (screen->focusPolicy() & Qt::TabFocus) {
-        screen->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    for (QWidget *w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
-        if (!screen->isAncestorOf(w))
-            break;
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(screen) && w->isEnabled()) {
-            w->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    return false;
+    m_stack->setInsets(shownInsets());
 }
 
 void ContentArea::resizeEvent(QResizeEvent *event)
@@ -700,15 +403,7 @@ void ContentArea::place()
     const int shift = m_sidebarHidden ? design::ContentInsets::hiddenSidebarShift : 0;
     const int slide = m_fade.slide();
     const QRect full(0, slide, width(), height());
-    m_contentLayer->setGeometry(full);
-    if (m_screen)
-        m_screen->setGeometry(screenRect(m_screen));
-    for (const auto &[kind, kept] : m_kept) {
-        if (kept && kept != m_screen)
-            kept->setGeometry(screenRect(kept));
-    }
-    if (m_territory)
-        m_territory->setGeometry(full);
+    m_stack->place(full);
     const int trailing = narrowHeader() ? kNarrowTrailing : kHeaderTrailing;
     m_header->setGeometry(kHeaderLeft, kHeaderTop + shift + slide, std::max(0, width() - kHeaderLeft - trailing),
                           m_header->sizeHint().height());

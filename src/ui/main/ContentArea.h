@@ -4,6 +4,7 @@
 #include "design/ContentInsets.h"
 #include "ui/main/ContentBanner.h"
 #include "ui/main/SectionHeader.h"
+#include "ui/main/SectionStack.h"
 #include "ui/main/SectionSwitch.h"
 #include "ui/main/SwitchFade.h"
 
@@ -11,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <map>
 #include <optional>
 
 namespace pelko::app {
@@ -28,36 +28,22 @@ namespace pelko::ui::main {
 
 class SearchResults;
 
-// The detail side of the main window. From back to front: the territory screen (made once and
-// kept, hidden while another section shows), the section's screen or its empty state, or the
-// search results, the section header, and at most one banner. It tells the screen it hosts
-// where its content starts (ContentInsets).
+// The detail side of the main window. From back to front: the section's screen, its empty state or
+// the search results (SectionStack, which chooses the screen and keeps those that live on), the
+// section header, the fade of a change (SwitchFade) and at most one banner. It tells the screen it
+// hosts where its content starts (ContentInsets).
 //
 // A change of section, or a search starting or ending, fades the content out, then swaps it
 // 85 ms after the last change of a burst and fades it back in: the screens never animate into
-// one another, and a burst of changes swaps once. The fade is a picture of the backdrop laid
-// over the live layers (the content, the header, the territory), so their scroll areas never
-// come out dark and the new screen takes the keyboard as soon as it is in. It stops short of
-// empty (veiledPresence): through a whole burst of keys the screen shown before stays in sight,
-// dimmed, and the new one is swapped in under the same veil, never a bare backdrop. Until the swap
-// the veil draws a still picture of the layers, taken as the key comes (holdStill), so that the
-// frames of the fade draw none of their widgets; the new screen is live from the swap on.
-//
-// How screens live. The screens that list topics (the inbox, the program, the reserve and the
-// library, each a SectionScreen) are kept alive, like the territory: each is made, hidden, the
-// first time its section is chosen (at the key, so that its rows and its detail are in by the
-// swap; at the swap while a start's part of the list lacks its topics), and a swap only shows one
-// and hides the other. A hidden screen follows the store on its
-// own idle turns; one left for another section starts afresh, as a new one would. A list screen
-// goes when its section has nothing left to list. The other screens (the empty states, the report,
-// the search results) are made at the swap and go when another takes their place.
+// one another, and a burst of changes swaps once. The screen chosen is made and laid out ahead,
+// hidden, during the fade (SectionStack::prepare), so that the swap only shows it; the new screen
+// is live from the swap on.
 class ContentArea final : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int swapDelayMs = 85;
-    // When, after a key, the screen to show is laid out (between two frames of the fade).
-    static constexpr int layOutAfterMs = 20;
+    static constexpr int layOutAfterMs = SectionStack::layOutAfterMs;
     static constexpr int warmAfterMs = SwitchFade::warmAfterMs;
     static constexpr qreal veiledPresence = SwitchFade::veiledPresence;
 
@@ -72,8 +58,8 @@ public:
     // What is displayed now.
     app::AppSection shownSection() const { return m_shownSection.value_or(m_section); }
     bool shownSearch() const;
-    SwitchScreen shownScreen() const { return m_choice.screen; }
-    QWidget *shownWidget() const { return m_screen; }
+    SwitchScreen shownScreen() const { return m_stack->shownScreen(); }
+    QWidget *shownWidget() const { return m_stack->shown(); }
     SearchResults *searchResults() const;
     design::EmptyState *emptyState() const;
     SectionHeader *header() const { return m_header; }
@@ -105,14 +91,13 @@ public:
     bool swapPending() const { return m_pending.isActive(); }
     // How many times the content was swapped (a burst of changes counts once).
     int swaps() const { return m_swaps; }
-    // The list screen kept for `screen` (inboxList, programList, reserveList, libraryList); none
-    // when it is not made or is gone.
-    QWidget *keptScreen(SwitchScreen screen) const;
+    // The screen kept for `screen` (a list or the territory); none when it is not made or is gone.
+    QWidget *keptScreen(SwitchScreen screen) const { return m_stack->keptScreen(screen); }
     // How many list screens were made so far.
-    int screensMade() const { return m_made; }
+    int screensMade() const { return m_stack->screensMade(); }
 
     // Gives the keyboard to the screen displayed; false when it has nothing to take it.
-    bool focusContent();
+    bool focusContent() { return m_stack->focusScreen(); }
     // Carries out a banner control.
     void run(BannerChoice::Does does);
 
@@ -120,7 +105,7 @@ signals:
     void swapped();
     // A list screen was made (hidden until its section shows).
     void screenMade(QWidget *screen);
-    // The screen shown was replaced while it (or the territory) held the keyboard.
+    // The screen shown was replaced while it held the keyboard.
     void screenReplaced(bool hadKeyboard);
 
 protected:
@@ -132,20 +117,6 @@ private:
     void keyMayHaveChanged();
     void swap();
     void evaluate();
-    void evaluateScreens();
-    // A new screen, hidden, for a search or a section's choice.
-    QWidget *makeScreen(bool search, app::AppSection section, const SwitchChoice &choice);
-    QRect screenRect(const QWidget *screen) const;
-    // The list screen kept for a choice, made (hidden) when there is none yet.
-    QWidget *keep(app::AppSection section, SwitchScreen screen);
-    // Makes the list screen of the section chosen now, when it has none yet.
-    void prepareChosen();
-    // A screen that stops being shown: a kept one is hidden (and starts afresh), another goes.
-    void release(QWidget *screen);
-    // Lets go of the kept screens whose section has nothing left to list.
-    void releaseEmptied();
-    static bool holdsKeyboard(const QWidget *screen);
-    static void retire(QWidget *screen);
     void refreshHeader();
     // Another section's header: its lines are in place at once.
     void replaceHeader();
@@ -155,9 +126,6 @@ private:
     void applyInsets();
     void bannerMoved();
     static void retireBanner(design::Banner *banner);
-    SwitchInputs switchInputs(app::AppSection section) const;
-    void runEmptyAction(EmptyAction action);
-    QWidget *territory();
 
     const app::AppContext &m_context;
     app::AppSection m_section = app::AppSection::inbox;
@@ -167,16 +135,7 @@ private:
     QString m_lastKey;
     QTimer m_pending;
     int m_swaps = 0;
-
-    // The list screens, by the screen of the switch they stand for.
-    std::map<SwitchScreen, QPointer<QWidget>> m_kept;
-    int m_made = 0;
-
-    QWidget *m_territory = nullptr;
-    QWidget *m_contentLayer;
-    QPointer<QWidget> m_screen;
-    SwitchChoice m_choice{SwitchScreen::inboxList, std::nullopt, EmptyAction::none, EmptyAction::none};
-    bool m_screenIsSearch = false;
+    SectionStack *m_stack;
     SectionHeader *m_header;
     QRect m_toolbarRect;
     design::Tween *m_bannerPresence;
