@@ -14,6 +14,7 @@
 #include "model/WholeListWait.h"
 #include "model/file/TopicFileSync.h"
 #include "search/SearchEngine.h"
+#include "ui/common/KeptScreen.h"
 #include "ui/common/SectionScreen.h"
 #include "ui/main/ScreenRegistry.h"
 #include "ui/main/SearchResults.h"
@@ -176,7 +177,9 @@ void SectionStack::prepare(AppSection section)
     if (choice.empty)
         return;
     if (choice.screen == SwitchScreen::territory) {
-        keep(section, choice.screen);
+        // What waited while it was hidden comes on a turn of the fade.
+        if (auto *kept = dynamic_cast<common::KeptScreen *>(keep(section, choice.screen)))
+            kept->catchUpAhead();
         return;
     }
     // A screen whose topics are still on their way (a start's part of the list lacks them) is

@@ -20,10 +20,16 @@ const QChar kRight(0x2192);
 ReflexesModel::ReflexesModel(const TopicList &store, Preferences &preferences, const Clock &clock, QObject *parent)
     : QObject(parent), m_store(store), m_preferences(preferences), m_clock(clock)
 {
-    connect(&m_store, &TopicList::topicsChanged, this, &ReflexesModel::refresh);
+    connect(&m_store, &TopicList::topicsChanged, this, &ReflexesModel::changedSource);
     // Learned from what is in, and again from every topic once they are.
-    WholeListWait::onArrival(m_store, WholeListWait::everyTopic, this, [this] { refresh(); });
-    connect(&m_preferences, &Preferences::reflexesSinceChanged, this, &ReflexesModel::refresh);
+    WholeListWait::onArrival(m_store, WholeListWait::everyTopic, this, [this] { changedSource(); });
+    connect(&m_preferences, &Preferences::reflexesSinceChanged, this, &ReflexesModel::changedSource);
+    m_catchUp.setSingleShot(true);
+    m_catchUp.setInterval(0);
+    connect(&m_catchUp, &QTimer::timeout, this, [this] {
+        if (!m_paused && m_behind)
+            refresh();
+    });
     connect(&m_preferences, &Preferences::disabledReflexesChanged, this, &ReflexesModel::changed);
     refresh();
 }
@@ -40,8 +46,30 @@ void ReflexesModel::setInPlaceLimit(qsizetype limit)
     refresh();
 }
 
+void ReflexesModel::pause()
+{
+    m_paused = true;
+}
+
+void ReflexesModel::follow()
+{
+    m_paused = false;
+    if (m_behind)
+        m_catchUp.start();
+}
+
+void ReflexesModel::changedSource()
+{
+    if (m_paused) {
+        m_behind = true;
+        return;
+    }
+    refresh();
+}
+
 void ReflexesModel::refresh()
 {
+    m_behind = false;
     const std::optional<QDateTime> since = m_preferences.reflexesSince();
     const QList<Topic> topics = m_store.topics();
     const QDateTime now = m_clock.now();

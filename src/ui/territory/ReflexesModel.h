@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 
@@ -19,10 +20,11 @@ class TopicList;
 
 namespace pelko::ui::territory {
 
-// What the reflexes card and sheet show and change: the reflexes learned from the store's
+// What the reflexes card and sheet show and change: the reflexes learned from the topics'
 // decisions (derived again at every change of the topics or of the learning start: in place for a
 // small list, on another thread for a larger one, the last ones readable meanwhile), the number of
-// decisions that count, and the switches, kept in the settings.
+// decisions that count, and the switches, kept in the settings. Paused (a hidden screen's), a
+// change only marks the reflexes behind; followed again, they catch up on a turn of their own.
 class ReflexesModel final : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +53,12 @@ public:
     bool isReady() const { return m_ready; }
     // The reflexes of the present list are on their way.
     bool isDeriving() const { return m_work.isRunning(); }
+    // Derives nothing from now on: a change only leaves the reflexes behind.
+    void pause();
+    // Follows the changes again, catching up on a turn of its own when they were left behind.
+    void follow();
+    // Whether changes wait to be derived.
+    bool isBehind() const { return m_behind; }
     // How many topics a list may hold to be read in place; derives again with the new limit
     // (tests set it to run both ways).
     void setInPlaceLimit(qsizetype limit);
@@ -97,6 +105,8 @@ private:
     };
     static Learned learn(const QList<Topic> &topics, const std::optional<QDateTime> &since, const QDateTime &now);
     void refresh();
+    // A change of what the reflexes are learned from: derived now, unless paused.
+    void changedSource();
     void take(Learned learned);
 
     const TopicList &m_store;
@@ -106,6 +116,9 @@ private:
     int m_decisions = 0;
     bool m_ready = false;
     qsizetype m_inPlaceLimit = kInPlaceLimit;
+    bool m_paused = false;
+    bool m_behind = false;
+    QTimer m_catchUp;
     app::LatestResult<Learned> m_work{this};
 };
 

@@ -5,6 +5,8 @@
 #include "design/MoreBelowHint.h"
 #include "design/ScrollBounce.h"
 #include "design/SlimScrollBar.h"
+#include "ui/territory/ReflexesCard.h"
+#include "ui/territory/ReflexesModel.h"
 #include "ui/territory/TerritoryCards.h"
 
 #include <QEvent>
@@ -107,6 +109,24 @@ QWidget *TerritoryScreen::accessCard() const
 QWidget *TerritoryScreen::reflexesCard() const
 {
     return m_content->cards[int(TerritorySlot::reflexes)];
+}
+
+void TerritoryScreen::catchUpAhead()
+{
+    static_cast<ReflexesCard *>(reflexesCard())->model().follow();
+}
+
+void TerritoryScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Shown without being told ahead: what waited comes on the turn after.
+    static_cast<ReflexesCard *>(reflexesCard())->model().follow();
+}
+
+void TerritoryScreen::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    static_cast<ReflexesCard *>(reflexesCard())->model().pause();
 }
 
 bool TerritoryScreen::event(QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/KeptScreen.h"
 #include "ui/territory/TerritoryGeometry.h"
 
 #include <QWidget>
@@ -22,7 +23,9 @@ class TerritoryContent;
 // access and reflexes cards, under the main window's header (the "contentTop" the content area
 // sets). The page holds no data: each card reads and writes the settings itself. It scrolls
 // vertically only when the area is too low for the right column, and then bounces at its ends.
-class TerritoryScreen final : public QWidget {
+// Kept alive by the main window: once hidden, its reflexes learn nothing from the topics until it
+// catches up, ahead of showing again.
+class TerritoryScreen final : public QWidget, public common::KeptScreen {
     Q_OBJECT
 public:
     explicit TerritoryScreen(const app::AppContext &context, QWidget *parent = nullptr);
@@ -36,10 +39,13 @@ public:
     QWidget *radiusCard() const;
     QWidget *accessCard() const;
     QWidget *reflexesCard() const;
+    void catchUpAhead() override;
 
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void place();

@@ -31,6 +31,10 @@
 #include "ui/report/RegularityCard.h"
 #include "ui/report/ReportScreen.h"
 #include "ui/report/ReportView.h"
+#include "ui/territory/ReflexFixtures.h"
+#include "ui/territory/ReflexesCard.h"
+#include "ui/territory/ReflexesModel.h"
+#include "ui/territory/TerritoryScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -829,6 +833,40 @@ TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsW
         GTEST_SKIP() << "the machine was too slow for a frame before the swap";
     EXPECT_GT(veil->paints, 0) << "the frames were drawn";
     EXPECT_EQ(drawn, 0) << "the screen on show or the header was drawn again under the fade";
+}
+
+// The territory, once hidden, learns nothing from the topics: a change leaves its reflexes behind,
+// and they catch up once its section is chosen again, on a turn of the fade, by the swap that
+// shows it.
+TEST_F(ContentAreaTest, TheHiddenTerritoryDerivesNothingUntilItsSectionIsChosenAgain)
+{
+    ctx.addTopics({test::topic("Rust", 7)});
+    ContentArea &a = open(AppSection::territory);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    auto *territory = qobject_cast<ui::territory::TerritoryScreen *>(a.shownWidget());
+    ASSERT_NE(territory, nullptr);
+    ui::territory::ReflexesModel &reflexes =
+        static_cast<ui::territory::ReflexesCard *>(territory->reflexesCard())->model();
+    ASSERT_TRUE(reflexes.reflexes().isEmpty());
+    a.setSection(AppSection::inbox);
+    ASSERT_TRUE(test::waitFor([&] { return !a.swapPending() && territory->isHidden(); }));
+
+    QSignalSpy derived(&reflexes, &ui::territory::ReflexesModel::changed);
+    ctx.addTopics(test::fiveReflexTopics());
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(derived.count(), 0) << "derived while hidden";
+    EXPECT_TRUE(reflexes.isBehind());
+    EXPECT_TRUE(reflexes.reflexes().isEmpty());
+
+    qsizetype learnedAtSwap = -1;
+    QObject::connect(&a, &ContentArea::swapped, &a, [&] { learnedAtSwap = reflexes.reflexes().size(); });
+    a.setSection(AppSection::territory);
+    ASSERT_TRUE(test::waitFor([&] { return learnedAtSwap >= 0; }));
+    EXPECT_EQ(a.shownWidget(), territory) << "the territory kept";
+    EXPECT_EQ(learnedAtSwap, 5) << "caught up by the swap";
+    EXPECT_EQ(derived.count(), 1);
+    EXPECT_FALSE(reflexes.isBehind());
 }
 
 // Each key's still picture is drawn into the memory of the one before (the first into memory

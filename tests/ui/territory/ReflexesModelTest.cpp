@@ -287,3 +287,32 @@ TEST(ReflexesModel, AChangeMeanwhileLandsTheNewerReflexes)
         EXPECT_NE(model.decisions(), decisionsBefore);
     }
 }
+
+// Paused (a hidden screen's), the model derives nothing from a change of the topics or of the
+// learning start: both only leave it behind. Followed again, it catches up on the turn after,
+// once for all that waited, not in the turn that follows it.
+TEST(ReflexesModel, PausedItDerivesNothingAndCatchesUpOnTheTurnAfterItFollows)
+{
+    test::TestContext ctx;
+    ReflexesModel model(ctx.topics, ctx.preferences, ctx.clock);
+    QSignalSpy changed(&model, &ReflexesModel::changed);
+    model.pause();
+    ctx.addTopics(test::fiveReflexTopics());
+    ctx.preferences.setReflexesSince(ctx.clock.now().addDays(-30));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(model.isBehind());
+    EXPECT_TRUE(model.reflexes().isEmpty());
+
+    model.follow();
+    EXPECT_EQ(changed.count(), 0) << "caught up in the turn that followed it";
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(model.isBehind());
+    EXPECT_EQ(model.reflexes().size(), 5);
+    EXPECT_EQ(model.decisions(), 20);
+
+    // Followed, a change is derived at once, as ever.
+    ctx.addTopics({test::topic("Encore", 6, TopicStatus::program)});
+    EXPECT_EQ(changed.count(), 2);
+}
