@@ -302,6 +302,9 @@ InlineMarkdownLabel::InlineMarkdownLabel(const Environment &env, const QString &
     setTextFormat(Qt::RichText);
     setWordWrap(true);
     setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // Its links are reached by Tab; a click on the text, a link's included, leaves the keyboard
+    // where it was (in a card, with the list the arrows walk).
+    setFocusPolicy(Qt::TabFocus);
     setOpenExternalLinks(false);
     connect(this, &QLabel::linkActivated, this, &InlineMarkdownLabel::activate);
     connect(&m_env.accent, &AccentState::valueChanged, this, &InlineMarkdownLabel::render);

@@ -1,6 +1,7 @@
 #include "ui/inbox/InboxScreen.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
+#include "design/InlineMarkdown.h"
 #include "design/PictureFade.h"
 #include "design/WidgetPicture.h"
 #include "model/Preferences.h"
@@ -26,6 +27,8 @@
 #include "ui/inbox/InboxRowDelegate.h"
 #include "ui/inbox/TriageBar.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -335,6 +338,59 @@ TEST_F(InboxScreenTest, barClicksDecideAndRowsClickSelect)
     const QRect row = screen->list()->visualRect(screen->list()->model()->index(2, 0));
     QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     EXPECT_EQ(screen->current()->id, topics[3].id);
+}
+
+// A click inside the card, in either layout, on its text or beside it, leaves the arrows to the
+// list: Down selects the next topic rather than scrolling the card's text.
+TEST_F(InboxScreenTest, aClickInTheCardLeavesTheArrowsToTheList)
+{
+    struct Place {
+        const char *name;
+        std::function<QPoint(const TriageCard &, const QWidget &)> at; // in the screen
+    };
+    const Place places[] = {
+        {"on its text",
+         [](const TriageCard &card, const QWidget &screen) {
+             const auto texts = card.findChildren<design::InlineMarkdownLabel *>();
+             for (const design::InlineMarkdownLabel *text : texts)
+                 if (text->isVisible() && !text->text().isEmpty())
+                     return text->mapTo(&screen, text->rect().center());
+             return QPoint(-1, -1);
+         }},
+        {"beside its text",
+         [](const TriageCard &card, const QWidget &screen) {
+             const QWidget *body = card.findChild<QAbstractScrollArea *>()->viewport();
+             return body->mapTo(&screen, QPoint(4, body->height() - 4));
+         }},
+    };
+    for (const bool reading : {false, true}) {
+        for (const Place &place : places) {
+            SCOPED_TRACE(std::string(reading ? "enlarged card, " : "card, ") + place.name);
+            ctx.ui.setExpanded(reading);
+            InboxScreen screen(ctx);
+            screen.resize(1300, 800);
+            screen.show();
+            screen.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+            screen.setFocus();
+            ASSERT_TRUE(
+                test::waitFor([&] { return screen.card() && screen.card()->isVisible() && !screen.isMoving(); }));
+            ASSERT_EQ(screen.current()->id, topics[0].id);
+            ASSERT_EQ(screen.card()->isReading(), reading);
+
+            // Through the window, as the pointer's click comes.
+            const QPoint at = place.at(*screen.card(), screen);
+            ASSERT_TRUE(screen.rect().contains(at));
+            QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, at);
+            QWidget *keyboard = QApplication::focusWidget();
+            ASSERT_NE(keyboard, nullptr);
+            QTest::keyClick(keyboard, Qt::Key_Down);
+            EXPECT_EQ(screen.current()->id, topics[1].id);
+            EXPECT_EQ(screen.list()->currentIndex().row(), 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+            EXPECT_EQ(screen.current()->id, topics[0].id);
+        }
+    }
 }
 
 TEST_F(InboxScreenTest, requestedTopicIsServedWhenInTheInbox)

@@ -3,6 +3,7 @@
 #include "design/ElidedLabel.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
+#include "design/ReadingScroll.h"
 #include "design/SlimScrollBar.h"
 #include "design/TextAction.h"
 #include "design/Theme.h"
@@ -52,7 +53,8 @@ BriefReading::BriefReading(const Environment &env, const Topic &topic, const Bri
     auto *outer = new QVBoxLayout(this);
     constexpr int actionBarStrip = 104; // the free strip the reading screen keeps for its action bar
     outer->setContentsMargins(0, 0, 0, actionBarStrip);
-    m_scroll = new QScrollArea(this);
+    // The arrows stay the screen's, even after a click on the brief.
+    m_scroll = new design::ReadingScroll(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

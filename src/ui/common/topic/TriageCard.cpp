@@ -6,6 +6,7 @@
 #include "design/Inset.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
+#include "design/ReadingScroll.h"
 #include "design/SlimScrollBar.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -19,7 +20,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pelko::ui::common {
@@ -89,8 +89,9 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         m_brief = new BriefReading(env, topic, *topic.brief, this);
         card->addWidget(m_brief, 1);
     } else {
-        auto *scroll = new QScrollArea(this);
-        // The card's text scrolls from the keyboard too: a screen reader names it by the topic.
+        // The card's text scrolls from the keyboard too (Tab, then the page keys): a screen reader
+        // names it by the topic. The arrows stay the list's, even after a click on the text.
+        auto *scroll = new ReadingScroll(this);
         scroll->setAccessibleName(topic.title);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setVerticalScrollBar(new SlimScrollBar(scroll));
