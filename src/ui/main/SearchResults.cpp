@@ -392,9 +392,13 @@ bool SearchResults::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // Tab into the results lands on their first topic; the keyboard's row shows while they hold it.
+        // A click leaves the list where the person scrolled it: the row pressed becomes the
+        // current one, and going to the first topic here would scroll another row under the
+        // pointer before the press is read.
         if (event->type() == QEvent::FocusIn) {
             const SearchResultsModel::Row *row = m_model->rowAt(m_list->currentIndex().row());
-            if (!row || !row->topic)
+            const bool click = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            if (!click && (!row || !row->topic))
                 if (const int first = topicRowFrom(-1, 1); first >= 0)
                     m_list->setCurrentIndex(m_model->index(first));
             // Taking the keyboard, the list is told as focused itself after its focus-in: the row

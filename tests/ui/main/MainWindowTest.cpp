@@ -12,6 +12,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/common/SectionScreen.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
@@ -24,11 +25,13 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -353,6 +356,69 @@ TEST_F(MainWindowTest, APanelOpenedBeforeTheKeyboardWentAnywhereGivesItToTheCont
     EXPECT_EQ(w.section(), AppSection::reserve);
     press(Qt::Key_T, QStringLiteral("t"));
     QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::inbox).size() == 2, 5000);
+}
+
+// The search results scrolled by the wheel, then clicked: the topic opened is the one under the
+// pointer, not the one that stood there before the scroll.
+TEST_F(MainWindowTest, AResultClickedAfterTheWheelScrolledTheResultsOpensTheRowUnderThePointer)
+{
+    QList<Topic> found;
+    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::done};
+    for (int i = 0; i < 60; ++i)
+        found << test::topic(QStringLiteral("Sentry 8.%1").arg(i), 5, statuses[i % 3]);
+    ctx.addTopics(found);
+    MainWindow &w = open();
+    ctx.ui.setSearchFocused(true);
+    QLineEdit *field = w.searchField()->edit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 5000));
+    QTest::keyClicks(field, QStringLiteral("Sentry 8"));
+    SearchResults *results = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            results = w.contentArea()->searchResults();
+            return results && results->isVisible() && results->showsResults();
+        },
+        5000));
+    QListView *list = results->list();
+    QScrollBar *bar = list->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 400; }, 5000));
+
+    // The wheel turned over the list, delivered by the window as the pointer's are, a notch at a time.
+    const QPoint at = list->viewport()->rect().center();
+    const QPoint inWindow = list->viewport()->mapTo(&w, at);
+    for (int notch = 0; notch < 40 && bar->value() < 400; ++notch) {
+        QWheelEvent wheel(inWindow, w.mapToGlobal(inWindow), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.windowHandle(), &wheel);
+    }
+    ASSERT_GE(bar->value(), 400);
+    EXPECT_TRUE(field->hasFocus()); // the wheel leaves the keyboard in the field
+
+    // The row under the pointer now, a topic's (a header between groups is passed over).
+    QPoint pointer = inWindow;
+    const SearchResultsModel::Row *row = nullptr;
+    for (int down = 0; down < list->viewport()->height() / 2 && !(row && row->topic); down += 8) {
+        pointer = inWindow + QPoint(0, down);
+        row = results->model().rowAt(list->indexAt(list->viewport()->mapFrom(&w, pointer)).row());
+    }
+    ASSERT_TRUE(row && row->topic);
+    const QUuid expected = row->topic->id;
+    const AppSection section = sectionOfSearchGroup(row->status);
+
+    QTest::mouseMove(w.windowHandle(), pointer);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, pointer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.section() == section && !w.contentArea()->searchResults(); }, 5000))
+        << "opened in " << app::Sections::rawValue(w.section()).toStdString();
+    const auto *screen = qobject_cast<const ui::common::SectionScreen *>(w.contentArea()->shownWidget());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            screen = qobject_cast<const ui::common::SectionScreen *>(w.contentArea()->shownWidget());
+            return screen && screen->current();
+        },
+        5000));
+    EXPECT_EQ(screen->current()->id, expected)
+        << "opened " << screen->current()->title.toString().toStdString() << " under "
+        << ctx.topics.topic(expected)->title.toString().toStdString();
 }
 
 // A panel comes in growing from 97 % as it fades in over a fading backdrop, and leaves the same
