@@ -322,7 +322,10 @@ Sidebar::Sidebar(const app::AppContext &context, QWidget *parent) : QWidget(pare
     Q_UNUSED(factory);
     setObjectName(QStringLiteral("sidebar"));
     setFixedWidth(width);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by the keys (Left from the content, Tab) but not by a click: a click on a row hands
+    // the keyboard to the content, and one on the week tile or the settings gear leaves it where
+    // it was, for the panel it opens to give back when it closes.
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(tr("Rubriques"));
     const design::Environment &env = context.design;
 

@@ -13,6 +13,7 @@
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/common/SectionScreen.h"
+#include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
@@ -33,6 +34,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace pelko;
 using namespace pelko::ui::main;
@@ -419,6 +422,50 @@ TEST_F(MainWindowTest, AResultClickedAfterTheWheelScrolledTheResultsOpensTheRowU
     EXPECT_EQ(screen->current()->id, expected)
         << "opened " << screen->current()->title.toString().toStdString() << " under "
         << ctx.topics.topic(expected)->title.toString().toStdString();
+}
+
+// A panel opened with the pointer from the sidebar (the week tile's next-search half, the
+// settings gear) leaves the keyboard where it was: once the panel closes, the decision keys act.
+TEST_F(MainWindowTest, APanelOpenedByAClickInTheSidebarGivesTheDecisionKeysBackWhenItCloses)
+{
+    ctx.addTopics({test::topic("Rust 1.90", 7), test::topic("Python 3.14", 6)});
+    MainWindow &w = open();
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    struct Opener {
+        const char *name;
+        std::function<QWidget *()> widget;
+        Panel panel;
+    };
+    const Opener openers[] = {
+        {"the next-search half of the week tile", [&] { return w.sidebar()->weekTile()->half(1); }, Panel::nextSearch},
+        {"the settings gear",
+         [&]() -> QWidget * {
+             for (auto *action : w.sidebar()->findChildren<design::TextAction *>())
+                 if (action->accessibleName() == QStringLiteral("Réglages"))
+                     return action;
+             return nullptr;
+         },
+         Panel::settings},
+    };
+    qsizetype dismissed = 0;
+    for (const Opener &opener : openers) {
+        SCOPED_TRACE(opener.name);
+        QWidget *target = opener.widget();
+        ASSERT_NE(target, nullptr);
+        // Through the window, as the pointer's click comes.
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, target->mapTo(&w, target->rect().center()));
+        ASSERT_EQ(w.shownPanel(), opener.panel);
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(w.shownPanel().has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.contentFocusPending(), 5000);
+        EXPECT_EQ(w.focusArea(), FocusArea::content);
+        press(Qt::Key_X, QStringLiteral("x"));
+        ++dismissed;
+        QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::dismissed).size() == dismissed, 5000);
+        // The inbox settles after its decision before the next click.
+        auto *inbox = qobject_cast<ui::inbox::InboxScreen *>(w.contentArea()->shownWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(!inbox || !inbox->isMoving(), 5000);
+    }
 }
 
 // A panel comes in growing from 97 % as it fades in over a fading backdrop, and leaves the same
