@@ -889,6 +889,33 @@
     </message>
 </context>
 <context>
+    <name>Outcomes</name>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» est de nouveau jugé «&#xa0;%2&#xa0;».</source>
+        <translation>Rückgängig: „%1“ ist wieder als „%2“ bewertet.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» n’est plus jugé.</source>
+        <translation>Rückgängig: „%1“ ist nicht mehr bewertet.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» revient à %2.</source>
+        <translation>Rückgängig: deine Note für „%1“ ist wieder %2.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» est retirée.</source>
+        <translation>Rückgängig: deine Note für „%1“ ist entfernt.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Rückgängig: „%1“ ist zurück.</translation>
+    </message>
+    <message>
+        <source>Tu es sur «&#xa0;%1&#xa0;».</source>
+        <translation>Du bist auf „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatus</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; en attente d’étude</source>
@@ -1130,6 +1157,10 @@
 </context>
 <context>
     <name>ProgramActions</name>
+    <message>
+        <source>Jugé «&#xa0;%1&#xa0;».</source>
+        <translation>Bewertet: „%1“.</translation>
+    </message>
     <message>
         <source>✓ Fait</source>
         <translation>✓ Erledigt</translation>
@@ -3550,10 +3581,6 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
     <message>
         <source>Carte réduite</source>
         <translation>Karte verkleinert</translation>
-    </message>
-    <message>
-        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
-        <translation>Rückgängig: „%1“ ist zurück.</translation>
     </message>
 </context>
 <context>

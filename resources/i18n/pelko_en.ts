@@ -889,6 +889,33 @@
     </message>
 </context>
 <context>
+    <name>Outcomes</name>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» est de nouveau jugé «&#xa0;%2&#xa0;».</source>
+        <translation>Undone: “%1” is rated “%2” again.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» n’est plus jugé.</source>
+        <translation>Undone: “%1” is no longer rated.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» revient à %2.</source>
+        <translation>Undone: your score for “%1” is back to %2.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» est retirée.</source>
+        <translation>Undone: your score for “%1” is removed.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Undone: “%1” is back.</translation>
+    </message>
+    <message>
+        <source>Tu es sur «&#xa0;%1&#xa0;».</source>
+        <translation>You’re on “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatus</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; en attente d’étude</source>
@@ -1130,6 +1157,10 @@
 </context>
 <context>
     <name>ProgramActions</name>
+    <message>
+        <source>Jugé «&#xa0;%1&#xa0;».</source>
+        <translation>Rated “%1”.</translation>
+    </message>
     <message>
         <source>✓ Fait</source>
         <translation>✓ Done</translation>
@@ -3550,10 +3581,6 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
     <message>
         <source>Carte réduite</source>
         <translation>Card reduced</translation>
-    </message>
-    <message>
-        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
-        <translation>Undone: “%1” is back.</translation>
     </message>
 </context>
 <context>

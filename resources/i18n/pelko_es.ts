@@ -889,6 +889,33 @@
     </message>
 </context>
 <context>
+    <name>Outcomes</name>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» est de nouveau jugé «&#xa0;%2&#xa0;».</source>
+        <translation>Deshecho: «%1» vuelve a valorarse «%2».</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» n’est plus jugé.</source>
+        <translation>Deshecho: «%1» ya no tiene valoración.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» revient à %2.</source>
+        <translation>Deshecho: tu nota de «%1» vuelve a %2.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» est retirée.</source>
+        <translation>Deshecho: tu nota de «%1» se ha quitado.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Deshecho: «%1» vuelve.</translation>
+    </message>
+    <message>
+        <source>Tu es sur «&#xa0;%1&#xa0;».</source>
+        <translation>Estás en «%1».</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatus</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; en attente d’étude</source>
@@ -1130,6 +1157,10 @@
 </context>
 <context>
     <name>ProgramActions</name>
+    <message>
+        <source>Jugé «&#xa0;%1&#xa0;».</source>
+        <translation>Valorado «%1».</translation>
+    </message>
     <message>
         <source>✓ Fait</source>
         <translation>✓ Hecho</translation>
@@ -3550,10 +3581,6 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
     <message>
         <source>Carte réduite</source>
         <translation>Tarjeta reducida</translation>
-    </message>
-    <message>
-        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
-        <translation>Deshecho: «%1» vuelve.</translation>
     </message>
 </context>
 <context>

@@ -889,6 +889,33 @@
     </message>
 </context>
 <context>
+    <name>Outcomes</name>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» est de nouveau jugé «&#xa0;%2&#xa0;».</source>
+        <translation>Annullato: «%1» è di nuovo giudicato «%2».</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» n’est plus jugé.</source>
+        <translation>Annullato: «%1» non è più giudicato.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» revient à %2.</source>
+        <translation>Annullato: il tuo voto per «%1» torna a %2.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» est retirée.</source>
+        <translation>Annullato: il tuo voto per «%1» è tolto.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Annullato: «%1» torna.</translation>
+    </message>
+    <message>
+        <source>Tu es sur «&#xa0;%1&#xa0;».</source>
+        <translation>Sei su «%1».</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatus</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; en attente d’étude</source>
@@ -1130,6 +1157,10 @@
 </context>
 <context>
     <name>ProgramActions</name>
+    <message>
+        <source>Jugé «&#xa0;%1&#xa0;».</source>
+        <translation>Giudicato «%1».</translation>
+    </message>
     <message>
         <source>✓ Fait</source>
         <translation>✓ Fatto</translation>
@@ -3550,10 +3581,6 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
     <message>
         <source>Carte réduite</source>
         <translation>Scheda ridotta</translation>
-    </message>
-    <message>
-        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
-        <translation>Annullato: «%1» torna.</translation>
     </message>
 </context>
 <context>

@@ -880,6 +880,33 @@
     </message>
 </context>
 <context>
+    <name>Outcomes</name>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» est de nouveau jugé «&#xa0;%2&#xa0;».</source>
+        <translation>取り消しました：「%1」の判定が「%2」に戻りました。</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» n’est plus jugé.</source>
+        <translation>取り消しました：「%1」の判定がなくなりました。</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» revient à %2.</source>
+        <translation>取り消しました：「%1」のきみの評価が %2 に戻りました。</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» est retirée.</source>
+        <translation>取り消しました：「%1」のきみの評価を外しました。</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>取り消しました：「%1」が戻りました。</translation>
+    </message>
+    <message>
+        <source>Tu es sur «&#xa0;%1&#xa0;».</source>
+        <translation>いまは「%1」です。</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatus</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; en attente d’étude</source>
@@ -1119,6 +1146,10 @@
 </context>
 <context>
     <name>ProgramActions</name>
+    <message>
+        <source>Jugé «&#xa0;%1&#xa0;».</source>
+        <translation>「%1」と判定しました。</translation>
+    </message>
     <message>
         <source>✓ Fait</source>
         <translation>✓ 済み</translation>
@@ -3515,10 +3546,6 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     <message>
         <source>Carte réduite</source>
         <translation>カードを縮小しました</translation>
-    </message>
-    <message>
-        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
-        <translation>取り消しました：「%1」が戻りました。</translation>
     </message>
 </context>
 <context>

@@ -880,6 +880,33 @@
     </message>
 </context>
 <context>
+    <name>Outcomes</name>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» est de nouveau jugé «&#xa0;%2&#xa0;».</source>
+        <translation>실행 취소: ‘%1’이(가) 다시 ‘%2’(으)로 평가됐어요.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» n’est plus jugé.</source>
+        <translation>실행 취소: ‘%1’의 평가가 없어졌어요.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» revient à %2.</source>
+        <translation>실행 취소: ‘%1’에 준 나의 점수가 %2(으)로 돌아왔어요.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» est retirée.</source>
+        <translation>실행 취소: ‘%1’에 준 나의 점수를 뺐어요.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>실행 취소: ‘%1’이(가) 돌아왔어요.</translation>
+    </message>
+    <message>
+        <source>Tu es sur «&#xa0;%1&#xa0;».</source>
+        <translation>지금 ‘%1’에 있어요.</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatus</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; en attente d’étude</source>
@@ -1119,6 +1146,10 @@
 </context>
 <context>
     <name>ProgramActions</name>
+    <message>
+        <source>Jugé «&#xa0;%1&#xa0;».</source>
+        <translation>‘%1’(으)로 평가했어요.</translation>
+    </message>
     <message>
         <source>✓ Fait</source>
         <translation>✓ 완료</translation>
@@ -3515,10 +3546,6 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
     <message>
         <source>Carte réduite</source>
         <translation>카드를 축소했습니다</translation>
-    </message>
-    <message>
-        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
-        <translation>실행 취소: ‘%1’이(가) 돌아왔어요.</translation>
     </message>
 </context>
 <context>

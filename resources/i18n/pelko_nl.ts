@@ -889,6 +889,33 @@
     </message>
 </context>
 <context>
+    <name>Outcomes</name>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» est de nouveau jugé «&#xa0;%2&#xa0;».</source>
+        <translation>Ongedaan: ‘%1’ is weer beoordeeld als ‘%2’.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» n’est plus jugé.</source>
+        <translation>Ongedaan: ‘%1’ is niet meer beoordeeld.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» revient à %2.</source>
+        <translation>Ongedaan: jouw cijfer voor ‘%1’ is weer %2.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» est retirée.</source>
+        <translation>Ongedaan: jouw cijfer voor ‘%1’ is weggehaald.</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>Ongedaan: ‘%1’ is terug.</translation>
+    </message>
+    <message>
+        <source>Tu es sur «&#xa0;%1&#xa0;».</source>
+        <translation>Je staat op ‘%1’.</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatus</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; en attente d’étude</source>
@@ -1130,6 +1157,10 @@
 </context>
 <context>
     <name>ProgramActions</name>
+    <message>
+        <source>Jugé «&#xa0;%1&#xa0;».</source>
+        <translation>Beoordeeld als ‘%1’.</translation>
+    </message>
     <message>
         <source>✓ Fait</source>
         <translation>✓ Gedaan</translation>
@@ -3550,10 +3581,6 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
     <message>
         <source>Carte réduite</source>
         <translation>Kaart verkleind</translation>
-    </message>
-    <message>
-        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
-        <translation>Ongedaan: ‘%1’ is terug.</translation>
     </message>
 </context>
 <context>

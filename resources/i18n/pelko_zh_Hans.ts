@@ -880,6 +880,33 @@
     </message>
 </context>
 <context>
+    <name>Outcomes</name>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» est de nouveau jugé «&#xa0;%2&#xa0;».</source>
+        <translation>已撤销：“%1”重新评为“%2”。</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» n’est plus jugé.</source>
+        <translation>已撤销：“%1”不再有评价。</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» revient à %2.</source>
+        <translation>已撤销：你对“%1”的评分回到 %2。</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: ta note de «&#xa0;%1&#xa0;» est retirée.</source>
+        <translation>已撤销：已移除你对“%1”的评分。</translation>
+    </message>
+    <message>
+        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
+        <translation>已撤销：“%1”回来了。</translation>
+    </message>
+    <message>
+        <source>Tu es sur «&#xa0;%1&#xa0;».</source>
+        <translation>当前在“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>PanelStatus</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; en attente d’étude</source>
@@ -1119,6 +1146,10 @@
 </context>
 <context>
     <name>ProgramActions</name>
+    <message>
+        <source>Jugé «&#xa0;%1&#xa0;».</source>
+        <translation>已评为“%1”。</translation>
+    </message>
     <message>
         <source>✓ Fait</source>
         <translation>✓ 完成</translation>
@@ -3515,10 +3546,6 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
     <message>
         <source>Carte réduite</source>
         <translation>卡片已缩小</translation>
-    </message>
-    <message>
-        <source>Annulé&#xa0;: «&#xa0;%1&#xa0;» revient.</source>
-        <translation>已撤销：“%1”回来了。</translation>
     </message>
 </context>
 <context>

@@ -86,9 +86,21 @@ void Commands::undo()
     if (!m_data.topics.canUndo())
         return;
     const std::optional<QUuid> id = m_data.topics.nextUndone();
+    const std::optional<Topic> before = id ? m_data.topics.topic(*id) : std::nullopt;
     undoLastStep(m_data.topics, m_context);
-    if (const std::optional<Topic> topic = id ? m_data.topics.topic(*id) : std::nullopt)
-        emit undone(*topic);
+    const std::optional<Topic> topic = id ? m_data.topics.topic(*id) : std::nullopt;
+    if (!topic)
+        return;
+    // What the step put back shows in what it changed; a rating given again as it was changes
+    // nothing, and is put back as a rating.
+    UndoKind kind = UndoKind::move;
+    if (before && before->status == topic->status) {
+        if (before->correction != topic->correction)
+            kind = UndoKind::correction;
+        else if (before->worth != topic->worth || topic->worth)
+            kind = UndoKind::worth;
+    }
+    emit undone(*topic, kind);
 }
 
 bool Commands::canUndo() const

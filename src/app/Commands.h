@@ -27,6 +27,10 @@ struct AppContext;
 enum class Panel;
 enum class Sheet;
 
+// What an undo put back: the topic's place (a move, or a deletion undone), its rating, or the
+// person's score.
+enum class UndoKind { move, worth, correction };
+
 // The one road for actions that change data or navigate, shared by menus, keys, links, buttons
 // and the tray: a menu command and a key press that mean the same thing run the same code.
 // Screens hold the topics and the search engine read-only; what they change, they change here.
@@ -178,8 +182,8 @@ signals:
     void contentFocusRequested();
     // A capture reached the store (the tray icon shows its checkmark).
     void captured(const QUuid &id);
-    // An undo brought back or changed back this topic, as it now is.
-    void undone(const Topic &topic);
+    // An undo brought back or changed back this topic, as it now is; `kind` says what it put back.
+    void undone(const pelko::Topic &topic, pelko::app::UndoKind kind);
 
 private:
     const AppContext &context() const { return *m_context; }

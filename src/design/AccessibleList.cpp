@@ -25,6 +25,8 @@ constexpr char kKeyboardHolder[] = "pelkoRowsKeyboardHolder";
 constexpr char kRowObjects[] = "pelkoRowObjects";
 constexpr char kItemState[] = "pelkoItemState";
 constexpr char kItemTeller[] = "pelkoItemTeller";
+constexpr char kHeadingsApart[] = "pelkoHeadingsApart";
+constexpr char kItemList[] = "pelkoItemList";
 
 // Whether the keyboard is in `list` or in the widget that walks it.
 bool holdsKeyboard(const QListView *list)
@@ -132,6 +134,48 @@ public:
             connect(model, &QAbstractItemModel::layoutChanged, this, &RowObjects::follow);
             connect(model, &QAbstractItemModel::modelReset, this, &RowObjects::follow);
         }
+    }
+
+    // Headings apart: the model's rows that are items, in order, and each row's item (-1 for a
+    // heading). Without headings apart, rows and items are one.
+    void placeItems()
+    {
+        m_items.clear();
+        m_itemOfRow.clear();
+        m_headingsApart = m_list->property(kHeadingsApart).toBool();
+        const QAbstractItemModel *model = m_list->model();
+        if (!m_headingsApart || !model)
+            return;
+        const int rows = model->rowCount(m_list->rootIndex());
+        m_itemOfRow.assign(size_t(rows), -1);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model->index(row, m_list->modelColumn(), m_list->rootIndex());
+            if (model->flags(index) & Qt::ItemIsSelectable) {
+                m_itemOfRow[size_t(row)] = int(m_items.size());
+                m_items.push_back(row);
+            }
+        }
+    }
+    int itemCount() const
+    {
+        const QAbstractItemModel *model = m_list->model();
+        if (!model)
+            return 0;
+        return m_headingsApart ? int(m_items.size()) : model->rowCount(m_list->rootIndex());
+    }
+    // The item a model row stands for, -1 for a heading or no row.
+    int itemOf(int row) const
+    {
+        if (!m_headingsApart)
+            return row;
+        return row >= 0 && row < int(m_itemOfRow.size()) ? m_itemOfRow[size_t(row)] : -1;
+    }
+    // The model row of an item, -1 for none.
+    int rowOfItem(int item) const
+    {
+        if (!m_headingsApart)
+            return item;
+        return item >= 0 && item < int(m_items.size()) ? m_items[size_t(item)] : -1;
     }
 
     ~RowObjects() override
@@ -249,6 +293,7 @@ private:
                 QAccessible::deleteAccessibleInterface(id);
         }
         m_ids = std::move(placed);
+        placeItems();
     }
 
     void tellFocus()
@@ -283,6 +328,9 @@ private:
 
     QListView *m_list;
     std::vector<QAccessible::Id> m_ids; // by row; 0 where no object was asked for yet
+    bool m_headingsApart = false;
+    std::vector<int> m_items;     // headings apart: the rows of the items
+    std::vector<int> m_itemOfRow; // headings apart: each row's item, -1 for a heading
     bool m_focusAsked = false;
     QList<std::pair<QAccessible::Id, QAccessible::Event>> m_held; // selection changes told after the focus
     QTimer m_selectionLater;
@@ -314,6 +362,24 @@ bool holdListEvent(QAccessibleEvent *event)
     }
 }
 
+// A list's events name their row by its place in the model (Qt's own, and the rows' own focus):
+// where headings stand apart, a reader knows the row by its place among the items, and nothing
+// of a heading.
+bool placeListEvent(QAccessibleEvent *event)
+{
+    if (event->child() < 0)
+        return false;
+    auto *list = qobject_cast<QListView *>(event->object());
+    if (!list || !list->property(kHeadingsApart).toBool())
+        return false;
+    const RowObjects *rows = RowObjects::of(list);
+    const int item = rows ? rows->itemOf(event->child()) : -1;
+    if (item < 0)
+        return true;
+    event->setChild(item);
+    return false;
+}
+
 class ListAccessible final : public PaintedParts {
 public:
     explicit ListAccessible(QListView *list) : PaintedParts(list, QAccessible::List) {}
@@ -326,29 +392,39 @@ public:
             s.focused = true;
         return s;
     }
-    int childCount() const override { return list()->model() ? list()->model()->rowCount(list()->rootIndex()) : 0; }
+    int childCount() const override
+    {
+        const RowObjects *rows = RowObjects::of(list());
+        return rows ? rows->itemCount() : 0;
+    }
     QAccessibleInterface *focusChild() const override
     {
         const QModelIndex current = list()->currentIndex();
-        return holdsKeyboard(list()) && current.isValid() ? child(current.row()) : nullptr;
+        return holdsKeyboard(list()) && current.isValid() ? childOfRow(current.row()) : nullptr;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QModelIndex at = list()->indexAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return at.isValid() ? child(at.row()) : nullptr;
+        return at.isValid() ? childOfRow(at.row()) : nullptr;
     }
     QAccessibleInterface *child(int index) const override
     {
         RowObjects *rows = RowObjects::of(list());
-        return rows ? rows->row(index) : nullptr;
+        return rows ? rows->row(rows->rowOfItem(index)) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const RowObjects *rows = RowObjects::of(list());
-        return rows ? rows->rowOf(child) : -1;
+        return rows ? rows->itemOf(rows->rowOf(child)) : -1;
     }
 
 protected:
+    // The object of a model row, none for a heading.
+    QAccessibleInterface *childOfRow(int row) const
+    {
+        RowObjects *rows = RowObjects::of(list());
+        return rows && rows->itemOf(row) >= 0 ? rows->row(row) : nullptr;
+    }
     // Never asked: the rows' objects are made by the list's RowObjects.
     QAccessibleInterface *makePart(int) const override { return nullptr; }
     QList<QAccessible::Id> madeParts() const override
@@ -375,9 +451,78 @@ public:
     std::function<bool()> keyboardHere;
 };
 
+// What a widget told as a list of items gives as its items.
+class ItemListState final : public QObject {
+public:
+    ItemListState(QWidget *list, std::function<QList<QWidget *>()> items) : QObject(list), items(std::move(items))
+    {
+        setObjectName(QLatin1String(kItemList));
+    }
+    static const ItemListState *of(const QObject *list)
+    {
+        return list ? list->findChild<const ItemListState *>(QLatin1String(kItemList), Qt::FindDirectChildrenOnly)
+                    : nullptr;
+    }
+    // The nearest widget around `row` told as a list of items, if any.
+    static QWidget *around(const QWidget *row)
+    {
+        for (QWidget *at = row ? row->parentWidget() : nullptr; at; at = at->parentWidget())
+            if (of(at))
+                return at;
+        return nullptr;
+    }
+
+    std::function<QList<QWidget *>()> items;
+};
+
+class ItemListAccessible final : public QAccessibleWidget {
+public:
+    explicit ItemListAccessible(QWidget *list) : QAccessibleWidget(list, QAccessible::List) {}
+
+    int childCount() const override { return int(items().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> rows = items();
+        return index >= 0 && index < rows.size() ? QAccessible::queryAccessibleInterface(rows.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(items().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        for (QWidget *row : items())
+            if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(row); told && told->state().focused)
+                return told;
+        return nullptr;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (QWidget *row : items())
+            if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(row);
+                told && told->rect().contains(x, y))
+                return told;
+        return nullptr;
+    }
+
+private:
+    QList<QWidget *> items() const
+    {
+        const ItemListState *state = ItemListState::of(widget());
+        return state ? state->items() : QList<QWidget *>();
+    }
+};
+
 class ItemAccessible final : public QAccessibleWidget {
 public:
     explicit ItemAccessible(QWidget *row) : QAccessibleWidget(row, QAccessible::ListItem) {}
+    // An item of a list told as one stands in that list, whatever widget holds it.
+    QAccessibleInterface *parent() const override
+    {
+        if (QWidget *list = ItemListState::around(widget()))
+            return QAccessible::queryAccessibleInterface(list);
+        return QAccessibleWidget::parent();
+    }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -451,6 +596,9 @@ QAccessibleInterface *listAccessible(const QString &className, QObject *object)
     if (object && object->isWidgetType() && ItemState::of(object) &&
         className == QLatin1String(object->metaObject()->className()))
         return new ItemAccessible(static_cast<QWidget *>(object));
+    if (object && object->isWidgetType() && ItemListState::of(object) &&
+        className == QLatin1String(object->metaObject()->className()))
+        return new ItemListAccessible(static_cast<QWidget *>(object));
     if (!object || !object->property(kRealFocus).toBool() ||
         className != QLatin1String(object->metaObject()->className()))
         return nullptr;
@@ -483,18 +631,32 @@ void tellAsListItem(QWidget *row, std::function<bool()> selected, std::function<
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+void tellAsItemList(QWidget *list, std::function<QList<QWidget *>()> items)
+{
+    installFactory();
+    new ItemListState(list, std::move(items));
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(list);
+        made && !dynamic_cast<ItemListAccessible *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void tellCurrentItem(QWidget *holder, QWidget *item)
 {
     if (holder && item && QAccessible::isActive())
         ItemTeller::of(holder)->tell(item);
 }
 
-void tellRowsByRealFocus(QListView *list, QWidget *keyboardHolder)
+void tellRowsByRealFocus(QListView *list, QWidget *keyboardHolder, bool headingsApart)
 {
     installFactory();
     list->setProperty(kRealFocus, true);
-    if (!RowObjects::of(list))
-        new RowObjects(list);
+    list->setProperty(kHeadingsApart, headingsApart);
+    if (headingsApart)
+        holdAccessibleEvents(placeListEvent);
+    if (RowObjects *rows = RowObjects::of(list))
+        rows->placeItems();
+    else
+        (new RowObjects(list))->placeItems();
     // Qt's own interface, made while the list was set up with an assistive tool listening, goes:
     // the next one asked is this list's.
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(list);

@@ -1,7 +1,11 @@
 #include "design/Announcer.h"
 
+#include "design/QuietPart.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+
+#include <utility>
 
 namespace pelko::design {
 
@@ -45,6 +49,8 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
     setGeometry(0, 0, 1, 1);
     lower();
     hide();
+    m_quiet.setInterval(0);
+    connect(&m_quiet, &QTimer::timeout, this, &Announcer::checkQuiet);
 }
 
 Announcer *Announcer::of(QWidget *widget)
@@ -63,7 +69,44 @@ void Announcer::say(QWidget *widget, const QString &sentence)
         announcer->say(sentence);
 }
 
+void Announcer::sayOnceQuiet(QWidget *widget, const QString &sentence)
+{
+    if (Announcer *announcer = of(widget))
+        announcer->sayOnceQuiet(sentence);
+}
+
 void Announcer::say(const QString &sentence)
+{
+    m_quiet.stop();
+    showSentence(sentence);
+}
+
+void Announcer::sayOnceQuiet(const QString &sentence)
+{
+    if (sentence.isEmpty())
+        return;
+    filterAccessibleEvents();
+    m_waiting = sentence;
+    setAccessibleName(sentence);
+    m_toldBefore = accessibleEventsTold();
+    m_turns = 0;
+    m_quietTurns = 0;
+    m_quiet.start();
+}
+
+void Announcer::checkQuiet()
+{
+    // Each pass of the timer is one turn: what was told since the last one counts.
+    const quint64 told = accessibleEventsTold();
+    m_quietTurns = told == m_toldBefore ? m_quietTurns + 1 : 0;
+    m_toldBefore = told;
+    if (m_quietTurns < quietTurns && ++m_turns < mostTurns)
+        return;
+    m_quiet.stop();
+    showSentence(std::exchange(m_waiting, QString()));
+}
+
+void Announcer::showSentence(const QString &sentence)
 {
     if (sentence.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace pelko::design {
@@ -17,16 +18,34 @@ public:
     static Announcer *of(QWidget *widget);
     // Says `sentence` through `widget`'s window (nothing without an assistive tool listening).
     static void say(QWidget *widget, const QString &sentence);
+    // Says `sentence` once the window told assistive tools nothing for a whole turn: after the
+    // changes a key set off (a list made again, a hidden screen catching up). A reader working
+    // through a flood of changes drops a notification shown before them.
+    static void sayOnceQuiet(QWidget *widget, const QString &sentence);
 
-    // The latest sentence said.
+    // The latest sentence said, or to be said once quiet.
     QString said() const { return accessibleName(); }
+    // Whether a sentence waits for the window to be quiet.
+    bool waiting() const { return m_quiet.isActive(); }
     void say(const QString &sentence);
+    void sayOnceQuiet(const QString &sentence);
 
 protected:
     void paintEvent(QPaintEvent *) override {}
 
 private:
     explicit Announcer(QWidget *window);
+    void showSentence(const QString &sentence);
+    void checkQuiet();
+
+    // Turns without anything told before a waiting sentence is said, and turns it waits at most.
+    static constexpr int quietTurns = 1;
+    static constexpr int mostTurns = 40;
+    QTimer m_quiet;
+    QString m_waiting;
+    quint64 m_toldBefore = 0;
+    int m_turns = 0;
+    int m_quietTurns = 0;
 };
 
 } // namespace pelko::design

@@ -155,8 +155,15 @@ void filter(QAccessibleEvent *event)
     onwards(event);
 }
 
+quint64 &told()
+{
+    static quint64 count = 0;
+    return count;
+}
+
 void onwards(QAccessibleEvent *event)
 {
+    ++told();
     if (QAccessible::UpdateHandler tapped = tappedHandler()) {
         tapped(event);
         return;
@@ -199,6 +206,11 @@ void tellOnwards(QAccessibleEvent *event)
 {
     if (QAccessible::isActive())
         onwards(event);
+}
+
+quint64 accessibleEventsTold()
+{
+    return told();
 }
 
 void tellFilteredEventsTo(QAccessible::UpdateHandler handler)

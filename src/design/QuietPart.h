@@ -32,6 +32,8 @@ using AccessibleEventHold = bool (*)(QAccessibleEvent *event);
 void holdAccessibleEvents(AccessibleEventHold hold);
 // Tells `event` to assistive tools past the filter (an event a hold kept back, told now).
 void tellOnwards(QAccessibleEvent *event);
+// How many events the filter let through so far: what assistive tools were told.
+quint64 accessibleEventsTold();
 // Where the events the filter lets through go in place of the platform's bridge (a test's
 // record of what a screen reader would be told); none: the bridge again.
 void tellFilteredEventsTo(QAccessible::UpdateHandler handler);

@@ -71,11 +71,13 @@ TEST_F(ScreenReaderJourney, WhatOrcaSaysIsTheTopicTheNextKeyActsOn)
         EXPECT_TRUE(person->heard(decision.said)) << decision.key << "\n" << person->sinceKey();
     }
 
-    // The undo brings the kept topic back and says which.
+    // The undo brings the kept topic back and says which, then names the topic the keyboard
+    // stayed on, the one the next key acts on.
     person->press(QStringLiteral("ctrl+z"));
     EXPECT_TRUE(waitForStatus(journey, inbox()[3], TopicStatus::inbox));
     EXPECT_TRUE(person->heard(inbox()[3])) << person->sinceKey();
     EXPECT_TRUE(person->heard(QStringLiteral("revient"))) << person->sinceKey();
+    EXPECT_TRUE(person->heard(QStringLiteral("Tu es sur « %1 »").arg(inbox()[4]))) << person->sinceKey();
 
     // The program: its rows are named as the arrows reach them, and D closes the one heard.
     person->press(QStringLiteral("ctrl+2"));
@@ -95,7 +97,8 @@ TEST_F(ScreenReaderJourney, WhatOrcaSaysIsTheTopicTheNextKeyActsOn)
     EXPECT_TRUE(waitForStatus(journey, heard, TopicStatus::done))
         << "D acts on the row heard, " << heard.toStdString() << "\n"
         << journey.storeBytes().toStdString();
-    EXPECT_TRUE(person->heard(QStringLiteral("Fait"))) << person->sinceKey();
+    // The outcome said on its own, not the button's name ("✓ Fait").
+    EXPECT_TRUE(person->heardRowOf({QStringLiteral("Fait")})) << person->sinceKey();
     const QString afterDone = person->heardRow();
     EXPECT_TRUE(program().contains(afterDone) && afterDone != heard) << "the program's next topic is named\n"
                                                                      << person->sinceKey();
@@ -160,6 +163,15 @@ TEST_F(ScreenReaderJourney, TheSidebarTheSectionKeysAndASearchAreHeard)
     EXPECT_TRUE(person->heard(QStringLiteral("1 sujet trouvé"))) << person->sinceKey();
     person->press(QStringLiteral("Down"));
     EXPECT_EQ(person->heardTopic(), program()[1]) << person->sinceKey();
+
+    // Return opens it in its section: the section and the topic are named, and nothing of the
+    // search emptied on the way.
+    person->press(QStringLiteral("Return"));
+    EXPECT_TRUE(pelko->waitForLog("main window shows Programme")) << pelko->log().toStdString();
+    EXPECT_TRUE(person->heard(QStringLiteral("Programme"))) << person->sinceKey();
+    EXPECT_TRUE(person->heardRowOf({program()[1]})) << person->sinceKey();
+    for (const QString &said : person->saidSinceKey())
+        EXPECT_FALSE(said.contains(QStringLiteral("trouvé"))) << person->sinceKey();
 }
 
 namespace {

@@ -126,6 +126,15 @@ SearchResults *ContentArea::searchResults() const
     return m_stack->searchResults();
 }
 
+std::optional<Topic> ContentArea::keyboardTopic() const
+{
+    auto *screen = qobject_cast<const common::SectionScreen *>(m_screen.data());
+    QWidget *focus = QApplication::focusWidget();
+    if (!screen || !focus || !screen->isVisible() || (focus != screen && !screen->isAncestorOf(focus)))
+        return std::nullopt;
+    return screen->current();
+}
+
 design::EmptyState *ContentArea::emptyState() const
 {
     return m_stack->emptyState();

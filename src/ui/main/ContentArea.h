@@ -61,6 +61,8 @@ public:
     SwitchScreen shownScreen() const { return m_stack->shownScreen(); }
     QWidget *shownWidget() const { return m_stack->shown(); }
     SearchResults *searchResults() const;
+    // The topic the next key acts on while the keyboard is in the list screen displayed, if any.
+    std::optional<Topic> keyboardTopic() const;
     design::EmptyState *emptyState() const;
     SectionHeader *header() const { return m_header; }
     // Where the window's toolbar stands over the content area (none while it is hidden): the

@@ -24,6 +24,7 @@
 #include "platform/WindowFit.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/KeyHold.h"
+#include "ui/main/Outcomes.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
 #include "ui/main/SearchResults.h"
@@ -292,9 +293,15 @@ void MainWindow::buildNavigation()
     connect(m_sidebar, &Sidebar::sectionChosen, this, &MainWindow::setSection);
     connect(&m_context.commands, &app::Commands::sidebarToggleRequested, this, &MainWindow::toggleSidebar);
     connect(&m_context.commands, &app::Commands::contentFocusRequested, this, &MainWindow::bringContentForward);
-    // An undo says which topic it brought back: nothing else on screen tells a screen reader.
-    connect(&m_context.commands, &app::Commands::undone, this, [this](const Topic &topic) {
-        design::Announcer::say(this, tr("Annulé : « %1 » revient.").arg(topic.title));
+    // An undo says what it put back, nothing else on screen tells a screen reader; and the topic
+    // the next key acts on, where the keyboard stayed: told as focused before, a reader would not
+    // name it again.
+    connect(&m_context.commands, &app::Commands::undone, this, [this](const Topic &topic, app::UndoKind kind) {
+        const std::optional<Topic> keyboard = m_content->keyboardTopic();
+        design::Announcer::sayOnceQuiet(
+            this,
+            Outcomes::undone(topic, kind,
+                             keyboard ? std::optional<QString>(keyboard->title.toString()) : std::nullopt));
     });
     connect(m_content, &ContentArea::swapped, this, &MainWindow::applyContentFocus);
     connect(m_content, &ContentArea::screenReplaced, this, [this](bool hadKeyboard) {

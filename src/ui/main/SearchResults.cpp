@@ -212,7 +212,13 @@ int SearchResultsModel::rowCount(const QModelIndex &parent) const
 QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
 {
     const Row *row = rowAt(index.row());
-    if (!row || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (!row)
+        return {};
+    // A topic tells where it lives, which its group's header shows (a header is no item to a
+    // screen reader: the results count their topics).
+    if (role == Qt::AccessibleDescriptionRole)
+        return row->topic ? searchGroupTitle(row->status) : QVariant();
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     return row->topic ? row->topic->title.toString() : headerText(row->status, row->count);
 }
@@ -249,10 +255,11 @@ SearchResults::SearchResults(const app::AppContext &context, TopicSearchIndex &i
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(200);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    design::tellRowsByRealFocus(m_list);
     m_list->setFocusPolicy(Qt::StrongFocus);
     m_list->installEventFilter(this);
     m_list->setModel(m_model);
+    // The groups' headers are no items: a reader counts the topics found.
+    design::tellRowsByRealFocus(m_list, nullptr, true);
     m_list->setItemDelegate(new ResultsDelegate(env, *m_model, m_list));
     m_list->setAccessibleName(tr("Résultats de la recherche"));
     m_list->viewport()->setCursor(Qt::PointingHandCursor);
@@ -328,6 +335,12 @@ QString SearchResults::emptyTitle() const
 void SearchResults::refresh()
 {
     const TopicQuery query = TopicQuery::parse(m_context.ui.query());
+    // The search ends (a result opened, the field emptied): the content area takes another
+    // screen; what is on show stays until then, and nothing is said of a search of nothing.
+    if (query.isEmpty() && !m_query.isEmpty()) {
+        m_openWhenShown = false;
+        return;
+    }
     m_query = query;
     m_waiting = !m_index.isReady();
     if (m_waiting) {

@@ -130,6 +130,11 @@ QString Ratings::question()
     return Strings::tr("Ça valait le coup ?");
 }
 
+QString Ratings::said(Worth worth)
+{
+    return Strings::tr("Jugé « %1 ».").arg(worthLabel(worth));
+}
+
 std::optional<QUuid> Advance::afterLeaving(const QList<Topic> &shown, const QUuid &acted)
 {
     return common::InboxNavigation::nextAfterDecision(shown, acted);

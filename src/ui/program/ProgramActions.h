@@ -62,6 +62,8 @@ const QList<Worth> &all();
 QString keyLabel(Worth worth);
 // The caption over the rating buttons: "Ça valait le coup ?".
 QString question();
+// What a screen reader says once a rating is given: "Jugé « Utile »."
+QString said(Worth worth);
 } // namespace Ratings
 
 // Where the selection goes after an action, in the list as it was displayed.

@@ -148,7 +148,7 @@ void ProgramScreen::decide(ProgramDecision decision)
     if (!next && m_context.ui.expanded())
         m_context.ui.setExpanded(false);
     refresh();
-    design::Announcer::say(this, ProgramDecisions::said(decision));
+    design::Announcer::sayOnceQuiet(this, ProgramDecisions::said(decision));
 }
 
 void ProgramScreen::showTopics(bool detail, bool moves)

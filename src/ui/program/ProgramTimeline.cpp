@@ -1,5 +1,6 @@
 #include "ui/program/ProgramTimeline.h"
 
+#include "design/AccessibleList.h"
 #include "design/PictureFade.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
@@ -72,6 +73,17 @@ ProgramTimeline::ProgramTimeline(const Environment &env, QWidget *parent)
     layout->setContentsMargins(0, 0, trailingMargin, bottomMargin);
     layout->setSpacing(spacing);
     layout->setAlignment(Qt::AlignTop);
+    // A list of the topics alone, this week's then next week's: the end of the week's line and
+    // the next week's heading are no topics a reader counts.
+    design::tellAsItemList(this, [this] {
+        QList<QWidget *> rows;
+        rows.reserve(m_rows.size() + m_nextRows.size());
+        for (TimelineRow *row : m_rows)
+            rows.append(row);
+        for (NextWeekRow *row : m_nextRows)
+            rows.append(row);
+        return rows;
+    });
 }
 
 void ProgramTimeline::clearRows()

@@ -142,7 +142,7 @@ void ShelfScreen::act(ShelfMove move)
     if (!next && m_context.ui.expanded())
         m_context.ui.setExpanded(false);
     refresh();
-    design::Announcer::say(this, ShelfMoves::said(move));
+    design::Announcer::sayOnceQuiet(this, ShelfMoves::said(move));
 }
 
 void ShelfScreen::rate(Worth worth, bool advance)
@@ -153,6 +153,7 @@ void ShelfScreen::rate(Worth worth, bool advance)
         return;
     if (!advance) {
         m_context.commands.rate(topic->id, worth);
+        design::Announcer::sayOnceQuiet(this, Ratings::said(worth));
         return;
     }
     const std::optional<QUuid> next = Advance::afterRating(shown, topic->id);
@@ -161,6 +162,7 @@ void ShelfScreen::rate(Worth worth, bool advance)
     if (!next)
         m_context.ui.setExpanded(false);
     refresh();
+    design::Announcer::sayOnceQuiet(this, Ratings::said(worth));
 }
 
 void ShelfScreen::showTopics(bool detail, bool moves)

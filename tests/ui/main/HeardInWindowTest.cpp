@@ -23,7 +23,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 using namespace pelko;
 using namespace pelko::ui::main;
@@ -57,6 +59,30 @@ protected:
         (void)QTest::qWaitFor([&] { return !window->contentArea()->swapPending(); }, 5000);
         QTest::qWait(0);
         QCoreApplication::processEvents();
+    }
+
+    // Opens `section` with the keyboard in its screen, on its current topic; the screen.
+    ui::common::SectionScreen *openWithKeyboard(AppSection section)
+    {
+        window->setFocusArea(FocusArea::content);
+        ctx.ui.setRequestedSection(section);
+        const bool there = QTest::qWaitFor(
+            [&] {
+                QWidget *focus = QApplication::focusWidget();
+                QWidget *screen = window->contentArea()->shownWidget();
+                return window->contentArea()->shownSection() == section && !window->contentArea()->swapPending() &&
+                    focus && screen && (focus == screen || screen->isAncestorOf(focus));
+            },
+            5000);
+        settle();
+        return there ? qobject_cast<ui::common::SectionScreen *>(window->contentArea()->shownWidget()) : nullptr;
+    }
+
+    // The last sentence said, once one was.
+    QString lastSaid()
+    {
+        (void)QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, 5000);
+        return heard.said().isEmpty() ? QString() : heard.said().last();
     }
 
     test::HeardEvents heard;
@@ -385,3 +411,166 @@ TEST_F(HeardInWindow, EachSheetAndPanelKeepsTabInsideAndEscapeClosesItFromEachSt
 }
 
 } // namespace
+
+// Ctrl+Z leaves the keyboard where it was: what the undo put back is said, then the topic the next
+// key acts on, which the reader was told of before and would not name again. A rating put back is
+// said as one: the topic never left.
+TEST_F(HeardInWindow, AnUndoSaysWhatItPutBackAndTheTopicTheNextKeyActsOn)
+{
+    QList<Topic> topics = test::fiveTopics();
+    topics << test::topic("Coroutines", 8, TopicStatus::done) << test::topic("Modules", 7, TopicStatus::done);
+    ctx.addTopics(topics);
+    open();
+
+    ui::common::SectionScreen *inbox = openWithKeyboard(AppSection::inbox);
+    ASSERT_NE(inbox, nullptr);
+    const QList<Topic> sorted = inbox->topics();
+    ASSERT_EQ(inbox->current()->id, sorted[0].id);
+    press(Qt::Key_L); // the first topic put off: the keyboard goes to the second
+    ASSERT_EQ(inbox->current()->id, sorted[1].id);
+    settle();
+    heard.clear();
+    ctx.commands.undo(); // Ctrl+Z, as the menu carries it out
+    EXPECT_EQ(lastSaid(),
+              QStringLiteral("Annulé : « %1 » revient. Tu es sur « %2 ».")
+                  .arg(sorted[0].title.toString(), sorted[1].title.toString()))
+        << heard.describe().toStdString();
+    EXPECT_EQ(inbox->current()->id, sorted[1].id) << "the keyboard stays on the topic it was on";
+
+    ui::common::SectionScreen *library = openWithKeyboard(AppSection::library);
+    ASSERT_NE(library, nullptr);
+    const Topic rated = *library->current();
+    heard.clear();
+    press(Qt::Key_2);
+    EXPECT_EQ(lastSaid(), QStringLiteral("Jugé « Utile ».")) << heard.describe().toStdString();
+    settle();
+    heard.clear();
+    ctx.commands.undo();
+    EXPECT_EQ(lastSaid(),
+              QStringLiteral("Annulé : « %1 » n’est plus jugé. Tu es sur « %1 ».").arg(rated.title.toString()))
+        << heard.describe().toStdString();
+}
+
+// Each decision of the program and each rating of the library says its outcome after what the key
+// set off (the list laid out again, the screens kept hidden catching up): a reader working through
+// a flood of changes drops a notification told before them, and says only the row.
+TEST_F(HeardInWindow, TheProgramsDecisionsAndTheLibrarysRatingsSayTheirOutcomeLast)
+{
+    QList<Topic> topics;
+    for (int i = 0; i < 6; ++i)
+        topics << test::topic(QStringLiteral("Programme %1").arg(i), 8 - i, TopicStatus::program);
+    for (int i = 0; i < 3; ++i)
+        topics << test::topic(QStringLiteral("Fait %1").arg(i), 7, TopicStatus::done);
+    topics << test::topic("En réserve", 6, TopicStatus::reserve) << test::topic("À trier", 6);
+    ctx.addTopics(topics);
+    open();
+    // Every list screen made once, kept hidden meanwhile.
+    for (const AppSection section : {AppSection::reserve, AppSection::library})
+        ASSERT_NE(openWithKeyboard(section), nullptr);
+
+    const struct {
+        AppSection section;
+        Qt::Key key;
+        QString said;
+    } keys[] = {{AppSection::program, Qt::Key_D, QStringLiteral("Fait.")},
+                {AppSection::program, Qt::Key_R, QStringLiteral("Reporté en réserve.")},
+                {AppSection::library, Qt::Key_3, QStringLiteral("Jugé « Pépite ».")},
+                {AppSection::library, Qt::Key_1, QStringLiteral("Jugé « Bof ».")}};
+    for (const auto &step : keys) {
+        SCOPED_TRACE(step.said.toStdString());
+        ASSERT_NE(openWithKeyboard(step.section), nullptr);
+        heard.clear();
+        press(step.key);
+        ASSERT_EQ(lastSaid(), step.said) << heard.describe().toStdString();
+        settle();
+        const QList<test::HeardEvent> &events = heard.all();
+        const auto shown = std::find_if(events.rbegin(), events.rend(), [](const test::HeardEvent &event) {
+            return event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification;
+        });
+        const auto after = std::distance(events.rbegin(), shown);
+        EXPECT_LE(after, 2) << "told after the outcome:\n" << heard.describe().toStdString();
+    }
+}
+
+// Return on a search result opens its section on its topic: the reader is told of the section and
+// the topic the keyboard comes to, not of the search emptied on the way ("36 sujets trouvés").
+// The results count their topics, not the headers of their groups.
+TEST_F(HeardInWindow, ASearchResultsReturnNamesTheSectionAndTheTopicAndTheResultsCountTheirTopics)
+{
+    ctx.addTopics(everySection());
+    MainWindow &w = open();
+    ctx.ui.setSearchFocused(true);
+    QLineEdit *field = w.searchField()->edit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 5000));
+    QTest::keyClicks(field, QStringLiteral("coroutines"));
+    SearchResults *results = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            results = w.contentArea()->searchResults();
+            return results && results->isVisible() && results->showsResults();
+        },
+        5000));
+    QTest::keyClick(field, Qt::Key_Down);
+    settle();
+    const auto row = heard.lastFocus();
+    ASSERT_TRUE(row.has_value());
+    ASSERT_EQ(row->name, QStringLiteral("Coroutines")) << heard.describe().toStdString();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(results->list());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->childCount(), 1) << "one topic found, one item";
+    QAccessibleInterface *item = list->focusChild();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("Coroutines"));
+    EXPECT_EQ(list->indexOfChild(item), 0);
+
+    heard.clear();
+    QTest::keyClick(results->list(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QWidget *focus = QApplication::focusWidget();
+            QWidget *screen = w.contentArea()->shownWidget();
+            return w.contentArea()->shownSection() == AppSection::library && !w.contentArea()->swapPending() && focus &&
+                screen && (focus == screen || screen->isAncestorOf(focus));
+        },
+        5000));
+    settle();
+    for (const QString &said : heard.said())
+        EXPECT_FALSE(said.contains(QStringLiteral("trouvé"))) << said.toStdString();
+    const auto told = heard.lastFocus();
+    ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
+    EXPECT_EQ(told->name, QStringLiteral("Coroutines")) << heard.describe().toStdString();
+    EXPECT_TRUE(told->state.focused);
+    EXPECT_TRUE(told->entered.contains(app::Sections::title(AppSection::library)))
+        << told->entered.join(u'/').toStdString() << "\n"
+        << heard.describe().toStdString();
+}
+
+// The program's rows are counted alone: six topics, this week's and next week's, are six items,
+// whatever else the time line shows between them (the end of the week's line, the next week's
+// heading).
+TEST_F(HeardInWindow, TheProgramsRowsCountTheTopicsAlone)
+{
+    ctx.preferences.setWeeklyMinutes(30); // three topics this week, three the next
+    QList<Topic> topics;
+    for (int i = 0; i < 6; ++i)
+        topics << test::topic(QStringLiteral("Programme %1").arg(i), 8 - i, TopicStatus::program);
+    ctx.addTopics(topics);
+    open();
+    ui::common::SectionScreen *program = openWithKeyboard(AppSection::program);
+    ASSERT_NE(program, nullptr);
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        if (step > 0)
+            press(Qt::Key_Down);
+        settle();
+        const auto told = heard.lastFocus();
+        ASSERT_TRUE(told.has_value());
+        ASSERT_EQ(told->name, program->current()->title.toString()) << heard.describe().toStdString();
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(const_cast<QObject *>(told->object));
+        ASSERT_NE(row, nullptr);
+        QAccessibleInterface *list = row->parent();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->childCount(), 6);
+        EXPECT_EQ(list->indexOfChild(row), step);
+    }
+}
