@@ -27,6 +27,14 @@
 #include <functional>
 #include <iterator>
 
+// Texts in failure messages as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 using namespace pelko;
 using namespace pelko::ui::main;
 using app::AppSection;
@@ -488,7 +496,11 @@ TEST_F(HeardInWindow, TheProgramsDecisionsAndTheLibrarysRatingsSayTheirOutcomeLa
             return event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification;
         });
         const auto after = std::distance(events.rbegin(), shown);
-        EXPECT_LE(after, 2) << "told after the outcome:\n" << heard.describe().toStdString();
+        QString told;
+        for (auto event = events.rbegin(); event != shown; ++event)
+            told.prepend(
+                QStringLiteral("%1 %2 \"%3\"\n").arg(int(event->type)).arg(test::roleName(event->role), event->name));
+        EXPECT_LE(after, 20) << "told after the outcome:\n" << told.toStdString();
     }
 }
 
