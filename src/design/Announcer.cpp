@@ -49,7 +49,7 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
     setGeometry(0, 0, 1, 1);
     lower();
     hide();
-    m_quiet.setInterval(0);
+    m_quiet.setInterval(lookMs);
     connect(&m_quiet, &QTimer::timeout, this, &Announcer::checkQuiet);
 }
 
@@ -89,18 +89,19 @@ void Announcer::sayOnceQuiet(const QString &sentence)
     m_waiting = sentence;
     setAccessibleName(sentence);
     m_toldBefore = accessibleEventsTold();
-    m_turns = 0;
-    m_quietTurns = 0;
+    m_since.start();
+    m_quietFor.start();
     m_quiet.start();
 }
 
 void Announcer::checkQuiet()
 {
-    // Each pass of the timer is one turn: what was told since the last one counts.
+    // What was told since the last look starts the quiet again.
     const quint64 told = accessibleEventsTold();
-    m_quietTurns = told == m_toldBefore ? m_quietTurns + 1 : 0;
+    if (told != m_toldBefore)
+        m_quietFor.start();
     m_toldBefore = told;
-    if (m_quietTurns < quietTurns && ++m_turns < mostTurns)
+    if (m_quietFor.elapsed() < quietMs && m_since.elapsed() < mostMs)
         return;
     m_quiet.stop();
     showSentence(std::exchange(m_waiting, QString()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -38,14 +39,16 @@ private:
     void showSentence(const QString &sentence);
     void checkQuiet();
 
-    // Turns without anything told before a waiting sentence is said, and turns it waits at most.
-    static constexpr int quietTurns = 1;
-    static constexpr int mostTurns = 40;
+    // How long nothing is told before a waiting sentence is said (a fade showing a screen's
+    // detail at its end tells it then), how long it waits at most, and how often it looks.
+    static constexpr int quietMs = 150;
+    static constexpr int mostMs = 1500;
+    static constexpr int lookMs = 10;
     QTimer m_quiet;
     QString m_waiting;
     quint64 m_toldBefore = 0;
-    int m_turns = 0;
-    int m_quietTurns = 0;
+    QElapsedTimer m_since;    // since the sentence came
+    QElapsedTimer m_quietFor; // since something was last told
 };
 
 } // namespace pelko::design

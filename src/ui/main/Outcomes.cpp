@@ -23,7 +23,8 @@ QString putBack(const Topic &topic, app::UndoKind kind)
         return Strings::tr("Annulé : « %1 » n’est plus jugé.").arg(title);
     case app::UndoKind::correction:
         if (topic.correction)
-            return Strings::tr("Annulé : ta note de « %1 » revient à %2.").arg(title, QString::number(topic.correction->score));
+            return Strings::tr("Annulé : ta note de « %1 » revient à %2.")
+                .arg(title, QString::number(topic.correction->score));
         return Strings::tr("Annulé : ta note de « %1 » est retirée.").arg(title);
     case app::UndoKind::move: break;
     }
