@@ -4,6 +4,7 @@
 #include "app/PelkoApplication.h"
 #include "app/StartRefusal.h"
 #include "app/WidgetPublisher.h"
+#include "base/EndSignals.h"
 #include "base/KeyValueStore.h"
 #include "base/Log.h"
 #include "design/DeferredIconStyle.h"
@@ -82,6 +83,10 @@ int main(int argc, char **argv)
     // This process alone writes the store from now on: what writes cut short left beside it goes.
     const TopicFileWriter::Leftovers leftovers =
         TopicFileWriter::clearInterruptedWrites(TopicFileSync::defaultFilePath());
+    // From here on a logout, a shutdown or `kill` no longer ends the process on the spot: the
+    // request waits until the application takes it (once its event loop runs), and from then on
+    // until the process is gone, so that the last writes on the way out are not cut short either.
+    base::EndSignals endRequests;
 
     {
         const base::IniKeyValueStore settings;
@@ -104,6 +109,7 @@ int main(int argc, char **argv)
     // The widget follows the person's appearance, which it reads from the settings at each reload.
     QObject::connect(&context.preferences, &Preferences::appearanceChanged, &pelko, [&widget] { widget.rewrite(); });
     QObject::connect(&instance, &platform::SingleInstance::received, &pelko, &app::PelkoApplication::handleArguments);
+    pelko.followEndRequests(endRequests);
     platform::traceFrames();
     platform::traceRepaint();
     pelko.start();

@@ -10,6 +10,7 @@
 #include "app/Scenes.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
+#include "base/EndSignals.h"
 #include "base/Log.h"
 #include "base/Updater.h"
 #include "design/AccentPalette.h"
@@ -33,6 +34,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -153,6 +155,38 @@ void PelkoApplication::quit()
     qCWarning(lcApp).noquote() << "app: quitting with topics not saved:" << error;
     showMainWindow();
     m_scenes.askBeforeQuitting(m_context, m_main, error, [] { QCoreApplication::quit(); });
+}
+
+bool PelkoApplication::saveOwed()
+{
+    if (m_context.commands.saveBeforeQuitting())
+        return true;
+    // Nobody is there to answer the quit sheet: the changes are kept where the person finds them.
+    qCWarning(lcApp).noquote() << "app: the topics could not be saved:" << m_context.topicFile.saveError();
+    return m_context.commands.keepTopicsBesideStore().error.isEmpty();
+}
+
+void PelkoApplication::endAsAsked()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    qCInfo(lcApp) << "app: ending as the system asks";
+    saveOwed();
+    QCoreApplication::quit();
+}
+
+void PelkoApplication::followEndRequests(base::EndSignals &requests)
+{
+    connect(&requests, &base::EndSignals::requested, this, &PelkoApplication::endAsAsked);
+    // The session ends (a logout): the session manager asks for the application's data, and may
+    // still cancel the logout, so the application goes on until it is told to quit.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+        qCInfo(lcApp) << "app: the session ends; writing what is owed";
+        saveOwed();
+    });
+    connect(qApp, &QGuiApplication::saveStateRequest, this,
+            [this](QSessionManager &) { m_context.commands.saveBeforeQuitting(); });
 }
 
 bool PelkoApplication::searching() const

@@ -26,6 +26,10 @@ class QMenu;
 class QWidget;
 class QWindow;
 
+namespace pelko::base {
+class EndSignals;
+}
+
 namespace pelko::app {
 
 struct AppContext;
@@ -47,7 +51,8 @@ class Scenes;
 //   - the brief writer asked to fill whenever the program's topics or their order change;
 //   - the automatic search loop;
 //   - the store's problems (a file kept aside, a failed save) logged for the banners.
-// It also handles "pelko://" links and the arguments a later process hands over.
+// It also handles "pelko://" links and the arguments a later process hands over, and the
+// system's requests that it end (a logout, a shutdown, `kill`).
 class PelkoApplication final : public QObject {
     Q_OBJECT
 
@@ -86,6 +91,16 @@ public:
     // the changes (see Scenes::askBeforeQuitting), and goes on until answered.
     void quit();
 
+    // The system asks Pelko to end (SIGTERM, SIGHUP, SIGINT: a logout, a shutdown, `kill`, the
+    // terminal going): what is owed is written (kept beside the store when the store cannot take
+    // it, see Commands::keepTopicsBesideStore), and the application ends without asking anything.
+    // A request that comes while one is carried out changes nothing.
+    void endAsAsked();
+    // From now on, `requests` ends the application (endAsAsked), and the desktop session's end
+    // (the session manager asking for the application's data) writes what is owed. `requests`
+    // must outlive the application's event loop.
+    void followEndRequests(base::EndSignals &requests);
+
     // The window with that identifier (object name), when one exists.
     QWidget *window(const QString &id) const;
     bool isShown(const QString &id) const;
@@ -108,6 +123,9 @@ protected:
 
 private:
     void launchHooks();
+    // Writes every change not yet on disk; when the store cannot take them, keeps them beside it.
+    // Whether they are on disk either way.
+    bool saveOwed();
     void registerHotKey();
     void publishWidget();
     void publishAccent();
@@ -149,6 +167,7 @@ private:
     bool m_dragWait = false;
 
     bool m_started = false;
+    bool m_ending = false;
     bool m_wasSearching = false;
     std::unique_ptr<ReminderArming> m_reminder;
     QList<QUuid> m_programIds;

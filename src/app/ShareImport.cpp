@@ -1,7 +1,10 @@
 #include "app/ShareImport.h"
 
 #include "model/TopicList.h"
+#include "model/WholeListWait.h"
 #include "model/file/TopicFileSync.h"
+
+#include <QFileInfo>
 
 namespace pelko::app {
 
@@ -15,10 +18,24 @@ ShareImport::ShareImport(ShareInbox &inbox, TopicList &store, TopicFileSync &sto
     });
 }
 
-Topic ShareImport::topicFrom(const ShareInbox::Item &item)
+ShareImport::~ShareImport()
+{
+    // Quitting: the writes holding shared items are waited for now, while their files can still
+    // be deleted (the store would wait for them on its own, but nobody would delete the files).
+    if (!m_waiting.isEmpty())
+        m_storeFile.flush();
+}
+
+QUuid ShareImport::topicIdFor(const QString &file)
+{
+    const QUuid named = QUuid::fromString(QFileInfo(file).completeBaseName());
+    return named.isNull() ? QUuid::createUuid() : named;
+}
+
+Topic ShareImport::topicFrom(const ShareInbox::Item &item, const QUuid &id)
 {
     Topic topic;
-    topic.id = QUuid::createUuid();
+    topic.id = id.isNull() ? QUuid::createUuid() : id;
     topic.title = item.title;
     topic.score = 0;
     topic.gallery = Gallery::list;
@@ -40,17 +57,38 @@ int ShareImport::importShared()
 {
     if (m_storeFile.isDemo())
         return 0;
-    ShareInbox::Batch batch = m_inbox.drain();
-    if (batch.isEmpty())
+    // Whether an item's topic is in already can only be told from the whole list.
+    if (m_drainWaits)
         return 0;
-    QList<Topic> topics;
-    topics.reserve(batch.items.size());
-    for (const ShareInbox::Item &item : std::as_const(batch.items))
-        topics << topicFrom(item);
-    if (topics.isEmpty()) { // only files that were set aside
-        m_inbox.confirm(batch);
+    if (WholeListWait::onArrival(m_store, WholeListWait::everyTopic, this, [this] {
+            m_drainWaits = false;
+            importShared();
+        })) {
+        m_drainWaits = true;
         return 0;
     }
+    const ShareInbox::Batch drained = m_inbox.drain();
+    if (drained.isEmpty())
+        return 0;
+    // The items whose topic a save made before the last end already holds: only their files go.
+    ShareInbox::Batch batch;
+    ShareInbox::Batch inAlready;
+    QList<Topic> topics;
+    for (qsizetype i = 0; i < drained.items.size(); ++i) {
+        const QString &file = drained.files.at(i);
+        const QUuid id = topicIdFor(file);
+        if (m_store.topic(id)) {
+            inAlready.files.append(file);
+            continue;
+        }
+        batch.items.append(drained.items.at(i));
+        batch.files.append(file);
+        topics << topicFrom(drained.items.at(i), id);
+    }
+    if (!inAlready.files.isEmpty())
+        m_inbox.confirm(inAlready);
+    if (topics.isEmpty())
+        return 0;
     m_store.add(topics);
     m_waiting.append({m_storeFile.lastSaveRequest(), batch});
     emit imported(int(topics.size()));

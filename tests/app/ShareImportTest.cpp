@@ -7,11 +7,13 @@
 #include "support/TopicListOnFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -166,4 +168,80 @@ TEST(ShareImport, AFailedSaveKeepsTheFilesUntilALaterSaveHoldsTheTopics)
     QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
     EXPECT_TRUE(titlesOnDisk(file).contains("Gardé"));
     EXPECT_EQ(import.waitingForSave(), 0);
+}
+
+namespace {
+
+// When a Pelko that imported shared items ended before it removed their files.
+struct EndCase {
+    const char *name;
+    bool saveLanded; // the topic file held the items when it ended
+};
+
+const EndCase kEnds[] = {
+    {"before the topic file held them", false},
+    {"after the topic file held them, before their files went", true},
+};
+
+} // namespace
+
+TEST(ShareImport, ItemsLeftInTheInboxByAnEndComeBackOnceAfterTheRestart)
+{
+    const QStringList titles = {"Premier", "Deuxième", "Troisième"};
+    for (const EndCase &end : kEnds) {
+        SCOPED_TRACE(end.name);
+        test::TempHome home;
+        FixedClock clock{utc("2026-12-10T09:00:00Z")};
+        base::AppGroup group{home.filePath("group")};
+        ASSERT_TRUE(group.ensure());
+        // The store's folder is a plain file, so that no save lands, when the end comes before.
+        const QString folder = home.filePath("data");
+        if (end.saveLanded)
+            ASSERT_TRUE(QDir().mkpath(folder));
+        else
+            home.write("data", "not a folder");
+        const QString file = folder + "/topics.json";
+        {
+            ShareInbox inbox{group};
+            for (int i = 0; i < titles.size(); ++i)
+                ASSERT_FALSE(
+                    inbox.write(item(qPrintable(titles[i]), qPrintable(QString("2026-12-10T08:0%1:00Z").arg(i)))));
+            test::TopicListOnFile running{file, clock};
+            auto import = std::make_unique<ShareImport>(inbox, running.topics, running.file);
+            ASSERT_EQ(import->importShared(), 3);
+            if (end.saveLanded) {
+                // The write reaches the disk while the loop takes no turn: the news of it is not
+                // delivered, as in a process killed right after the write.
+                QElapsedTimer waited;
+                waited.start();
+                while (titlesOnDisk(file).size() < 3 && waited.elapsed() < 30000)
+                    QThread::msleep(5);
+                ASSERT_EQ(titlesOnDisk(file), titles);
+            } else {
+                QSignalSpy failed(&running.file, &TopicFileSync::saveFailed);
+                ASSERT_TRUE(failed.wait(10000));
+            }
+            // The process ends here: nothing of it hears of its writes any more.
+            QObject::disconnect(&running.file, nullptr, import.get(), nullptr);
+            import.reset();
+        }
+        EXPECT_EQ(itemFiles(group).size(), 3);
+        if (!end.saveLanded) {
+            ASSERT_TRUE(QFile::remove(folder));
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+
+        // The next start takes each item once.
+        ShareInbox inbox{group};
+        test::TopicListOnFile restarted{file, clock};
+        ShareImport import(inbox, restarted.topics, restarted.file);
+        import.importShared();
+        QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
+        ASSERT_TRUE(restarted.file.flush());
+        QStringList held;
+        for (const Topic &topic : restarted.topics.topics())
+            held << topic.title;
+        EXPECT_EQ(held, titles);
+        EXPECT_EQ(titlesOnDisk(file), titles);
+    }
 }
