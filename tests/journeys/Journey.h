@@ -14,10 +14,11 @@
 #include <memory>
 #include <optional>
 
-namespace pelko::journeys {
+namespace testing {
+class TestEventListener;
+}
 
-// Generous: the journeys run beside the whole suite on a loaded machine.
-constexpr int kWaitMs = 90'000;
+namespace pelko::journeys {
 
 QString pelkoProgram();
 QString shareProgram();
@@ -25,10 +26,15 @@ QString widgetProgram();
 
 // One person's computer for a journey: a private home, a desktop of the test's own, the agent
 // tool (a stand-in that plays every search step, installed in ~/.local/bin as npm would and
-// signed in) and the web (a loopback site).
+// signed in) and the web (a loopback site). Each check that fails while it lives leaves the
+// screen as it stood then under build/screenshots/journeys/failed/ and prints where, beside the
+// state the check waited for (the accessible tree, the lines spoken, the log, as each check adds).
 class Journey {
 public:
     explicit Journey(const test::DesktopOptions &options = {});
+    ~Journey();
+    Journey(const Journey &) = delete;
+    Journey &operator=(const Journey &) = delete;
 
     // Why the journey cannot run here, or nothing.
     QString unavailable() const;
@@ -55,18 +61,22 @@ public:
     std::optional<QList<Topic>> storedTopics() const;
     QByteArray storeBytes() const;
     // Waits until the stored topics satisfy `check`.
-    bool waitForStore(const std::function<bool(const QList<Topic> &)> &check, int timeoutMs = kWaitMs) const;
+    bool waitForStore(const std::function<bool(const QList<Topic> &)> &check, int timeoutMs = test::deadline()) const;
     // Waits until the stored topic titled `title` satisfies `check`.
     bool waitForTopic(const QString &title, const std::function<bool(const Topic &)> &check,
-                      int timeoutMs = kWaitMs) const;
+                      int timeoutMs = test::deadline()) const;
 
     QProcessEnvironment environment() const;
     std::unique_ptr<test::Program> start(const QString &program, const QStringList &arguments = {}) const;
     // Starts Pelko and waits until it is ready with its main window on screen.
     std::unique_ptr<test::Program> startPelko(const QStringList &arguments = {});
 
-    // The whole screen under build/screenshots/journeys/<name>.png, for a person to look at.
-    void screenshot(const QString &name) const;
+    // The whole screen under build/screenshots/journeys/<name>.png, for a person to look at;
+    // the file's path.
+    QString screenshot(const QString &name) const;
+
+private:
+    ::testing::TestEventListener *m_witness = nullptr;
 };
 
 // The first topic of `topics` titled `title`.

@@ -1,4 +1,5 @@
 #include "support/Screens.h"
+#include "support/Await.h"
 
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -20,7 +21,7 @@ namespace pelko::test {
 void settle(QWidget &widget)
 {
     QCoreApplication::processEvents();
-    [[maybe_unused]] const bool ended = QTest::qWaitFor(
+    [[maybe_unused]] const bool ended = waitFor(
         [&widget] {
             const auto tweens = widget.findChildren<design::Tween *>();
             // Other moves that end (a card's drop, a fade), not the endless ones (a spinner).
@@ -30,7 +31,7 @@ void settle(QWidget &widget)
                        return a->state() == QAbstractAnimation::Running && a->totalDuration() >= 0;
                    });
         },
-        5000);
+        scaled(5000)); // then the picture is taken as it stands
     QCoreApplication::processEvents();
 }
 
