@@ -121,7 +121,7 @@ TEST_P(FeedCheck, ReportsWhatTheFeedSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FeedCheck, testing::ValuesIn(feedCases),
-                         [](const testing::TestParamInfo<FeedCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FeedCase> &tested) { return std::string(tested.param.name); });
 
 TEST(FeedUpdateFramework, NewerVersionAskedForOpensTheNotesAndInstallOpensItsPage)
 {

@@ -656,8 +656,8 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndScreens, LayoutCheck, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case> &info) {
-                             return std::string(info.param.language) + "_" + info.param.screen.name;
+                         [](const ::testing::TestParamInfo<Case> &tested) {
+                             return std::string(tested.param.language) + "_" + tested.param.screen.name;
                          });
 
 } // namespace

@@ -107,4 +107,4 @@ TEST_P(TrayCheckmark, FadesInOverTheIconAndOutAgainWithTheQuickMotion)
 }
 
 INSTANTIATE_TEST_SUITE_P(MotionSettings, TrayCheckmark, ::testing::Bool(),
-                         [](const auto &info) { return info.param ? "reduced" : "full"; });
+                         [](const auto &tested) { return tested.param ? "reduced" : "full"; });

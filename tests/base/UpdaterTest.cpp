@@ -344,7 +344,7 @@ TEST_P(UpdaterCycle, EndsInItsState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UpdaterCycle, testing::ValuesIn(cycles),
-                         [](const testing::TestParamInfo<Cycle> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Cycle> &tested) { return std::string(tested.param.name); });
 
 TEST(Updater, StartsItsFrameworkAndSurvivesAFailedStart)
 {

@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, HaloFollows,
                                                         s.card->setGeometry(60, 50, 220, 140);
                                                     },
                                                     true}),
-                         [](const ::testing::TestParamInfo<HaloCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HaloCase> &tested) {
+                             return std::string(tested.param.name);
+                         });
 
 // A card that goes takes its halo with it: nothing of its shadow stays in the holder.
 TEST(ShadowHalo, GoesWithItsCard)

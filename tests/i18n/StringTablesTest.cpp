@@ -173,8 +173,8 @@ TEST_P(StringTable, LoadsAndChangesTheInterfaceTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offered, StringTable, testing::ValuesIn(offeredLanguages()),
-                         [](const testing::TestParamInfo<QString> &info) {
-                             QString name = info.param;
+                         [](const testing::TestParamInfo<QString> &tested) {
+                             QString name = tested.param;
                              name.remove(QLatin1Char('-'));
                              return name.toStdString();
                          });

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       t.status = TopicStatus::dismissed;
                   },
                   false}),
-    [](const auto &info) { return std::to_string(info.index); });
+    [](const auto &tested) { return std::to_string(tested.index); });
 
 // The folded text the index keeps is the plain folding of the topic's text, whatever the
 // characters: ASCII, the Latin blocks (read from a table), and anything past them.
@@ -368,8 +368,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WholeListArrival,
                                                            topics[4].title = QStringLiteral("Orage venu d’ailleurs");
                                                        },
                                                        false}),
-                         [](const ::testing::TestParamInfo<ArrivalCase> &info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<ArrivalCase> &tested) {
+                             std::string name = tested.param.name;
                              std::replace_if(
                                  name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
                              return name;
@@ -449,8 +449,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     pair.file.load();
                                 },
                                 0}),
-    [](const ::testing::TestParamInfo<AheadCase> &info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<AheadCase> &tested) {
+        std::string name = tested.param.name;
         std::replace_if(
             name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
         return name;
@@ -540,8 +540,8 @@ INSTANTIATE_TEST_SUITE_P(
                 pair.file.load();
             },
             false}),
-    [](const ::testing::TestParamInfo<WaitCase> &info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<WaitCase> &tested) {
+        std::string name = tested.param.name;
         std::replace_if(
             name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
         return name;

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"an error page gives its own title", "<title>Page introuvable</title>", 404, "Page introuvable"},
         TitleCase{"a page that is not UTF-8 is read as Latin-1", "<title>Caf\xe9 cr\xe8me</title>", 200, "Café crème"},
         TitleCase{"no title", "<html><body>Rien</body></html>", 200, std::nullopt}),
-    [](const ::testing::TestParamInfo<TitleCase> &info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<TitleCase> &tested) { return "case" + std::to_string(tested.index); });
 
 TEST(PageTitle, ACutInsideACharacterKeepsTheRestOfTheTextReadable)
 {

@@ -190,6 +190,6 @@ TEST_P(ShareHelper, ShowsTheSheetAndReturnHandsTheItemToTheApplication)
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, ShareHelper, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "dark" : "light"; });
+                         [](const ::testing::TestParamInfo<bool> &tested) { return tested.param ? "dark" : "light"; });
 
 } // namespace

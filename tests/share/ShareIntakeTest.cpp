@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {https, https}},
         IntakeCase{"nothing at all", std::nullopt, {}, std::nullopt, "Ignoré", "", std::nullopt, std::nullopt, 0, {}}),
-    [](const ::testing::TestParamInfo<IntakeCase> &info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<IntakeCase> &tested) { return "case" + std::to_string(tested.index); });
 
 struct Fixture {
     test::TempHome home;

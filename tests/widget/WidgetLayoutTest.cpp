@@ -146,6 +146,6 @@ TEST_P(WidgetLayout, TheMediumWidgetListsThreeTopics)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WidgetLayout, ::testing::ValuesIn(test::InterfaceLanguage::all()),
-                         [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString> &tested) { return tested.param.toStdString(); });
 
 } // namespace

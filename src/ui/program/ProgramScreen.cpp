@@ -165,10 +165,10 @@ void ProgramScreen::showTopics(bool detail, bool moves)
                 out.append(topic.id);
             return out;
         };
-        const bool moves = ids(topics()) != ids(m_planned) || budget != m_plannedBudget;
+        const bool rowsMove = ids(topics()) != ids(m_planned) || budget != m_plannedBudget;
         m_planned = topics();
         m_plannedBudget = budget;
-        m_timeline->setPlan(m_plan, budget, moves ? m_context.design.motion.control() : platform::MotionCurve{});
+        m_timeline->setPlan(m_plan, budget, rowsMove ? m_context.design.motion.control() : platform::MotionCurve{});
     }
     m_gauge->setWeek(m_plan, m_context.topics.doneThisWeek(m_context.clock.now()), budget);
     markCurrent();

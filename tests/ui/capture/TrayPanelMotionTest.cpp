@@ -277,4 +277,4 @@ TEST_P(TrayPanelMotion, OpenedAgainWhileGoingItTurnsBackFromWhereItStands)
 }
 
 INSTANTIATE_TEST_SUITE_P(MotionSettings, TrayPanelMotion, ::testing::Bool(),
-                         [](const auto &info) { return info.param ? "reduced" : "full"; });
+                         [](const auto &tested) { return tested.param ? "reduced" : "full"; });

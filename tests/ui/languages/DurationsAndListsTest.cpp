@@ -42,8 +42,8 @@ TEST_P(DurationsAndLists, DurationsSayTheirMinutesAndListsTheLanguagesSeparator)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DurationsAndLists, testing::ValuesIn(kLanguages),
-                         [](const testing::TestParamInfo<Language> &info) {
-                             QString name = QString::fromLatin1(info.param.code);
+                         [](const testing::TestParamInfo<Language> &tested) {
+                             QString name = QString::fromLatin1(tested.param.code);
                              name.remove(QLatin1Char('-'));
                              return name.toStdString();
                          });

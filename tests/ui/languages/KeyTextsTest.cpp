@@ -180,9 +180,10 @@ TEST_P(KeyTexts, EveryKeyTextUsesTheLanguagesOwnNames)
               ctrl + QLatin1Char('+') + QString::fromUtf8(names.shift) + QStringLiteral("+K"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, KeyTexts, testing::ValuesIn(kNames), [](const testing::TestParamInfo<Names> &info) {
-    return QString::fromUtf8(info.param.code).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(
+    Languages, KeyTexts, testing::ValuesIn(kNames), [](const testing::TestParamInfo<Names> &tested) {
+        return QString::fromUtf8(tested.param.code).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+    });
 
 } // namespace
 } // namespace pelko

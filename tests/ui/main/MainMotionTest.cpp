@@ -382,8 +382,8 @@ TEST_P(MainMotion, ASectionSwitchFadesUnderAPictureOfTheBackdrop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, MainMotion, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return info.param ? std::string("lessMotion") : std::string("motion");
+                         [](const ::testing::TestParamInfo<bool> &tested) {
+                             return tested.param ? std::string("lessMotion") : std::string("motion");
                          });
 
 TEST(SearchMotion, ALongListOfResultsSaysThereIsMoreBelowUntilItsEnd)

@@ -218,6 +218,6 @@ TEST_P(MotionFrames, TheCalibrationSheetComesIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(MotionSettings, MotionFrames, ::testing::Bool(),
-                         [](const auto &info) { return info.param ? "reduced" : "full"; });
+                         [](const auto &tested) { return tested.param ? "reduced" : "full"; });
 
 } // namespace

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Compléter ma semaine ›"},
         WeekCase{"an inbox topic waits", 300, 30, {}, true, false, 10, "30 min / 5 h", S::empty, "programme vide"},
         WeekCase{"a search runs", 300, 30, {}, false, true, 10, "30 min / 5 h", S::empty, "programme vide"}),
-    [](const auto &info) { return std::to_string(info.index); });
+    [](const auto &tested) { return std::to_string(tested.index); });
 
 TEST(WeekTileView, TheRelativeTimeMovesOnWithTheSharedTickerOnly)
 {

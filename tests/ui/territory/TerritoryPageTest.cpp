@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Page, TerritoryGeometryTable,
                                            GeometryCase{"h571fits", {1000, 571}, 420, 560, 571, 520, 0},
                                            GeometryCase{"h570scrollsByOne", {1000, 570}, 420, 560, 571, 520, 1},
                                            GeometryCase{"tiny", {300, 100}, 420, 560, 571, 0, 471}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &tested) { return std::string(tested.param.name); });
 
 TEST(TerritoryGeometry, CardsThatNeedMoreRoom)
 {

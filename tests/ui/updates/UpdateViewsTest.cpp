@@ -132,7 +132,9 @@ TEST_P(CardPhase, SaysWhereTheUpdateStands)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CardPhase, testing::ValuesIn(phaseCases),
-                         [](const testing::TestParamInfo<PhaseCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PhaseCase> &tested) {
+                             return std::string(tested.param.name);
+                         });
 
 TEST(UpdateCard, ProgressBarFollowsTheFraction)
 {
