@@ -172,11 +172,11 @@ QList<Insights::Trend> risingTrends(const Selection &s, int adopted)
     QList<Insights::Trend> out;
 
     const QHash<QString, qint64> current = minutesByDomain(s.done);
-    const QHash<QString, qint64> before = minutesByDomain(s.previousDone);
+    const QHash<QString, qint64> previous = minutesByDomain(s.previousDone);
     std::optional<QString> bestDomain;
     qint64 bestIncrease = 0;
     for (const QString &name : sortedNames(current.keys())) {
-        const qint64 increase = current.value(name) - before.value(name, 0);
+        const qint64 increase = current.value(name) - previous.value(name, 0);
         if (increase > bestIncrease) {
             bestIncrease = increase;
             bestDomain = name;
