@@ -26,7 +26,7 @@ size_t sized(const Answer &answer, size_t size)
 }
 
 // Fails the call as the driver asked: -1 with its errno.
-template<typename T>
+template <typename T>
 T refused(const Answer &answer, T failure)
 {
     errno = answer.error;

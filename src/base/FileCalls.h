@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -40,8 +39,8 @@ const char *nameOf(Call call);
 
 // What a driver makes of one call.
 struct Answer {
-    int error = 0;          // fail it with this errno (EINTR: interrupted before it did anything)
-    bool cutShort = false;  // read, pread, write: move at most half the bytes asked for (one at least)
+    int error = 0;         // fail it with this errno (EINTR: interrupted before it did anything)
+    bool cutShort = false; // read, pread, write: move at most half the bytes asked for (one at least)
     static Answer pass() { return {}; }
 };
 

@@ -87,7 +87,8 @@ void decide(TopicList &list)
         std::printf("decided nothing\n");
         return;
     }
-    std::sort(inbox.begin(), inbox.end(), [](const Topic &a, const Topic &b) { return a.title.toString() < b.title.toString(); });
+    std::sort(inbox.begin(), inbox.end(),
+              [](const Topic &a, const Topic &b) { return a.title.toString() < b.title.toString(); });
     list.move(inbox.first().id, TopicStatus::program);
     std::printf("decided %s\n", qPrintable(inbox.first().title.toString()));
 }

@@ -588,10 +588,10 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
         const auto topicsOf = [](const OpenFile *file) -> std::optional<QList<Topic>> {
             if (!file || !file->unchanged())
                 return std::nullopt;
-            const std::optional<QByteArray> bytes = file->readAll();
-            if (!bytes)
+            const std::optional<QByteArray> held = file->readAll();
+            if (!held)
                 return std::nullopt;
-            auto decoded = TopicFile::decode(*bytes);
+            auto decoded = TopicFile::decode(*held);
             if (!decoded)
                 return std::nullopt;
             return std::move(decoded).value();

@@ -1,5 +1,7 @@
 #include "ui/main/ContentArea.h"
 
+#include "ui/common/SectionScreen.h"
+
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
 #include "app/Commands.h"
@@ -18,6 +20,7 @@
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -128,7 +131,7 @@ SearchResults *ContentArea::searchResults() const
 
 std::optional<Topic> ContentArea::keyboardTopic() const
 {
-    auto *screen = qobject_cast<const common::SectionScreen *>(m_screen.data());
+    auto *screen = qobject_cast<const common::SectionScreen *>(m_stack->shown());
     QWidget *focus = QApplication::focusWidget();
     if (!screen || !focus || !screen->isVisible() || (focus != screen && !screen->isAncestorOf(focus)))
         return std::nullopt;

@@ -45,11 +45,11 @@ protected:
         if (!m_pressed || (event->position().toPoint() - m_pressedAt).manhattanLength() < 4)
             return;
         m_pressed = false;
-        auto *data = new QMimeData;
-        data->setUrls({m_url});
-        data->setText(m_url.toString());
+        auto *mime = new QMimeData;
+        mime->setUrls({m_url});
+        mime->setText(m_url.toString());
         auto *drag = new QDrag(this);
-        drag->setMimeData(data);
+        drag->setMimeData(mime);
         std::fprintf(stderr, "drag source: drag started\n");
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
         std::fprintf(stderr, "drag source: drag ended, %s\n", action == Qt::IgnoreAction ? "refused" : "dropped");

@@ -38,7 +38,8 @@ QStringList faultsFor(const QString &call)
 {
     QStringList faults = {"eio", "stop"};
     if (call == "read" || call == "pread" || call == "write")
-        faults << "short" << "eintr";
+        faults << "short"
+               << "eintr";
     if (call == "write" || call == "fsync" || call == "openat" || call == "renameat" || call == "renameat2" ||
         call == "linkat")
         faults << "enospc";
@@ -77,7 +78,7 @@ struct Scenario {
     const char *name;
     const char *run; // start or save
     Ground ground;
-    int expected; // the topics the file must hold after
+    int expected;            // the topics the file must hold after
     bool noExchange = false; // on a file system that cannot exchange two names
 };
 

@@ -136,8 +136,8 @@ TEST(StoreTorture, SeededStepsKeepThePromises)
     const quint32 seed = qEnvironmentVariableIsSet("PELKO_TORTURE_SEED")
         ? quint32(qEnvironmentVariableIntValue("PELKO_TORTURE_SEED"))
         : QRandomGenerator::global()->generate();
-    const int steps = qEnvironmentVariableIsSet("PELKO_TORTURE_STEPS") ? qEnvironmentVariableIntValue("PELKO_TORTURE_STEPS")
-                                                                      : 120;
+    const int steps =
+        qEnvironmentVariableIsSet("PELKO_TORTURE_STEPS") ? qEnvironmentVariableIntValue("PELKO_TORTURE_STEPS") : 120;
     SCOPED_TRACE(QStringLiteral("PELKO_TORTURE_SEED=%1 replays this run").arg(seed).toStdString());
     QRandomGenerator random(seed);
 
