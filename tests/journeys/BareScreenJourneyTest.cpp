@@ -24,13 +24,15 @@ TEST(BareScreenJourney, TheMainWindowTakesTheWholeScreenWithItsMenuBar)
         auto pelko = journey.startPelko();
         test::XWindows &windows = journey.desktop.windows();
         test::XWindows::Window main = 0;
-        ASSERT_TRUE(test::waitFor([&] { return (main = windows.shown("pelko")) != 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (main = windows.shown("pelko")) != 0; }, kWaitMs));
         QRect placed;
-        EXPECT_TRUE(test::waitFor([&] {
-            placed = windows.framed(main);
-            return placed == QRect(QPoint(0, 0), screen);
-        })) << placed.x()
-            << "," << placed.y() << " " << placed.width() << "×" << placed.height();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                placed = windows.framed(main);
+                return placed == QRect(QPoint(0, 0), screen);
+            },
+            10000))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "×" << placed.height();
         journey.screenshot(QStringLiteral("bare-screen-%1").arg(screen.width()));
     }
 }

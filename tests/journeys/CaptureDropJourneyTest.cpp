@@ -34,7 +34,7 @@ TEST(CaptureDropJourney, ALinkDraggedFromAnotherProgramLandsInTheCaptureWindow)
 
     // The other program (a browser, say) has a window at the screen's left.
     auto source = journey.start(dragSourceProgram(), {link, QStringLiteral("20"), QStringLiteral("80")});
-    ASSERT_TRUE(source->waitForLog("drag source: shown")) << source->log().toStdString();
+    ASSERT_TRUE(source->waitForLog("drag source: shown", kWaitMs)) << source->log().toStdString();
     const auto sourceWindow = journey.desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^drag source$"});
     ASSERT_TRUE(sourceWindow && !sourceWindow->isEmpty());
 
@@ -50,16 +50,16 @@ TEST(CaptureDropJourney, ALinkDraggedFromAnotherProgramLandsInTheCaptureWindow)
 
     // A plain click in the other program, without a drag, closes the capture window.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
-    ASSERT_TRUE(screen.waitFor(placeholder)) << screen.describe().toStdString();
-    ASSERT_TRUE(test::waitFor([&] { return screen.inFront(); }));
+    ASSERT_TRUE(screen.waitFor(placeholder, {}, kWaitMs)) << screen.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.inFront(); }, kWaitMs));
     ASSERT_TRUE(journey.desktop.click(from));
-    ASSERT_TRUE(test::waitFor([&] { return !captureShown(); })) << screen.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !captureShown(); }, kWaitMs)) << screen.describe().toStdString();
 
     // The capture key opens the capture window in the middle of the screen, in front.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
-    const auto field = screen.waitFor(placeholder);
+    const auto field = screen.waitFor(placeholder, {}, kWaitMs);
     ASSERT_TRUE(field) << screen.describe().toStdString() << pelko->log().toStdString();
-    ASSERT_TRUE(test::waitFor([&] { return screen.inFront(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.inFront(); }, kWaitMs));
     const auto active = [&] { return journey.desktop.xdotool({"getactivewindow"}).value_or(QStringLiteral("?")); };
     const QString captureWindow = active();
 
@@ -72,9 +72,9 @@ TEST(CaptureDropJourney, ALinkDraggedFromAnotherProgramLandsInTheCaptureWindow)
     };
     ASSERT_TRUE(moveTo(from));
     ASSERT_TRUE(journey.desktop.xdotool({"mousedown", "1"}));
-    ASSERT_TRUE(source->waitForLog("drag source: pressed")) << source->log().toStdString();
+    ASSERT_TRUE(source->waitForLog("drag source: pressed", kWaitMs)) << source->log().toStdString();
     ASSERT_TRUE(moveTo(from + QPoint(12, 0)));
-    ASSERT_TRUE(source->waitForLog("drag source: drag started")) << source->log().toStdString();
+    ASSERT_TRUE(source->waitForLog("drag source: drag started", kWaitMs)) << source->log().toStdString();
     const QString whileDragging = active();
     constexpr int steps = 16;
     for (int i = 1; i <= steps; ++i)
@@ -87,13 +87,13 @@ TEST(CaptureDropJourney, ALinkDraggedFromAnotherProgramLandsInTheCaptureWindow)
               << sourceWindow->section(u'\n', 0, 0).toStdString() << ", while dragging " << whileDragging.toStdString()
               << ", before the drop " << beforeDrop.toStdString() << std::endl;
     ASSERT_TRUE(journey.desktop.xdotool({"mouseup", "1"}));
-    ASSERT_TRUE(source->waitForLog("drag source: drag ended")) << source->log().toStdString();
+    ASSERT_TRUE(source->waitForLog("drag source: drag ended", kWaitMs)) << source->log().toStdString();
     EXPECT_TRUE(source->log().contains("drag source: drag ended, dropped")) << source->log().toStdString();
 
     // The capture window took the link: its form asks why, with the keyboard there.
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?")))
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs))
         << screen.describe().toStdString() << pelko->log().toStdString();
-    ASSERT_TRUE(test::waitFor([&] { return screen.inFront(); })) << active().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.inFront(); }, kWaitMs)) << active().toStdString();
     journey.screenshot(QStringLiteral("capture-after-drop"));
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("vu dans le navigateur")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));

@@ -34,26 +34,30 @@ TEST_P(TestDesktop, HasAWindowManagerACompositorAndAPanelOutOfTheWorkArea)
     const test::XWindows::Window window = other.open(QRect(0, 0, 400, 300));
     ASSERT_NE(window, 0u);
     QRect placed;
-    ASSERT_TRUE(test::waitFor([&] {
-        for (const auto &[shown, rect] : windows.mapped())
-            if (shown == window)
-                placed = rect;
-        return placed.isValid() && placed.top() > expected.top();
-    })) << "the window was not framed below the panel: "
-        << placed.y();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto &[shown, rect] : windows.mapped())
+                if (shown == window)
+                    placed = rect;
+            return placed.isValid() && placed.top() > expected.top();
+        },
+        30000))
+        << "the window was not framed below the panel: " << placed.y();
     EXPECT_EQ(placed.size(), QSize(400, 300));
     EXPECT_TRUE(expected.contains(placed));
 
     // What the screen shows: the panel's slate band at the top, the window's white.
     QImage screen;
-    ASSERT_TRUE(test::waitFor([&] {
-        screen = desktop.grabScreen();
-        return !screen.isNull() && screen.pixelColor(placed.center()) == QColor(Qt::white);
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            screen = desktop.grabScreen();
+            return !screen.isNull() && screen.pixelColor(placed.center()) == QColor(Qt::white);
+        },
+        30000));
     EXPECT_EQ(screen.pixelColor(GetParam().width() - 5, 10), QColor(0x2f, 0x34, 0x3f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TestDesktop, ::testing::Values(QSize(1280, 800), QSize(1180, 740), QSize(1920, 1080)),
-                         [](const auto &tested) {
-                             return std::to_string(tested.param.width()) + "x" + std::to_string(tested.param.height());
+                         [](const auto &info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });

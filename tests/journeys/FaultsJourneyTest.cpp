@@ -28,7 +28,7 @@ TEST(FaultsJourney, ATopicFileThatDoesNotReadIsKeptAsideUntouchedAndTheBannerSay
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Ton fichier de sujets était illisible.")))
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Ton fichier de sujets était illisible."), {}, kWaitMs))
         << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("broken-file"));
 
@@ -43,10 +43,11 @@ TEST(FaultsJourney, ATopicFileThatDoesNotReadIsKeptAsideUntouchedAndTheBannerSay
 
     // The person goes on: a capture lands in a new list; the kept file stays as it was.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+n")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs))
+        << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("Relire la doc de Qt 6.8")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(journey.waitForStore([](const QList<Topic> &topics) {
         return topics.size() == 1 && topics[0].status == TopicStatus::pending;
@@ -68,18 +69,19 @@ TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceI
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Sortie de Rust 1.90"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Sortie de Rust 1.90"), {}, kWaitMs)) << screen.describe().toStdString();
 
     const QByteArray before = journey.storeBytes();
     ASSERT_TRUE(QFile::setPermissions(journey.topicFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     // Into the inbox, keep the first topic and put the next off.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Right")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("g")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Je n’arrive pas à enregistrer tes sujets.")))
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Je n’arrive pas à enregistrer tes sujets."), {}, kWaitMs))
         << screen.describe().toStdString() << pelko->log().toStdString();
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Cargo et les espaces de travail")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Cargo et les espaces de travail"), {}, kWaitMs));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("l")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Un billet sans intérêt"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Un billet sans intérêt"), {}, kWaitMs))
+        << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("read-only-file"));
     EXPECT_EQ(journey.storeBytes(), before);
 
@@ -97,12 +99,14 @@ TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceI
             statusOf(topics, QStringLiteral("Le dernier du lot")) == TopicStatus::inbox;
     })) << journey.storeBytes().toStdString();
     // The banner goes with the error.
-    EXPECT_TRUE(test::waitFor([&] {
-        for (const test::AccessibleNode &node : screen.shown())
-            if (node.name == QStringLiteral("Je n’arrive pas à enregistrer tes sujets."))
-                return false;
-        return true;
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const test::AccessibleNode &node : screen.shown())
+                if (node.name == QStringLiteral("Je n’arrive pas à enregistrer tes sujets."))
+                    return false;
+            return true;
+        },
+        kWaitMs));
 }
 
 TEST(FaultsJourney, AnAgentSignedOutAtSearchTimeSaysSoAndStoresNothing)
@@ -117,22 +121,23 @@ TEST(FaultsJourney, AnAgentSignedOutAtSearchTimeSaysSoAndStoresNothing)
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Un sujet qui attend"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Un sujet qui attend"), {}, kWaitMs)) << screen.describe().toStdString();
 
     // The person works in another application (Pelko tells failures by notification only then),
     // and asks the tray for a search.
-    ASSERT_TRUE(test::waitFor([&] { return screen.inFront(); })) << screen.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.inFront(); }, kWaitMs)) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.turnAway());
-    ASSERT_TRUE(test::waitFor([&] { return !screen.inFront(); })) << screen.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.inFront(); }, kWaitMs)) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.chooseInTrayMenu(QStringLiteral("Fouiller maintenant")));
 
     // One notification says why, and so does the main window.
     const test::FakeNotificationServer &notifications = journey.desktop.notifications();
-    ASSERT_TRUE(test::waitFor([&] { return !notifications.received().isEmpty(); })) << pelko->log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifications.received().isEmpty(); }, kWaitMs))
+        << pelko->log().toStdString();
     EXPECT_EQ(notifications.received().first().summary, QStringLiteral("Je n’ai pas pu fouiller"));
     EXPECT_EQ(notifications.received().first().body,
               QStringLiteral("Claude Code n’est plus connecté. Ouvre pelko pour te reconnecter."));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Claude Code n’est plus connecté.")))
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Claude Code n’est plus connecté."), {}, kWaitMs))
         << screen.describe().toStdString() << pelko->log().toStdString();
     journey.screenshot(QStringLiteral("agent-signed-out"));
 
@@ -158,7 +163,7 @@ TEST(FaultsJourney, QuitEndsAnAgentThatIgnoresTheRequestToStopAndRemovesItsFolde
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     ASSERT_TRUE(journey.desktop.chooseInTrayMenu(QStringLiteral("Fouiller maintenant")));
     QFile started(journey.agentFolder() + QStringLiteral("/stubborn.1"));
-    ASSERT_TRUE(test::waitFor([&] { return started.size() > 0; })) << pelko->log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.size() > 0; }, kWaitMs)) << pelko->log().toStdString();
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     const QList<QByteArray> fields = started.readAll().trimmed().split(' ');
     ASSERT_EQ(fields.size(), 3);
@@ -168,7 +173,7 @@ TEST(FaultsJourney, QuitEndsAnAgentThatIgnoresTheRequestToStopAndRemovesItsFolde
     ASSERT_TRUE(QFileInfo(folder).isDir());
 
     ASSERT_TRUE(journey.desktop.chooseInTrayMenu(QStringLiteral("Quitter")));
-    ASSERT_TRUE(pelko->waitForExit()) << pelko->log().toStdString();
+    ASSERT_TRUE(pelko->waitForExit(kWaitMs)) << pelko->log().toStdString();
     const auto gone = [](qint64 pid) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!stat.open(QIODevice::ReadOnly))
@@ -177,6 +182,6 @@ TEST(FaultsJourney, QuitEndsAnAgentThatIgnoresTheRequestToStopAndRemovesItsFolde
         const qsizetype close = line.lastIndexOf(')');
         return close > 0 && line.mid(close + 2, 1) == "Z"; // ended, not yet reaped
     };
-    EXPECT_TRUE(test::waitFor([&] { return gone(tool) && gone(child); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone(tool) && gone(child); }, 5'000));
     EXPECT_FALSE(QFileInfo::exists(folder)) << "the call's folder stays after Quit";
 }

@@ -5,7 +5,6 @@
 
 #include "support/FakeAgentTool.h"
 #include "support/Topics.h"
-#include "support/XWindows.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -27,18 +26,6 @@ bool hasShown(test::AccessibleTree &tree, const QString &name)
     return false;
 }
 
-// The person clicks Pelko's main window, and it holds the keyboard. What opens next (the tray's
-// panel, the capture window) then takes the keyboard from it, and nothing takes it back: a window
-// manager giving the keyboard late to the window a closed one left, as a loaded machine makes
-// it, would close what had just opened.
-bool bringForward(Journey &journey, test::AccessibleTree &screen)
-{
-    const test::XWindows::Window main = journey.desktop.windows().shown("pelko");
-    return main != 0 &&
-        journey.desktop.xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(main)}) &&
-        test::waitFor([&] { return screen.inFront(); });
-}
-
 } // namespace
 
 TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidgetFollowsTheInbox)
@@ -55,22 +42,23 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Sortie de Rust 1.90"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Sortie de Rust 1.90"), {}, kWaitMs)) << screen.describe().toStdString();
 
     auto widget = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("medium")});
     test::AccessibleTree widgetScreen = journey.desktop.accessible(widget->pid());
-    ASSERT_TRUE(widgetScreen.waitFor(QStringLiteral("2 à trier"))) << widgetScreen.describe().toStdString();
+    ASSERT_TRUE(widgetScreen.waitFor(QStringLiteral("2 à trier"), {}, kWaitMs))
+        << widgetScreen.describe().toStdString();
 
     // 1. Another program shares a page: the sheet reads its title, Return hands it over.
     {
         auto share = journey.start(shareProgram(), {shared});
         test::AccessibleTree sheet = journey.desktop.accessible(share->pid());
-        ASSERT_TRUE(sheet.waitFor(QStringLiteral("Un article partagé"))) << sheet.describe().toStdString();
+        ASSERT_TRUE(sheet.waitFor(QStringLiteral("Un article partagé"), {}, kWaitMs)) << sheet.describe().toStdString();
         const auto window = journey.desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^pelko "});
         ASSERT_TRUE(window && !window->isEmpty());
         ASSERT_TRUE(journey.desktop.xdotool({"windowfocus", "--sync", window->section(u'\n', 0, 0)}));
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-        ASSERT_TRUE(share->waitForExit());
+        ASSERT_TRUE(share->waitForExit(kWaitMs));
         EXPECT_EQ(share->process().exitCode(), 0) << share->log().toStdString();
     }
     ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
@@ -81,15 +69,12 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
         << pelko->log().toStdString();
 
     // 2. The tray panel: a link typed (pasted) in its field, a reason, Return.
-    ASSERT_TRUE(bringForward(journey, screen)) << "Pelko's window in front once the sheet went\n"
-                                               << screen.describe().toStdString();
-    ASSERT_TRUE(journey.desktop.activateTrayIcon()) << "the tray icon answers its click";
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…")))
-        << "the tray panel's field\n"
-        << screen.describe().toStdString() << pelko->log().toStdString();
+    ASSERT_TRUE(journey.desktop.activateTrayIcon());
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs))
+        << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.type(captured));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs)) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("pour la migration")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
@@ -103,19 +88,19 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
     // 3. The capture key from anywhere: an idea in the capture window. The key is pressed once
     // the tray panel has gone back to its icon (its window hidden): until then the panel holds
     // the keyboard.
-    ASSERT_TRUE(test::waitFor([&] {
-        return !hasShown(screen, QStringLiteral("Pourquoi ?")) &&
-            !hasShown(screen, QStringLiteral("Colle, glisse ou tape une idée…"));
-    })) << screen.describe().toStdString();
-    ASSERT_TRUE(bringForward(journey, screen)) << "Pelko's window in front once the panel went\n"
-                                               << screen.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !hasShown(screen, QStringLiteral("Pourquoi ?")) &&
+                !hasShown(screen, QStringLiteral("Colle, glisse ou tape une idée…"));
+        },
+        kWaitMs))
+        << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…")))
-        << "the capture window's field\n"
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Colle, glisse ou tape une idée…"), {}, kWaitMs))
         << screen.describe().toStdString() << pelko->log().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Pourquoi ?"), {}, kWaitMs));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
     ASSERT_TRUE(journey.waitForStore([&](const QList<Topic> &topics) {
         return titled(topics, QStringLiteral("Essayer Zig pour les scripts")).has_value();
@@ -127,23 +112,24 @@ TEST(FromOutsideJourney, SharedAndCapturedTopicsWaitForTheNextSearchAndTheWidget
     EXPECT_EQ(titled(topics, QStringLiteral("Essayer Zig pour les scripts"))->status, TopicStatus::pending);
 
     // 4. A second Pelko hands its link over: the running one shows the inbox.
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Bilan")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Bilan"), {}, kWaitMs));
     ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Bilan")));
-    ASSERT_TRUE(pelko->waitForLog("main window shows Bilan")) << pelko->log().toStdString();
+    ASSERT_TRUE(pelko->waitForLog("main window shows Bilan", kWaitMs)) << pelko->log().toStdString();
     const qsizetype mark = pelko->log().size();
     {
         auto second = journey.start(pelkoProgram(), {QStringLiteral("pelko://inbox")});
-        ASSERT_TRUE(second->waitForExit());
+        ASSERT_TRUE(second->waitForExit(kWaitMs));
         EXPECT_EQ(second->process().exitCode(), 0) << second->log().toStdString();
     }
-    ASSERT_TRUE(pelko->waitForLog("main window shows À trier", test::deadline(), mark)) << pelko->log().toStdString();
+    ASSERT_TRUE(pelko->waitForLog("main window shows À trier", kWaitMs, mark)) << pelko->log().toStdString();
 
     // 5. A decision in the inbox: the widget shows the new counts.
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Sortie de Rust 1.90"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Sortie de Rust 1.90"), {}, kWaitMs)) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("À trier")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Right")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("g")));
-    EXPECT_TRUE(widgetScreen.waitFor(QStringLiteral("1 à trier"))) << widgetScreen.describe().toStdString();
+    EXPECT_TRUE(widgetScreen.waitFor(QStringLiteral("1 à trier"), {}, kWaitMs))
+        << widgetScreen.describe().toStdString();
     journey.screenshot(QStringLiteral("widget-after-triage"));
     QFile snapshot(journey.widgetFile());
     ASSERT_TRUE(snapshot.open(QIODevice::ReadOnly));

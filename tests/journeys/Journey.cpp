@@ -10,40 +10,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <cstdio>
-
-#include <gtest/gtest.h>
-
 namespace pelko::journeys {
-
-namespace {
-
-// Saves the screen at each failed check of the test running, as the failure left it.
-class FailureWitness final : public ::testing::EmptyTestEventListener {
-public:
-    explicit FailureWitness(const Journey &journey) : m_journey(journey) {}
-
-    void OnTestPartResult(const ::testing::TestPartResult &result) override
-    {
-        if (!result.failed())
-            return;
-        const ::testing::TestInfo *running = ::testing::UnitTest::GetInstance()->current_test_info();
-        // (A parameterised test's names hold slashes.)
-        const QString test = QStringLiteral("%1.%2-%3")
-                                 .arg(QString::fromUtf8(running ? running->test_suite_name() : "journey"),
-                                      QString::fromUtf8(running ? running->name() : "check"))
-                                 .arg(++m_failures)
-                                 .replace(u'/', u'_');
-        std::printf("the screen at this failure (%s:%d): %s\n", result.file_name() ? result.file_name() : "?",
-                    result.line_number(), qPrintable(m_journey.screenshot(QStringLiteral("failed/") + test)));
-    }
-
-private:
-    const Journey &m_journey;
-    int m_failures = 0;
-};
-
-} // namespace
 
 QString pelkoProgram()
 {
@@ -60,18 +27,12 @@ QString widgetProgram()
     return QStringLiteral(PELKO_BINARY_DIR "/pelko-widget");
 }
 
-Journey::Journey(const test::DesktopOptions &options) : desktop(options), m_witness(new FailureWitness(*this))
+Journey::Journey(const test::DesktopOptions &options) : desktop(options)
 {
-    ::testing::UnitTest::GetInstance()->listeners().Append(m_witness);
     site.start();
     test::installFakeAgentTool(home.filePath(QStringLiteral(".local/bin/claude")));
     QDir().mkpath(agentFolder());
     home.write(QStringLiteral(".claude.json"), R"({"oauthAccount": {"emailAddress": "me@example.org"}})");
-}
-
-Journey::~Journey()
-{
-    delete ::testing::UnitTest::GetInstance()->listeners().Release(m_witness);
 }
 
 QString Journey::unavailable() const
@@ -126,7 +87,7 @@ std::optional<QList<Topic>> Journey::storedTopics() const
 
 bool Journey::waitForStore(const std::function<bool(const QList<Topic> &)> &check, int timeoutMs) const
 {
-    return test::waitFor(
+    return QTest::qWaitFor(
         [&] {
             const auto topics = storedTopics();
             return topics && check(*topics);
@@ -165,19 +126,15 @@ std::unique_ptr<test::Program> Journey::start(const QString &program, const QStr
 std::unique_ptr<test::Program> Journey::startPelko(const QStringList &arguments)
 {
     auto pelko = start(pelkoProgram(), arguments);
-    pelko->waitForLog("ready");
+    pelko->waitForLog("ready", kWaitMs);
     return pelko;
 }
 
-QString Journey::screenshot(const QString &name) const
+void Journey::screenshot(const QString &name) const
 {
-    const QString path = QStringLiteral(PELKO_BINARY_DIR "/screenshots/journeys/") + name + QStringLiteral(".png");
-    QDir().mkpath(QFileInfo(path).path());
-    const QImage screen = desktop.grabScreen();
-    if (screen.isNull() || !screen.save(path))
-        return QStringLiteral("(no picture of the screen: %1)")
-            .arg(desktop.unavailable().isEmpty() ? QStringLiteral("it could not be read") : desktop.unavailable());
-    return path;
+    const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/journeys");
+    QDir().mkpath(folder);
+    desktop.grabScreen().save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 std::optional<Topic> titled(const QList<Topic> &topics, const QString &title)

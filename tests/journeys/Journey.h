@@ -14,11 +14,10 @@
 #include <memory>
 #include <optional>
 
-namespace testing {
-class TestEventListener;
-}
-
 namespace pelko::journeys {
+
+// Generous: the journeys run beside the whole suite on a loaded machine.
+constexpr int kWaitMs = 90'000;
 
 QString pelkoProgram();
 QString shareProgram();
@@ -26,15 +25,10 @@ QString widgetProgram();
 
 // One person's computer for a journey: a private home, a desktop of the test's own, the agent
 // tool (a stand-in that plays every search step, installed in ~/.local/bin as npm would and
-// signed in) and the web (a loopback site). Each check that fails while it lives leaves the
-// screen as it stood then under build/screenshots/journeys/failed/ and prints where, beside the
-// state the check waited for (the accessible tree, the lines spoken, the log, as each check adds).
+// signed in) and the web (a loopback site).
 class Journey {
 public:
     explicit Journey(const test::DesktopOptions &options = {});
-    ~Journey();
-    Journey(const Journey &) = delete;
-    Journey &operator=(const Journey &) = delete;
 
     // Why the journey cannot run here, or nothing.
     QString unavailable() const;
@@ -61,22 +55,18 @@ public:
     std::optional<QList<Topic>> storedTopics() const;
     QByteArray storeBytes() const;
     // Waits until the stored topics satisfy `check`.
-    bool waitForStore(const std::function<bool(const QList<Topic> &)> &check, int timeoutMs = test::deadline()) const;
+    bool waitForStore(const std::function<bool(const QList<Topic> &)> &check, int timeoutMs = kWaitMs) const;
     // Waits until the stored topic titled `title` satisfies `check`.
     bool waitForTopic(const QString &title, const std::function<bool(const Topic &)> &check,
-                      int timeoutMs = test::deadline()) const;
+                      int timeoutMs = kWaitMs) const;
 
     QProcessEnvironment environment() const;
     std::unique_ptr<test::Program> start(const QString &program, const QStringList &arguments = {}) const;
     // Starts Pelko and waits until it is ready with its main window on screen.
     std::unique_ptr<test::Program> startPelko(const QStringList &arguments = {});
 
-    // The whole screen under build/screenshots/journeys/<name>.png, for a person to look at;
-    // the file's path.
-    QString screenshot(const QString &name) const;
-
-private:
-    ::testing::TestEventListener *m_witness = nullptr;
+    // The whole screen under build/screenshots/journeys/<name>.png, for a person to look at.
+    void screenshot(const QString &name) const;
 };
 
 // The first topic of `topics` titled `title`.

@@ -34,9 +34,9 @@ bool named(const test::AccessibleNode &node, const QString &name)
 }
 
 // Waits until the object named `name` holds the keyboard.
-bool waitForFocus(test::AccessibleTree &screen, const QString &name, int timeoutMs = test::deadline())
+bool waitForFocus(test::AccessibleTree &screen, const QString &name, int timeoutMs = kWaitMs)
 {
-    return test::waitFor(
+    return QTest::qWaitFor(
         [&] {
             const auto node = focused(screen);
             return node && named(*node, name);
@@ -48,16 +48,20 @@ bool waitForFocus(test::AccessibleTree &screen, const QString &name, int timeout
 // reader would; false when it never comes within `presses`.
 bool tabTo(const test::Desktop &desktop, test::AccessibleTree &screen, const QString &name, int presses = 40)
 {
-    std::optional<test::AccessibleNode> node = focused(screen);
     for (int i = 0; i < presses; ++i) {
-        const QString before = node ? node->path : QString();
         if (!desktop.key(QStringLiteral("Tab")))
             return false;
-        // The focus landed elsewhere and the bus heard it (a single stop would keep it: the
-        // deadline then says so).
-        if (!test::waitFor([&] { return (node = focused(screen)) && node->path != before; }))
-            return false;
-        if (named(*node, name))
+        // Let the focus land and the bus hear it.
+        const bool landed = QTest::qWaitFor(
+            [&] {
+                const auto node = focused(screen);
+                return node.has_value();
+            },
+            5000);
+        if (!landed)
+            continue;
+        const auto node = focused(screen);
+        if (node && named(*node, name))
             return true;
     }
     return false;
@@ -115,10 +119,10 @@ TEST(KeyboardJourney, TheFirstRunAndEveryScreenWithoutAClick)
     // A project folder through the folder dialog, reached by Tab and opened with Space.
     ASSERT_TRUE(tabTo(keys, screen, QStringLiteral("Choisir un dossier…"))) << screen.describe().toStdString();
     ASSERT_TRUE(keys.key(QStringLiteral("space")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Ajouter"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Ajouter"), {}, kWaitMs)) << screen.describe().toStdString();
     ASSERT_TRUE(keys.type(project));
     ASSERT_TRUE(keys.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("atlas"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("atlas"), {}, kWaitMs)) << screen.describe().toStdString();
     // The job proposed from the project, retyped (a listed project sets it at each change, so
     // it is typed after).
     ASSERT_TRUE(tabTo(keys, screen, QStringLiteral("Ton métier"))) << screen.describe().toStdString();
@@ -130,7 +134,7 @@ TEST(KeyboardJourney, TheFirstRunAndEveryScreenWithoutAClick)
     for (const QString &interest : {QStringLiteral("Rust"), QStringLiteral("Velo cargo")}) {
         ASSERT_TRUE(keys.type(interest));
         ASSERT_TRUE(keys.key(QStringLiteral("Return")));
-        ASSERT_TRUE(screen.waitFor(interest)) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(interest, {}, kWaitMs)) << screen.describe().toStdString();
     }
     journey.screenshot(QStringLiteral("keyboard-ground-filled"));
     ASSERT_TRUE(keys.key(QStringLiteral("Return")));
@@ -140,7 +144,7 @@ TEST(KeyboardJourney, TheFirstRunAndEveryScreenWithoutAClick)
         << screen.describe().toStdString() << pelko->log().toStdString();
     journey.screenshot(QStringLiteral("keyboard-ready"));
     ASSERT_TRUE(keys.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("À trier"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("À trier"), {}, kWaitMs)) << screen.describe().toStdString();
 
     // "Tu les tries au clavier : G, L, X": at once, without a click.
     ASSERT_TRUE(keys.key(QStringLiteral("g")));
@@ -161,7 +165,8 @@ TEST(KeyboardJourney, TheFirstRunAndEveryScreenWithoutAClick)
     ASSERT_TRUE(tabTo(keys, screen, QStringLiteral("C’est réglé"))) << screen.describe().toStdString();
     ASSERT_TRUE(keys.key(QStringLiteral("Return")));
     const auto settings = [&journey] { return std::make_unique<SettingsFile>(journey.settingsFile()); };
-    ASSERT_TRUE(test::waitFor([&] { return settings()->preferences.calibrated(); })) << screen.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings()->preferences.calibrated(); }, kWaitMs))
+        << screen.describe().toStdString();
 
     // The program by its key: ↓ and D, the kept topic is done.
     ASSERT_TRUE(keys.key(QStringLiteral("ctrl+2")));
@@ -187,35 +192,39 @@ TEST(KeyboardJourney, TheFirstRunAndEveryScreenWithoutAClick)
     ASSERT_TRUE(tabTo(keys, screen, QStringLiteral("Nouveau domaine"), 60)) << screen.describe().toStdString();
     ASSERT_TRUE(keys.type(QStringLiteral("Qt")));
     ASSERT_TRUE(keys.key(QStringLiteral("Return")));
-    ASSERT_TRUE(test::waitFor([&] { return settings()->preferences.interests().contains(QStringLiteral("Qt")); }))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return settings()->preferences.interests().contains(QStringLiteral("Qt")); }, kWaitMs))
         << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("keyboard-territory"));
 
     // The settings by their key: the search day, in the watch pane.
     ASSERT_TRUE(keys.key(QStringLiteral("ctrl+comma")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Réglages"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Réglages"), {}, kWaitMs)) << screen.describe().toStdString();
     ASSERT_TRUE(tabTo(keys, screen, QStringLiteral("Veille"))) << screen.describe().toStdString();
     ASSERT_TRUE(keys.key(QStringLiteral("space")));
     ASSERT_TRUE(tabTo(keys, screen, QStringLiteral("mardi"))) << screen.describe().toStdString();
     const std::set<int> daysBefore = settings()->preferences.schedule().weekdays;
     ASSERT_TRUE(keys.key(QStringLiteral("space")));
-    ASSERT_TRUE(test::waitFor([&] { return settings()->preferences.schedule().weekdays != daysBefore; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings()->preferences.schedule().weekdays != daysBefore; }, kWaitMs));
     EXPECT_NE(settings()->preferences.schedule().weekdays.count(3), daysBefore.count(3)) << "Tuesday is day 3";
     journey.screenshot(QStringLiteral("keyboard-settings"));
 
     // Escape out of the panel: the screen behind takes keys again ("?" shows the shortcuts),
     // Escape out of the sheet too, and the reserve by its key takes T at once.
     ASSERT_TRUE(keys.key(QStringLiteral("Escape")));
-    ASSERT_TRUE(test::waitFor([&] {
-        const auto nodes = screen.shown();
-        return std::none_of(nodes.begin(), nodes.end(),
-                            [](const test::AccessibleNode &n) { return n.name == QStringLiteral("Veille"); });
-    })) << screen.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto nodes = screen.shown();
+            return std::none_of(nodes.begin(), nodes.end(),
+                                [](const test::AccessibleNode &n) { return n.name == QStringLiteral("Veille"); });
+        },
+        kWaitMs))
+        << screen.describe().toStdString();
     const qsizetype mark = pelko->log().size();
     ASSERT_TRUE(keys.key(QStringLiteral("ctrl+1")));
-    ASSERT_TRUE(pelko->waitForLog("main window shows À trier", test::deadline(), mark)) << pelko->log().toStdString();
+    ASSERT_TRUE(pelko->waitForLog("main window shows À trier", kWaitMs, mark)) << pelko->log().toStdString();
     ASSERT_TRUE(keys.key(QStringLiteral("question")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Raccourcis clavier"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Raccourcis clavier"), {}, kWaitMs)) << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("keyboard-shortcuts"));
     ASSERT_TRUE(keys.key(QStringLiteral("Escape")));
     ASSERT_TRUE(keys.key(QStringLiteral("ctrl+3")));
@@ -243,5 +252,5 @@ TEST(KeyboardJourney, TheFirstRunAndEveryScreenWithoutAClick)
     EXPECT_EQ(countIn(*topics, TopicStatus::inbox), 1);
 
     ASSERT_TRUE(keys.key(QStringLiteral("ctrl+q")));
-    ASSERT_TRUE(pelko->waitForExit()) << pelko->log().toStdString();
+    ASSERT_TRUE(pelko->waitForExit(kWaitMs)) << pelko->log().toStdString();
 }

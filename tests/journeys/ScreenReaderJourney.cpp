@@ -55,7 +55,7 @@ void Listener::act(const QString &what)
 QString Listener::heardTopic()
 {
     const int at = m_reader.waitFor(
-        m_mark, [this](const QString &text) { return !titleIn(text).isEmpty(); }, test::deadline());
+        m_mark, [this](const QString &text) { return !titleIn(text).isEmpty(); }, kHearMs);
     return at < 0 ? QString() : titleIn(m_reader.spoken().at(at).text);
 }
 
@@ -69,7 +69,7 @@ QString Listener::heardRow()
         return QString();
     };
     const int at = m_reader.waitFor(
-        m_mark, [&](const QString &text) { return !rowIn(text).isEmpty(); }, test::deadline());
+        m_mark, [&](const QString &text) { return !rowIn(text).isEmpty(); }, kHearMs);
     return at < 0 ? QString() : rowIn(m_reader.spoken().at(at).text);
 }
 
@@ -87,7 +87,7 @@ bool Listener::heardAny(const QStringList &words)
                    return std::any_of(words.begin(), words.end(),
                                       [&](const QString &word) { return plainSpaces(text).contains(word); });
                },
-               test::deadline()) >= 0;
+               kHearMs) >= 0;
 }
 
 bool Listener::heardRowOf(const QStringList &titles)
@@ -99,7 +99,7 @@ bool Listener::heardRowOf(const QStringList &titles)
                    return std::any_of(titles.begin(), titles.end(),
                                       [&](const QString &title) { return text == title || text == title + u'.'; });
                },
-               test::deadline()) >= 0;
+               kHearMs) >= 0;
 }
 
 QStringList Listener::saidSinceKey()
@@ -113,20 +113,21 @@ QStringList Listener::saidSinceKey()
 QStringList Listener::whatTheKeySaid()
 {
     if (m_reader.waitFor(
-            m_mark, [](const QString &) { return true; }, test::deadline()) < 0)
+            m_mark, [](const QString &) { return true; }, kHearMs) < 0)
         return {};
     qsizetype count = 0;
     QElapsedTimer quiet;
     quiet.start();
-    (void)test::waitFor( // quiet or not, what was said by then is the answer
+    (void)QTest::qWaitFor( // quiet or not, what was said by then is the answer
         [&] {
             const qsizetype now = m_reader.since(m_mark).size();
             if (now != count) {
                 count = now;
                 quiet.restart();
             }
-            return quiet.elapsed() >= test::scaled(800);
-        });
+            return quiet.elapsed() >= 800;
+        },
+        kHearMs);
     return saidSinceKey();
 }
 
@@ -199,10 +200,9 @@ void ScreenReaderJourney::startPelko()
     const int start = reader->mark();
     pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
-    ASSERT_GE(
-        reader->waitFor(
-            start, [](const QString &text) { return text.startsWith(QStringLiteral("pelko")); }, test::deadline()),
-        0)
+    ASSERT_GE(reader->waitFor(
+                  start, [](const QString &text) { return text.startsWith(QStringLiteral("pelko")); }, kWaitMs),
+              0)
         << reader->transcript(start).toStdString();
 }
 

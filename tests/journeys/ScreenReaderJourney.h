@@ -15,6 +15,9 @@
 
 namespace pelko::journeys {
 
+// How long the reader may take to say what a key did, on a machine running the whole suite.
+constexpr int kHearMs = 30'000;
+
 // Titles and words as said and as stored: French puts a narrow no-break space before a colon,
 // which the reader says as a space.
 QString plainSpaces(QString text);
@@ -44,7 +47,7 @@ public:
     // text such as a region's description), waiting for one; none when none was said.
     QString heardRow();
     // Whether something said since the key holds `words`, waiting for it.
-    bool heard(const QString &words, int timeoutMs = test::deadline());
+    bool heard(const QString &words, int timeoutMs = kHearMs);
     // Whether something said since the key holds one of `words`, waiting for it.
     bool heardAny(const QStringList &words);
     // Whether one of `titles` was said on its own since the key (a row reached, not a title

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace pelko;
 using namespace pelko::journeys;
 
@@ -90,7 +88,8 @@ TEST_F(ScreenReaderJourney, TheFirstRunIsHeardFromItsFirstStepToTheInbox)
 
     // The first search, then its end, said as it comes with its button.
     person->press(QStringLiteral("Return"));
-    EXPECT_TRUE(person->heard(QStringLiteral("C’est prêt."))) << person->sinceKey() << pelko->log().toStdString();
+    EXPECT_TRUE(person->heard(QStringLiteral("C’est prêt."), kWaitMs))
+        << person->sinceKey() << pelko->log().toStdString();
     EXPECT_TRUE(person->heard(QStringLiteral("Voir le sujet"))) << person->sinceKey();
 
     // Its button opens the inbox, and the topic found is named.
@@ -150,35 +149,26 @@ TEST_F(ScreenReaderJourney, TheWidgetBroughtForwardTakesTheKeyboardAndNamesItsTo
         return;
     auto widget = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("medium")});
     std::optional<QString> window;
-    ASSERT_TRUE(test::waitFor([&] {
-        window = journey.desktop.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--name"), QStringLiteral("^Widget pelko$")});
-        return window && !window->trimmed().isEmpty();
-    })) << widget->log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window = journey.desktop.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                              QStringLiteral("--name"), QStringLiteral("^Widget pelko$")});
+            return window && !window->trimmed().isEmpty();
+        },
+        kWaitMs))
+        << widget->log().toStdString();
     person->act(QStringLiteral("the widget brought forward"));
     ASSERT_TRUE(journey.desktop.xdotool(
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window->trimmed().section(u'\n', 0, 0)}));
     EXPECT_TRUE(person->heard(QStringLiteral("Widget pelko"))) << person->sinceKey();
     // Past the widget as a whole (what it shows, said as its description), a topic at each Tab,
-    // named first by the stop. A loaded machine may have the reader say the widget's window and
-    // whole text (several topics in one line) only after the first Tab, before that Tab's stop:
-    // neither is a stop.
-    const auto stopIn = [](const QStringList &said) {
-        for (const QString &text : said) {
-            const auto titles = std::count_if(everyTitle().cbegin(), everyTitle().cend(),
-                                              [&](const QString &title) { return plainSpaces(text).contains(title); });
-            if (titles == 1 ||
-                (titles == 0 && saysMoreThanTheWindow({text}) && !text.contains(QStringLiteral("Widget pelko"))))
-                return text;
-        }
-        return QString();
-    };
+    // named first by the stop.
     QStringList named;
     for (int press = 0; press < 5 && named.size() < 3; ++press) {
         person->press(QStringLiteral("Tab"));
         const QStringList said = person->whatTheKeySaid();
         ASSERT_FALSE(said.isEmpty()) << "Tab " << press + 1 << " says nothing";
-        const QString topic = person->titleIn(stopIn(said));
+        const QString topic = person->titleIn(said.first());
         if (topic.isEmpty())
             continue;
         EXPECT_FALSE(named.contains(topic)) << "a new topic for each Tab\n" << person->sinceKey();

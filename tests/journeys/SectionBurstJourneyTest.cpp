@@ -42,7 +42,7 @@ TEST(SectionBurstJourney, TheLastSectionOfABurstShowsWhole)
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("400 sujets à trier"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("400 sujets à trier"), {}, kWaitMs)) << screen.describe().toStdString();
 
     const qsizetype mark = pelko->log().size();
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+2 ctrl+3 ctrl+4")));
@@ -50,15 +50,17 @@ TEST(SectionBurstJourney, TheLastSectionOfABurstShowsWhole)
     journey.screenshot(QStringLiteral("section-burst-mid"));
     EXPECT_TRUE(test::showsSomething(midBurst));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+3")));
-    ASSERT_TRUE(pelko->waitForLog("main window shows Réserve", test::deadline(), mark)) << pelko->log().toStdString();
+    ASSERT_TRUE(pelko->waitForLog("main window shows Réserve", kWaitMs, mark)) << pelko->log().toStdString();
     // The inspector names the first topic of the reserve (its header's title).
-    ASSERT_TRUE(screen.waitFor(firstReserved)) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(firstReserved, {}, kWaitMs)) << screen.describe().toStdString();
     // At rest once the fade back in is over: two grabs in a row alike.
     QImage rest = journey.desktop.grabScreen();
-    ASSERT_TRUE(test::waitFor([&] {
-        const QImage next = journey.desktop.grabScreen();
-        return std::exchange(rest, next) == next;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage next = journey.desktop.grabScreen();
+            return std::exchange(rest, next) == next;
+        },
+        kWaitMs));
     journey.screenshot(QStringLiteral("section-burst-rest"));
     EXPECT_TRUE(test::showsDetail(rest));
 }

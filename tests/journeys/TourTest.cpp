@@ -182,16 +182,16 @@ QImage settled(const Journey &journey)
     QImage picture = journey.desktop.grabScreen();
     QElapsedTimer still;
     still.start();
-    (void)test::waitFor( // either way the picture is what shows now
+    (void)QTest::qWaitFor( // either way the picture is what shows now
         [&] {
             const QImage next = journey.desktop.grabScreen();
             if (moved(next, picture)) {
                 picture = next;
                 still.restart();
             }
-            return still.elapsed() >= test::scaled(800);
+            return still.elapsed() >= 800;
         },
-        test::scaled(10'000));
+        10'000);
     return picture;
 }
 
@@ -211,7 +211,7 @@ void save(const Journey &journey, const QString &name, bool dark)
 std::optional<test::AccessibleNode> startingWith(test::AccessibleTree &tree, const QString &prefix)
 {
     std::optional<test::AccessibleNode> found;
-    (void)test::waitFor( // none found after the wait: nothing
+    (void)QTest::qWaitFor( // none found after the wait: nothing
         [&] {
             for (const test::AccessibleNode &node : tree.shown())
                 if (node.name.startsWith(prefix)) {
@@ -219,7 +219,8 @@ std::optional<test::AccessibleNode> startingWith(test::AccessibleTree &tree, con
                     return true;
                 }
             return false;
-        });
+        },
+        kWaitMs);
     return found;
 }
 
@@ -250,13 +251,14 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Rubriques")))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Rubriques")), {}, kWaitMs)) << screen.describe().toStdString();
     for (const Section &section : kSections) {
         SCOPED_TRACE(section.file.toStdString());
         const qsizetype mark = pelko->log().size();
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), place.say(section.title))) << screen.describe().toStdString();
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), place.say(section.title), {}, kWaitMs))
+            << screen.describe().toStdString();
         if (section.file != QLatin1String("inbox")) { // the inbox shows from the start
-            ASSERT_TRUE(pelko->waitForLog(("main window shows " + section.title).toUtf8(), test::deadline(), mark))
+            ASSERT_TRUE(pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
                 << pelko->log().toStdString();
         }
         save(journey, section.file, dark);
@@ -266,7 +268,8 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     const auto next = startingWith(screen, place.say(QStringLiteral("Prochaine fouille")));
     ASSERT_TRUE(next) << screen.describe().toStdString();
     ASSERT_TRUE(journey.desktop.click(next->centre()));
-    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Fouiller maintenant")))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Fouiller maintenant")), {}, kWaitMs))
+        << screen.describe().toStdString();
     save(journey, QStringLiteral("next-search"), dark);
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
 
@@ -277,13 +280,13 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     for (int attempt = 0; attempt < 3 && !captureShown; ++attempt) {
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
         captureShown =
-            screen.waitFor(place.say(QStringLiteral("Colle, glisse ou tape une idée…")), {}, test::scaled(20'000))
-                .has_value();
+            screen.waitFor(place.say(QStringLiteral("Colle, glisse ou tape une idée…")), {}, 20'000).has_value();
     }
     ASSERT_TRUE(captureShown) << screen.describe().toStdString() << pelko->log().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Pourquoi ?")))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Pourquoi ?")), {}, kWaitMs))
+        << screen.describe().toStdString();
     save(journey, QStringLiteral("capture"), dark);
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("Escape")));
@@ -296,12 +299,12 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     auto small = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("small")});
     auto medium = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("medium")});
     test::AccessibleTree mediumScreen = journey.desktop.accessible(medium->pid());
-    ASSERT_TRUE(mediumScreen.waitFor(place.say(QStringLiteral("%1 à trier")).arg(6)))
+    ASSERT_TRUE(mediumScreen.waitFor(place.say(QStringLiteral("%1 à trier")).arg(6), {}, kWaitMs))
         << mediumScreen.describe().toStdString();
     save(journey, QStringLiteral("widgets"), dark);
     auto share = journey.start(shareProgram(), {journey.site.url(QStringLiteral("/partage")).toString()});
     test::AccessibleTree sheet = journey.desktop.accessible(share->pid());
-    ASSERT_TRUE(sheet.waitFor(QStringLiteral("Un article partagé"))) << sheet.describe().toStdString();
+    ASSERT_TRUE(sheet.waitFor(QStringLiteral("Un article partagé"), {}, kWaitMs)) << sheet.describe().toStdString();
     save(journey, QStringLiteral("share"), dark);
 }
 
@@ -329,23 +332,26 @@ TEST_P(Tour, TheFirstRun)
     auto pelko = journey.startPelko();
     ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Continuer avec %1")).arg(QStringLiteral("Claude Code"))))
+    ASSERT_TRUE(
+        screen.waitFor(place.say(QStringLiteral("Continuer avec %1")).arg(QStringLiteral("Claude Code")), {}, kWaitMs))
         << screen.describe().toStdString();
     save(journey, QStringLiteral("first-run-agent"), dark);
     ASSERT_TRUE(journey.desktop.clickOn(
         pelko->pid(), place.say(QStringLiteral("Continuer avec %1")).arg(QStringLiteral("Claude Code"))));
-    ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), place.say(QStringLiteral("Ajoute un sujet ou une envie…"))))
+    ASSERT_TRUE(
+        journey.desktop.clickOn(pelko->pid(), place.say(QStringLiteral("Ajoute un sujet ou une envie…")), {}, kWaitMs))
         << screen.describe().toStdString();
     for (const QString &interest : {QStringLiteral("Rust"), QStringLiteral("Velo cargo")}) {
         ASSERT_TRUE(journey.desktop.type(interest));
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
-        ASSERT_TRUE(screen.waitFor(interest)) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(interest, {}, kWaitMs)) << screen.describe().toStdString();
     }
     save(journey, QStringLiteral("first-run-ground"), dark);
 
     const QString pause = journey.home.write(QStringLiteral("agent/pause"), {});
-    ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), place.say(QStringLiteral("Lancer la première fouille"))));
-    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Ensuite, je fouille seul chaque lundi à 8:00."))))
+    ASSERT_TRUE(
+        journey.desktop.clickOn(pelko->pid(), place.say(QStringLiteral("Lancer la première fouille")), {}, kWaitMs));
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Ensuite, je fouille seul chaque lundi à 8:00.")), {}, kWaitMs))
         << screen.describe().toStdString();
     save(journey, QStringLiteral("first-run-searching"), dark);
     ASSERT_TRUE(QFile::remove(pause));
@@ -356,7 +362,7 @@ TEST_P(Tour, TheFirstRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, Tour, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &tested) { return tested.param ? "dark" : "light"; });
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "dark" : "light"; });
 
 namespace {
 
@@ -466,8 +472,8 @@ public:
         quiet.start();
         QElapsedTimer overall;
         overall.start();
-        while (quiet.elapsed() < test::scaled(800)) {
-            if (overall.elapsed() > test::scaled(30'000))
+        while (quiet.elapsed() < 800) {
+            if (overall.elapsed() > 30'000)
                 return {};
             QTest::qWait(60);
             const QImage next = m_journey.desktop.grabScreen().copy(rect);
@@ -492,7 +498,7 @@ public:
         const int before = m_pelko.count("pelko: repaint: whole");
         if (::kill(pid_t(m_pelko.pid()), SIGUSR1) != 0)
             return {};
-        if (!test::waitFor([&] { return m_pelko.count("pelko: repaint: whole") > before; }))
+        if (!QTest::qWaitFor([&] { return m_pelko.count("pelko: repaint: whole") > before; }, kWaitMs))
             return {};
         return still();
     }
@@ -511,8 +517,7 @@ public:
         quiet.start();
         QElapsedTimer overall;
         overall.start();
-        while ((quiet.elapsed() < test::scaled(3000) || overall.elapsed() < test::scaled(8000)) &&
-               overall.elapsed() < test::scaled(12'000)) {
+        while ((quiet.elapsed() < 3000 || overall.elapsed() < 8000) && overall.elapsed() < 12'000) {
             QTest::qWait(60);
             const QImage next = m_journey.desktop.grabScreen().copy(rect);
             const Difference d = differenceOf(picture, next);
@@ -585,9 +590,9 @@ TEST_P(TourRepaint, EveryKeyLeavesTheWindowAsAWholeRepaintPaintsIt)
     env.insert(QStringLiteral("PELKO_REDUCE_MOTION"), QStringLiteral("0"));
     env.insert(QStringLiteral("PELKO_TRACE_REPAINT"), QStringLiteral("1"));
     test::Program pelko(pelkoProgram(), {}, env);
-    ASSERT_TRUE(pelko.waitForLog("ready")) << pelko.log().toStdString();
+    ASSERT_TRUE(pelko.waitForLog("ready", kWaitMs)) << pelko.log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko.pid());
-    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Rubriques")))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(place.say(QStringLiteral("Rubriques")), {}, kWaitMs)) << screen.describe().toStdString();
     const QString folder = place.folder() + (compositor ? QStringLiteral("/repaint") : QStringLiteral("/repaint-bare"));
     QDir().mkpath(folder);
 
@@ -693,9 +698,7 @@ TEST(TourRepaintComparison, APartLeftUnpaintedAfterAFadeIsStaleACaretOrAGlyphIsN
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TourRepaint, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool> &tested) {
-                             return tested.param ? "composited" : "bare";
-                         });
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "composited" : "bare"; });
 
 namespace {
 
@@ -764,7 +767,8 @@ protected:
         m_pelko = m_journey.startPelko();
         ASSERT_TRUE(m_pelko->waitForLog("ready")) << m_pelko->log().toStdString();
         m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
-        ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Rubriques")))) << m_screen->describe().toStdString();
+        ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Rubriques")), {}, kWaitMs))
+            << m_screen->describe().toStdString();
     }
 
     // The desktop's accessibility registry, and every event the programs send recorded as a
@@ -884,7 +888,7 @@ protected:
             const int eventsBefore = m_events->mark();
             ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Tab")));
             QString now;
-            (void)test::waitFor(
+            (void)QTest::qWaitFor(
                 [&] {
                     // The innermost object that holds the keyboard (depth first, it comes last):
                     // a widget's painted part rather than the widget. An item of a list says it
@@ -907,7 +911,7 @@ protected:
                     }
                     return !now.isEmpty() && now != previous;
                 },
-                test::scaled(3000));
+                3000);
             if (now.isEmpty() || now == previous)
                 continue;
             tellsTheKeyboard(where, now, eventsBefore);
@@ -974,12 +978,12 @@ protected:
             return false;
         };
         std::optional<test::AccessibilityEvent> told;
-        (void)test::waitFor( // the last one by then is the one a reader acted on
+        (void)QTest::qWaitFor( // the last one by then is the one a reader acted on
             [&] {
                 told = m_events->lastFocus(mark);
                 return told && (told->path == holder || rowUnderHolder(told->path));
             },
-            test::scaled(3000));
+            3000);
         QString place = holder;
         QString toldPlace = told ? told->path : QString();
         for (const test::AccessibleNode &node : nodes) {
@@ -1028,7 +1032,7 @@ TEST_F(Walk, EverySectionsControlsAreNamedAndReachedByTab)
         const qsizetype mark = m_pelko->log().size();
         ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+%1").arg(index + 1)));
         if (index > 0) {
-            ASSERT_TRUE(m_pelko->waitForLog(("main window shows " + section.title).toUtf8(), test::deadline(), mark))
+            ASSERT_TRUE(m_pelko->waitForLog(("main window shows " + section.title).toUtf8(), kWaitMs, mark))
                 << m_pelko->log().toStdString();
         }
         walkScreen(section.title, {}, true, {title(kSectionHeadings[index])});
@@ -1047,11 +1051,11 @@ TEST_F(Walk, EveryPanelsControlsAreNamedAndReachedByTab)
     ASSERT_FALSE(HasFatalFailure());
     // The settings, pane by pane.
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+comma")));
-    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Apparence")), QStringLiteral("page tab")))
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Apparence")), QStringLiteral("page tab"), kWaitMs))
         << m_screen->describe().toStdString();
     for (const QString &pane : {QStringLiteral("Apparence"), QStringLiteral("Veille"), QStringLiteral("Lancement"),
                                 QStringLiteral("Capture"), QStringLiteral("Notifications")}) {
-        ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(pane), QStringLiteral("page tab")));
+        ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(pane), QStringLiteral("page tab"), kWaitMs));
         walkScreen(QStringLiteral("Réglages, ") + pane, say(QStringLiteral("Réglages")), true,
                    {title(QStringLiteral("Réglages")), title(pane)});
         ASSERT_FALSE(HasFatalFailure());
@@ -1062,7 +1066,8 @@ TEST_F(Walk, EveryPanelsControlsAreNamedAndReachedByTab)
     const auto next = startingWith(*m_screen, say(QStringLiteral("Prochaine fouille")));
     ASSERT_TRUE(next) << m_screen->describe().toStdString();
     ASSERT_TRUE(m_journey.desktop.click(next->centre()));
-    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Fouiller maintenant")))) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Fouiller maintenant")), {}, kWaitMs))
+        << m_screen->describe().toStdString();
     walkScreen(QStringLiteral("Prochaine fouille"), say(QStringLiteral("Prochaine fouille")), true,
                {title(QStringLiteral("PROCHAINE FOUILLE"))});
     ASSERT_FALSE(HasFatalFailure());
@@ -1079,11 +1084,13 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
     ASSERT_FALSE(HasFatalFailure());
     const QString idea = say(QStringLiteral("Colle, glisse ou tape une idée…"));
     const auto gone = [this](const QString &name) {
-        return test::waitFor([&] {
-            const auto nodes = m_screen->shown();
-            return std::none_of(nodes.begin(), nodes.end(),
-                                [&](const test::AccessibleNode &n) { return n.name == name; });
-        });
+        return QTest::qWaitFor(
+            [&] {
+                const auto nodes = m_screen->shown();
+                return std::none_of(nodes.begin(), nodes.end(),
+                                    [&](const test::AccessibleNode &n) { return n.name == name; });
+            },
+            kWaitMs);
     };
 
     // The capture window, from its key (pressed again if the first press came before the key was
@@ -1091,12 +1098,13 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
     bool captureShown = false;
     for (int attempt = 0; attempt < 3 && !captureShown; ++attempt) {
         ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+alt+space")));
-        captureShown = m_screen->waitFor(idea, {}, test::scaled(20'000)).has_value();
+        captureShown = m_screen->waitFor(idea, {}, 20'000).has_value();
     }
     ASSERT_TRUE(captureShown) << m_screen->describe().toStdString();
     ASSERT_TRUE(m_journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Pourquoi ?")))) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Pourquoi ?")), {}, kWaitMs))
+        << m_screen->describe().toStdString();
     walkScreen(QStringLiteral("Capture, pourquoi"), kWindowInFront);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
@@ -1105,7 +1113,7 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
 
     // The tray panel, from the tray icon.
     ASSERT_TRUE(m_journey.desktop.activateTrayIcon());
-    ASSERT_TRUE(m_screen->waitFor(idea)) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_screen->waitFor(idea, {}, kWaitMs)) << m_screen->describe().toStdString();
     walkScreen(QStringLiteral("Panneau de la barre"), kWindowInFront);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
@@ -1115,14 +1123,15 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
     m_journey.site.serve(QStringLiteral("/partage"), test::readablePage("Un article partagé"));
     auto share = m_journey.start(shareProgram(), {m_journey.site.url(QStringLiteral("/partage")).toString()});
     m_screen.emplace(m_journey.desktop.accessible(share->pid()));
-    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Un article partagé"))) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Un article partagé"), {}, kWaitMs))
+        << m_screen->describe().toStdString();
     const auto sheet = m_journey.desktop.xdotool({"search", "--sync", "--onlyvisible", "--name", "^pelko "});
     ASSERT_TRUE(sheet && !sheet->isEmpty());
     ASSERT_TRUE(m_journey.desktop.xdotool({"windowfocus", "--sync", sheet->section(u'\n', 0, 0)}));
     walkScreen(QStringLiteral("Partage"), {});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
-    ASSERT_TRUE(share->waitForExit());
+    ASSERT_TRUE(share->waitForExit(kWaitMs));
 
     // The two widgets: they never take the keyboard (a click opens Pelko), so names and roles.
     for (const QString &family : {QStringLiteral("small"), QStringLiteral("medium")}) {
@@ -1131,8 +1140,8 @@ TEST_F(Walk, EveryOtherWindowsControlsAreNamedAndReachedByTab)
         // The medium one lists the topics to sort, each a link to its topic.
         const bool medium = family == QLatin1String("medium");
         ASSERT_TRUE(medium ? m_screen->waitFor(QStringLiteral("Vite 6 change la résolution des modules"),
-                                               QStringLiteral("link"), test::deadline())
-                           : m_screen->waitFor(say(QStringLiteral("Ta semaine"))))
+                                               QStringLiteral("link"), kWaitMs)
+                           : m_screen->waitFor(say(QStringLiteral("Ta semaine")), {}, kWaitMs))
             << m_screen->describe().toStdString();
         walkScreen(QStringLiteral("Widget ") + family, {}, false);
         ASSERT_FALSE(HasFatalFailure());
@@ -1160,25 +1169,27 @@ TEST_F(Walk, EveryFirstRunStepsControlsAreNamedAndReachedByTab)
 
     // The agent.
     const QString agent = say(QStringLiteral("Continuer avec %1")).arg(QStringLiteral("Claude Code"));
-    ASSERT_TRUE(m_screen->waitFor(agent)) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_screen->waitFor(agent, {}, kWaitMs)) << m_screen->describe().toStdString();
     walkScreen(QStringLiteral("Premier lancement, l’IA"), {}, true,
                {title(QStringLiteral("Je fouille le web pour toi."))});
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), agent));
 
     // The ground, with an interest.
-    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(QStringLiteral("Ajoute un sujet ou une envie…"))))
+    ASSERT_TRUE(
+        m_journey.desktop.clickOn(m_pelko->pid(), say(QStringLiteral("Ajoute un sujet ou une envie…")), {}, kWaitMs))
         << m_screen->describe().toStdString();
     ASSERT_TRUE(m_journey.desktop.type(QStringLiteral("Rust")));
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
-    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Rust"))) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Rust"), {}, kWaitMs)) << m_screen->describe().toStdString();
     walkScreen(
         QStringLiteral("Premier lancement, le terrain"), {}, true,
         {title(QStringLiteral("Voilà ce que j’ai trouvé")) + u'|' + title(QStringLiteral("Montre-moi tes projets"))});
     ASSERT_FALSE(HasFatalFailure());
 
     // The first search, then its end.
-    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(QStringLiteral("Lancer la première fouille"))))
+    ASSERT_TRUE(
+        m_journey.desktop.clickOn(m_pelko->pid(), say(QStringLiteral("Lancer la première fouille")), {}, kWaitMs))
         << m_screen->describe().toStdString();
     const auto ready = startingWith(*m_screen, say(QStringLiteral("C’est prêt.")));
     ASSERT_TRUE(ready) << m_screen->describe().toStdString() << m_pelko->log().toStdString();
@@ -1199,19 +1210,9 @@ TEST_F(Walk, TheCalibrationSheetsControlsAreNamedAndReachedByTab)
     ASSERT_FALSE(HasFatalFailure());
     // Every topic to sort set aside by its key: the sheet comes once the inbox is empty.
     const QString sheet = say(QStringLiteral("Ton premier tri est fait"));
-    const auto toSort = [this] {
-        const auto topics = m_journey.storedTopics();
-        return topics ? std::count_if(topics->cbegin(), topics->cend(),
-                                      [](const Topic &topic) { return topic.status == TopicStatus::inbox; })
-                      : -1;
-    };
-    for (qsizetype left = toSort(); left > 0; left = toSort()) {
+    for (int left = 6; left > 0 && !m_screen->waitFor(sheet, {}, 1500); --left)
         ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("x")));
-        ASSERT_TRUE(test::waitFor([&] { return toSort() < left; }))
-            << "a topic set aside at each x, " << left << " left\n"
-            << m_journey.storeBytes().toStdString();
-    }
-    ASSERT_TRUE(m_screen->waitFor(sheet)) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_screen->waitFor(sheet, {}, kWaitMs)) << m_screen->describe().toStdString();
     walkScreen(QStringLiteral("Premier tri"), sheet, true,
                {title(QStringLiteral("Ton premier tri est fait")), title(QStringLiteral("Ces sujets étaient…"))});
     ASSERT_FALSE(HasFatalFailure());

@@ -62,53 +62,55 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
         auto pelko = journey.startPelko();
         ASSERT_TRUE(pelko->waitForLog("ready")) << pelko->log().toStdString();
         test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
-        ASSERT_TRUE(screen.waitFor(keep)) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(keep, {}, kWaitMs)) << screen.describe().toStdString();
 
         // Keep, later, not for me: one key each, the next card comes.
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("Right")));
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("g")));
-        ASSERT_TRUE(screen.waitFor(later)) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(later, {}, kWaitMs)) << screen.describe().toStdString();
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("l")));
-        ASSERT_TRUE(screen.waitFor(notForMe)) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(notForMe, {}, kWaitMs)) << screen.describe().toStdString();
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("x")));
-        ASSERT_TRUE(screen.waitFor(corrected)) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(corrected, {}, kWaitMs)) << screen.describe().toStdString();
 
         // A score correction on the next card: its own score picked from the keyboard (the editor
         // takes it: Tab to the scores, which it enters at the judge's 6, Left three times to 3),
         // saved with Ctrl+Return.
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pas d’accord ?")))
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pas d’accord ?"), {}, kWaitMs))
             << screen.describe().toStdString();
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("Tab Left Left Left")));
         journey.screenshot(QStringLiteral("week-correction"));
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+Return")));
-        ASSERT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"))) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"), {}, kWaitMs)) << screen.describe().toStdString();
 
         // Set aside by mistake, then undone: the topic comes back with its correction.
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), corrected));
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), corrected, {}, kWaitMs));
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("x")));
-        ASSERT_TRUE(screen.waitFor(last)) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(last, {}, kWaitMs)) << screen.describe().toStdString();
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+z")));
-        ASSERT_TRUE(screen.waitFor(corrected)) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(corrected, {}, kWaitMs)) << screen.describe().toStdString();
         journey.screenshot(QStringLiteral("week-after-triage"));
 
         // The kept topic, in the program: read, done.
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+2")));
-        ASSERT_TRUE(screen.waitFor(keep)) << screen.describe().toStdString();
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("✓ Fait"), QStringLiteral("push button")))
+        ASSERT_TRUE(screen.waitFor(keep, {}, kWaitMs)) << screen.describe().toStdString();
+        ASSERT_TRUE(
+            journey.desktop.clickOn(pelko->pid(), QStringLiteral("✓ Fait"), QStringLiteral("push button"), kWaitMs))
             << screen.describe().toStdString();
         ASSERT_TRUE(journey.waitForTopic(keep, [](const Topic &topic) { return topic.status == TopicStatus::done; }))
             << screen.describe().toStdString() << pelko->log().toStdString();
 
         // In the library: it was worth it.
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+4")));
-        ASSERT_TRUE(screen.waitFor(keep)) << screen.describe().toStdString();
-        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pépite"))) << screen.describe().toStdString();
+        ASSERT_TRUE(screen.waitFor(keep, {}, kWaitMs)) << screen.describe().toStdString();
+        ASSERT_TRUE(journey.desktop.clickOn(pelko->pid(), QStringLiteral("Pépite"), {}, kWaitMs))
+            << screen.describe().toStdString();
         ASSERT_TRUE(journey.waitForTopic(keep, [](const Topic &topic) { return topic.worth == Worth::gem; }))
             << journey.storeBytes().toStdString();
         journey.screenshot(QStringLiteral("week-library"));
 
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+q")));
-        ASSERT_TRUE(pelko->waitForExit()) << pelko->log().toStdString();
+        ASSERT_TRUE(pelko->waitForExit(kWaitMs)) << pelko->log().toStdString();
         EXPECT_EQ(pelko->process().exitCode(), 0) << pelko->log().toStdString();
     }
 
@@ -137,25 +139,27 @@ TEST(WeekJourney, TriageDoneAndRatedThenQuitAndStartAgainFindsEverythingAsItWas)
     auto again = journey.startPelko();
     ASSERT_TRUE(again->waitForLog("ready")) << again->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(again->pid());
-    ASSERT_TRUE(screen.waitFor(corrected)) << screen.describe().toStdString();
-    EXPECT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(corrected, {}, kWaitMs)) << screen.describe().toStdString();
+    EXPECT_TRUE(screen.waitFor(QStringLiteral("Ta note : 3"), {}, kWaitMs)) << screen.describe().toStdString();
 
     // The library holds the done topic, its rating drawn as chosen.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+4")));
-    ASSERT_TRUE(screen.waitFor(keep, QStringLiteral("list item"))) << screen.describe().toStdString();
-    const auto meh = screen.waitFor(QStringLiteral("Bof"));
-    const auto gem = screen.waitFor(QStringLiteral("Pépite"));
+    ASSERT_TRUE(screen.waitFor(keep, QStringLiteral("list item"), kWaitMs)) << screen.describe().toStdString();
+    const auto meh = screen.waitFor(QStringLiteral("Bof"), {}, kWaitMs);
+    const auto gem = screen.waitFor(QStringLiteral("Pépite"), {}, kWaitMs);
     ASSERT_TRUE(meh && gem) << screen.describe().toStdString();
     // A screen reader hears the same rating.
     EXPECT_TRUE(gem->checked && !meh->checked) << screen.describe().toStdString();
-    EXPECT_TRUE(test::waitFor([&] {
-        const QImage shot = journey.desktop.grabScreen();
-        return ringed(shot, gem->extents) && !ringed(shot, meh->extents);
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage shot = journey.desktop.grabScreen();
+            return ringed(shot, gem->extents) && !ringed(shot, meh->extents);
+        },
+        kWaitMs));
     journey.screenshot(QStringLiteral("week-library-again"));
 
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+q")));
-    ASSERT_TRUE(again->waitForExit()) << again->log().toStdString();
+    ASSERT_TRUE(again->waitForExit(kWaitMs)) << again->log().toStdString();
     EXPECT_EQ(journey.storedTopics(), topics);
     EXPECT_EQ(settingsIn(journey.settingsFile()), settings);
 }

@@ -39,7 +39,7 @@ struct StartedElsewhere {
         if (pid <= 0)
             return;
         ::kill(pid_t(pid), SIGTERM);
-        if (!test::waitFor([&] { return ::kill(pid_t(pid), 0) != 0; }))
+        if (!QTest::qWaitFor([&] { return ::kill(pid_t(pid), 0) != 0; }, 20'000))
             ::kill(pid_t(pid), SIGKILL);
     }
 };
@@ -67,7 +67,7 @@ TEST(WidgetLinkJourney, AWidgetRowOpensItsTopicThroughTheSystemOpenerThenThrough
                        QStringLiteral("source \"$0/tools/setup.sh\" && "
                                       "pelko_install_desktop_entry \"$1\""),
                        QStringLiteral(PELKO_SOURCE_DIR), pelkoProgram()});
-        ASSERT_TRUE(install.waitForFinished(test::deadline()));
+        ASSERT_TRUE(install.waitForFinished(60'000));
         ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
     }
 
@@ -75,40 +75,45 @@ TEST(WidgetLinkJourney, AWidgetRowOpensItsTopicThroughTheSystemOpenerThenThrough
     {
         auto earlier = journey.startPelko();
         ASSERT_TRUE(earlier->waitForLog("ready")) << earlier->log().toStdString();
-        ASSERT_TRUE(test::waitFor([&] {
-            QFile file(journey.widgetFile());
-            return file.open(QIODevice::ReadOnly) &&
-                QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("programCount")).toInt() == 2;
-        }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QFile file(journey.widgetFile());
+                return file.open(QIODevice::ReadOnly) &&
+                    QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("programCount")).toInt() == 2;
+            },
+            kWaitMs));
         ASSERT_TRUE(earlier->stop());
     }
 
     auto widget = journey.start(widgetProgram(), {QStringLiteral("--family"), QStringLiteral("medium")});
     test::AccessibleTree widgetScreen = journey.desktop.accessible(widget->pid());
-    ASSERT_TRUE(widgetScreen.waitFor(second)) << widgetScreen.describe().toStdString();
+    ASSERT_TRUE(widgetScreen.waitFor(second, {}, kWaitMs)) << widgetScreen.describe().toStdString();
 
     // 1. No Pelko runs: the row's link goes to xdg-open, which starts Pelko on that topic. What
     // that Pelko writes lands in the widget's log (it inherits its output).
     ASSERT_TRUE(journey.desktop.clickOn(widget->pid(), second));
-    ASSERT_TRUE(widget->waitForLog("shell: ready")) << widget->log().toStdString();
+    ASSERT_TRUE(widget->waitForLog("shell: ready", kWaitMs)) << widget->log().toStdString();
     StartedElsewhere pelko;
     QString pelkoWindow;
     // Its main window is titled "pelko" (the widget's window has a name of its own).
-    ASSERT_TRUE(test::waitFor([&] {
-        const auto windows = journey.desktop.xdotool({"search", "--onlyvisible", "--name", "^pelko$"});
-        for (const QString &id : windows.value_or(QString()).split(u'\n', Qt::SkipEmptyParts)) {
-            const qint64 pid = journey.desktop.xdotool({"getwindowpid", id}).value_or(QString()).toLongLong();
-            if (pid > 0 && pid != widget->pid()) {
-                pelko.pid = pid;
-                pelkoWindow = id;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto windows = journey.desktop.xdotool({"search", "--onlyvisible", "--name", "^pelko$"});
+            for (const QString &id : windows.value_or(QString()).split(u'\n', Qt::SkipEmptyParts)) {
+                const qint64 pid = journey.desktop.xdotool({"getwindowpid", id}).value_or(QString()).toLongLong();
+                if (pid > 0 && pid != widget->pid()) {
+                    pelko.pid = pid;
+                    pelkoWindow = id;
+                }
             }
-        }
-        return pelko.pid > 0;
-    })) << widget->log().toStdString();
-    ASSERT_TRUE(widget->waitForLog("main window shows Programme")) << widget->log().toStdString();
+            return pelko.pid > 0;
+        },
+        kWaitMs))
+        << widget->log().toStdString();
+    ASSERT_TRUE(widget->waitForLog("main window shows Programme", kWaitMs)) << widget->log().toStdString();
     test::AccessibleTree screen = journey.desktop.accessible(pelko.pid);
     // The program shows that topic: its summary, which only the selected topic's inspector shows.
-    ASSERT_TRUE(screen.waitFor(second + QStringLiteral(" en bref"))) << screen.describe().toStdString();
+    ASSERT_TRUE(screen.waitFor(second + QStringLiteral(" en bref"), {}, kWaitMs)) << screen.describe().toStdString();
     EXPECT_FALSE(hasShown(screen, first + QStringLiteral(" en bref"))) << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("widget-row-through-xdg-open"));
 
@@ -118,11 +123,11 @@ TEST(WidgetLinkJourney, AWidgetRowOpensItsTopicThroughTheSystemOpenerThenThrough
     ASSERT_TRUE(journey.desktop.xdotool({"windowminimize", "--sync", pelkoWindow}));
     const qsizetype mark = widget->log().size();
     ASSERT_TRUE(journey.desktop.clickOn(widget->pid(), first));
-    ASSERT_TRUE(screen.waitFor(first + QStringLiteral(" en bref"))) << screen.describe().toStdString();
-    EXPECT_TRUE(test::waitFor([&] { return !hasShown(screen, second + QStringLiteral(" en bref")); }))
+    ASSERT_TRUE(screen.waitFor(first + QStringLiteral(" en bref"), {}, kWaitMs)) << screen.describe().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hasShown(screen, second + QStringLiteral(" en bref")); }, kWaitMs))
         << screen.describe().toStdString();
     EXPECT_EQ(widget->log().indexOf("shell: ready", mark), -1) << widget->log().toStdString();
     // Its main window comes back from where the person put it, in front.
-    EXPECT_TRUE(test::waitFor([&] { return screen.inFront(); })) << screen.describe().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.inFront(); }, kWaitMs)) << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("widget-row-through-channel"));
 }

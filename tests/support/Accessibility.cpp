@@ -1,5 +1,4 @@
 #include "support/Accessibility.h"
-#include "support/Await.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -19,6 +18,7 @@ namespace {
 
 constexpr char kRootPath[] = "/org/a11y/atspi/accessible/root";
 constexpr char kAccessible[] = "org.a11y.atspi.Accessible";
+constexpr int kCallMs = 15000;
 // AT-SPI state bits (of the first word): active (a window in front), checked, focused, showing.
 constexpr uint kActive = 1u << 1;
 constexpr uint kChecked = 1u << 4;
@@ -34,12 +34,12 @@ constexpr uint kVisible = 1u << 30;
 // A call that lets the event loop run while it waits.
 QDBusMessage call(QDBusConnection &bus, const QDBusMessage &message)
 {
-    QDBusPendingCall pending = bus.asyncCall(message, deadline());
+    QDBusPendingCall pending = bus.asyncCall(message, kCallMs);
     if (!pending.isFinished()) {
         QDBusPendingCallWatcher watcher(pending);
         QEventLoop loop;
         QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(deadline() + scaled(1000), &loop, &QEventLoop::quit);
+        QTimer::singleShot(kCallMs + 1000, &loop, &QEventLoop::quit);
         if (!pending.isFinished())
             loop.exec();
     }
@@ -116,11 +116,11 @@ void AccessibleTree::walk(const QString &service, const QString &path, const QSt
     if (path != QLatin1String(kRootPath)) {
         const QDBusMessage state = call(m_bus, method(service, path, kAccessible, "GetState"));
         QList<uint> bits;
-        const QVariant stateBits = firstArgument(state);
-        if (stateBits.canConvert<QDBusArgument>())
-            stateBits.value<QDBusArgument>() >> bits;
+        const QVariant value = firstArgument(state);
+        if (value.canConvert<QDBusArgument>())
+            value.value<QDBusArgument>() >> bits;
         else
-            bits = stateBits.value<QList<uint>>();
+            bits = value.value<QList<uint>>();
         if (bits.isEmpty() || (!all && !(bits[0] & kShowing)))
             return;
         node.showing = bits[0] & kShowing;

@@ -1,5 +1,4 @@
 #include "support/AccessibilityEvents.h"
-#include "support/Await.h"
 
 #include <QDBusVariant>
 
@@ -59,7 +58,7 @@ bool AccessibilityEvents::askForEveryEvent()
             QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
             QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
         call << QString::fromLatin1(family.prefix) + u':';
-        if (m_bus.call(call, QDBus::Block, deadline()).type() != QDBusMessage::ReplyMessage)
+        if (m_bus.call(call, QDBus::Block, 30000).type() != QDBusMessage::ReplyMessage)
             return false;
     }
     return true;

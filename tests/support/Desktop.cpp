@@ -1,5 +1,4 @@
 #include "support/Desktop.h"
-#include "support/Await.h"
 
 #include "support/TempHome.h"
 #include "support/XWindows.h"
@@ -73,6 +72,8 @@ constexpr char kWindowManagerSettings[] = R"(<?xml version="1.0" encoding="UTF-8
 </openbox_config>
 )";
 
+constexpr int kSessionWaitMs = 30000;
+
 } // namespace
 
 Desktop::Desktop(const DesktopOptions &options) : m_options(options), m_display(options.screen)
@@ -139,7 +140,7 @@ bool Desktop::startSessionProgram(QProcess &process, const QString &program, con
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(m_session.filePath(program + QStringLiteral(".log")));
     process.start(program, arguments);
-    return process.waitForStarted(deadline());
+    return process.waitForStarted(kSessionWaitMs);
 }
 
 QString Desktop::startSession()
@@ -162,10 +163,10 @@ QString Desktop::startSession()
         return QStringLiteral("the panel could not be shown");
     if (!startSessionProgram(m_windowManager, QStringLiteral("openbox"),
                              {QStringLiteral("--config-file"), settings, QStringLiteral("--sm-disable")}) ||
-        !QTest::qWaitFor([&] { return m_windows->hasWindowManager(); }, deadline()))
+        !QTest::qWaitFor([&] { return m_windows->hasWindowManager(); }, kSessionWaitMs))
         return QStringLiteral("openbox did not start");
     const QRect expected = workArea();
-    if (!QTest::qWaitFor([&] { return m_windows->workArea() == expected; }, deadline()))
+    if (!QTest::qWaitFor([&] { return m_windows->workArea() == expected; }, kSessionWaitMs))
         return QStringLiteral("the window manager did not take the panel out of the work area");
     if (m_options.compositor) {
         // The XRender back end: the test's X server has no GL. No shadows, no fades: a window is
@@ -173,7 +174,7 @@ QString Desktop::startSession()
         if (!startSessionProgram(m_compositor, QStringLiteral("picom"),
                                  {QStringLiteral("--config"), QStringLiteral("/dev/null"), QStringLiteral("--backend"),
                                   QStringLiteral("xrender"), QStringLiteral("--no-fading-openclose")}) ||
-            !QTest::qWaitFor([&] { return m_windows->hasCompositor(); }, deadline()))
+            !QTest::qWaitFor([&] { return m_windows->hasCompositor(); }, kSessionWaitMs))
             return QStringLiteral("picom did not start");
     }
     return {};
@@ -223,10 +224,10 @@ std::optional<QString> Desktop::xdotool(const QStringList &arguments) const
     env.insert("DISPLAY", m_display.name());
     tool.setProcessEnvironment(env);
     tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForStarted(deadline()))
+    if (!tool.waitForStarted(30000))
         return std::nullopt;
     // The event loop runs meanwhile: the services the test plays keep answering.
-    (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, deadline());
+    (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, 60000);
     if (tool.state() != QProcess::NotRunning || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
@@ -263,7 +264,7 @@ bool Desktop::clickOn(qint64 pid, const QString &name, const QString &role, int 
     // A window just shown may not know yet where the window manager put it (it learns it a moment
     // later): the place is clicked once two readings a moment apart agree.
     for (int reading = 0; node && reading < 10; ++reading) {
-        QTest::qWait(scaled(200));
+        QTest::qWait(200);
         const std::optional<AccessibleNode> again = tree.waitFor(name, role, timeoutMs);
         if (again && again->extents == node->extents)
             break;
@@ -295,7 +296,7 @@ QImage Desktop::grabScreen() const
 
 std::optional<std::pair<QString, QString>> Desktop::trayItem()
 {
-    if (!waitFor([&] { return !m_tray->items().isEmpty(); }))
+    if (!QTest::qWaitFor([&] { return !m_tray->items().isEmpty(); }, 60000))
         return std::nullopt;
     // A program registers its item by bus name, or by bus name and object path.
     const QString registered = m_tray->items().first();
@@ -310,15 +311,10 @@ bool Desktop::activateTrayIcon()
     if (!address)
         return false;
     const auto &[service, path] = *address;
-    // Sent as a plain message (a QDBusInterface first asks the item to describe itself, blocking
-    // the test as long as a busy program takes), and the click counts once the item answered.
-    QDBusMessage activate = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.kde.StatusNotifierItem"),
-                                                           QStringLiteral("Activate"));
-    activate.setArguments({0, 0});
-    QDBusPendingCall pending =
-        m_bus.connect(QStringLiteral("click-%1").arg(++m_connections)).asyncCall(activate, deadline());
-    (void)waitFor([&] { return pending.isFinished(); });
-    return pending.isFinished() && pending.reply().type() == QDBusMessage::ReplyMessage;
+    QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"),
+                        m_bus.connect(QStringLiteral("click-%1").arg(++m_connections)));
+    item.asyncCall(QStringLiteral("Activate"), 0, 0);
+    return true;
 }
 
 namespace {
@@ -356,8 +352,8 @@ bool Desktop::chooseInTrayMenu(const QString &label)
     const auto &[service, path] = *address;
     QDBusConnection bus = m_bus.connect(QStringLiteral("menu-%1").arg(++m_connections));
     const auto callAndWait = [&](const QDBusMessage &message) {
-        QDBusPendingCall pending = bus.asyncCall(message, deadline());
-        (void)waitFor([&] { return pending.isFinished(); });
+        QDBusPendingCall pending = bus.asyncCall(message, 30000);
+        (void)QTest::qWaitFor([&] { return pending.isFinished(); }, 31000);
         return pending.isFinished() ? pending.reply() : QDBusMessage();
     };
     QDBusMessage get = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),

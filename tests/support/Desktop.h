@@ -1,7 +1,6 @@
 #pragma once
 
 #include "support/Accessibility.h"
-#include "support/Await.h"
 #include "support/PrivateSession.h"
 
 #include <QByteArray>
@@ -77,7 +76,7 @@ public:
     // The accessible objects a program shows.
     AccessibleTree accessible(qint64 pid);
     // Clicks the middle of the shown object named `name` (and of role `role`) of a program.
-    bool clickOn(qint64 pid, const QString &name, const QString &role = {}, int timeoutMs = deadline());
+    bool clickOn(qint64 pid, const QString &name, const QString &role = {}, int timeoutMs = 60000);
     // The whole screen as the X server has it.
     QImage grabScreen() const;
     // The tray host plays the person's click on the first tray icon.
@@ -122,13 +121,13 @@ public:
     Program &operator=(const Program &) = delete;
 
     // Waits until standard error holds `needle` (counted from the start, or after `from`).
-    bool waitForLog(const QByteArray &needle, int timeoutMs = deadline(), qsizetype from = 0);
+    bool waitForLog(const QByteArray &needle, int timeoutMs = 60000, qsizetype from = 0);
     // How many times `needle` is in the log so far.
     int count(const QByteArray &needle);
     const QByteArray &log();
-    bool waitForExit(int timeoutMs = deadline());
+    bool waitForExit(int timeoutMs = 60000);
     // Asks the program to end as a desktop session would (SIGTERM) and waits for it.
-    bool stop(int timeoutMs = deadline());
+    bool stop(int timeoutMs = 30000);
     qint64 pid() const { return m_process.processId(); }
     QProcess &process() { return m_process; }
 

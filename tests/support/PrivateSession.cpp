@@ -1,5 +1,4 @@
 #include "support/PrivateSession.h"
-#include "support/Await.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -13,7 +12,7 @@ PrivateBus::PrivateBus()
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
         return;
     m_daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-    if (!m_daemon.waitForStarted(deadline()) || !m_daemon.waitForReadyRead(deadline()))
+    if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(10000))
         return;
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
 }
@@ -44,10 +43,10 @@ PrivateDisplay::PrivateDisplay(QSize size)
     // xdotool runs) would then die with "could not connect to display" on a loaded machine.
     const QString screen = QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height());
     m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
-    if (!m_server.waitForStarted(deadline()))
+    if (!m_server.waitForStarted(5000))
         return;
     QByteArray out;
-    while (!out.contains('\n') && m_server.waitForReadyRead(deadline()))
+    while (!out.contains('\n') && m_server.waitForReadyRead(15000))
         out += m_server.readAllStandardOutput();
     bool ok = false;
     const int number = out.trimmed().toInt(&ok);
@@ -72,8 +71,7 @@ bool PrivateDisplay::xdotool(const QStringList &arguments) const
     xdotool.start("xdotool", arguments);
     // Blocking: what the keys or the click cause reaches the test's own objects only once it
     // waits for it.
-    return xdotool.waitForFinished(deadline()) && xdotool.exitStatus() == QProcess::NormalExit &&
-        xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(30000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 bool PrivateDisplay::press(const QString &keys) const

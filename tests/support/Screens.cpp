@@ -1,5 +1,4 @@
 #include "support/Screens.h"
-#include "support/Await.h"
 
 #include "design/Theme.h"
 #include "design/Tween.h"
@@ -21,7 +20,7 @@ namespace pelko::test {
 void settle(QWidget &widget)
 {
     QCoreApplication::processEvents();
-    [[maybe_unused]] const bool ended = waitFor(
+    [[maybe_unused]] const bool ended = QTest::qWaitFor(
         [&widget] {
             const auto tweens = widget.findChildren<design::Tween *>();
             // Other moves that end (a card's drop, a fade), not the endless ones (a spinner).
@@ -31,7 +30,7 @@ void settle(QWidget &widget)
                        return a->state() == QAbstractAnimation::Running && a->totalDuration() >= 0;
                    });
         },
-        scaled(5000)); // then the picture is taken as it stands
+        5000);
     QCoreApplication::processEvents();
 }
 

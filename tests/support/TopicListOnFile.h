@@ -4,7 +4,6 @@
 #include "model/TopicList.h"
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileSync.h"
-#include "support/Await.h"
 #include "support/TempHome.h"
 
 #include <QFile>
@@ -55,7 +54,7 @@ struct TopicListOnFile {
     // The list once every topic is in (a start from the record reads the rest on another thread).
     TopicList &whole()
     {
-        (void)waitFor([this] { return topics.isComplete(); }); // the test then finds what is in
+        (void)QTest::qWaitFor([this] { return topics.isComplete(); }, 20000); // the test then finds what is in
         return topics;
     }
 

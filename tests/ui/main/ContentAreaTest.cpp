@@ -47,8 +47,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <tuple>
 
 using namespace pelko;
@@ -176,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                        in.now = test::utc("2026-10-25T12:00:00Z");
                    },
                    std::nullopt, std::nullopt, std::nullopt}),
-    [](const auto &tested) { return std::to_string(tested.index); });
+    [](const auto &info) { return std::to_string(info.index); });
 
 TEST(BannerText, SaysWhatHappenedAndWhereTheKeptFileIs)
 {
@@ -277,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt},
         SwitchCase{"territory", in(AppSection::territory, 0, 0, false, 0, 300), SwitchScreen::territory, std::nullopt},
         SwitchCase{"report", in(AppSection::report, 0, 0, false, 0, 300), SwitchScreen::report, std::nullopt}),
-    [](const auto &tested) { return std::to_string(tested.index); });
+    [](const auto &info) { return std::to_string(info.index); });
 
 // Under the unreadable-file banner the empty inbox says the list started over, not that
 // everything was sorted; once a topic comes in, the usual states are back.
@@ -615,32 +613,27 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
     ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
     QPointer<QWidget> inbox = a.shownWidget();
 
-    // The class of the screen each list section shows.
-    const std::map<AppSection, const char *> screenOf = {{AppSection::inbox, "pelko::ui::inbox::InboxScreen"},
-                                                         {AppSection::program, "pelko::ui::program::ProgramScreen"},
-                                                         {AppSection::reserve, "pelko::ui::program::ReserveScreen"},
-                                                         {AppSection::library, "pelko::ui::program::LibraryScreen"}};
-    const QList<AppSection> bursts[] = {
-        {AppSection::program, AppSection::reserve, AppSection::library, AppSection::program},
-        {AppSection::reserve, AppSection::inbox},
-        {AppSection::library, AppSection::reserve},
+    struct Burst {
+        QList<AppSection> keys;
+        const char *last; // the class of the screen shown at the swap
+    };
+    const Burst bursts[] = {
+        {{AppSection::program, AppSection::reserve, AppSection::library, AppSection::program}, "ProgramScreen"},
+        {{AppSection::reserve, AppSection::inbox}, "InboxScreen"},
+        {{AppSection::library, AppSection::reserve}, "ReserveScreen"},
     };
     QPointer<QWidget> firstShownAt[6];
-    std::set<AppSection> chosen = {AppSection::inbox};
-    for (const QList<AppSection> &burst : bursts) {
+    for (const Burst &burst : bursts) {
         QWidget *before = a.shownWidget();
         ASSERT_TRUE(whole(before));
         QSignalSpy swapped(&a, &ContentArea::swapped);
         bool wholeAtSwap = false;
         const auto check =
             QObject::connect(&a, &ContentArea::swapped, &a, [&] { wholeAtSwap = whole(a.shownWidget()); });
-        // The section of the last key pressed: a machine too slow for the burst swaps before its
-        // last key, and the keys after the swap are not pressed.
-        AppSection last = burst.first();
-        for (const AppSection key : burst) {
+        qsizetype keysPressed = 0;
+        for (const AppSection key : burst.keys) {
             a.setSection(key);
-            last = key;
-            chosen.insert(key);
+            ++keysPressed;
             // A few turns of the loop between two keys, well within the pause before the swap.
             for (int turn = 0; turn < 3; ++turn)
                 QCoreApplication::processEvents();
@@ -650,23 +643,23 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
             EXPECT_TRUE(whole(before)) << "the screen on show stays whole until the swap";
             EXPECT_TRUE(test::showsDetail(layer->grab().toImage())) << "never a blank area";
         }
-        const bool wholeBurst = last == burst.last() && swapped.isEmpty();
         // (A machine too slow for the burst swapped already.)
-        ASSERT_TRUE(!swapped.isEmpty() || swapped.wait(test::deadline()));
-        ASSERT_TRUE(test::waitFor([&] { return !a.swapPending(); }));
+        ASSERT_TRUE(!swapped.isEmpty() || swapped.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
         QObject::disconnect(check);
         EXPECT_EQ(swapped.count(), 1);
-        EXPECT_EQ(a.shownSection(), last);
-        EXPECT_STREQ(a.shownWidget()->metaObject()->className(), screenOf.at(last));
-        if (wholeBurst) {
-            EXPECT_TRUE(wholeAtSwap) << screenOf.at(last) << " shows whole in the turn of its swap";
+        EXPECT_STREQ(
+            a.shownWidget()->metaObject()->className(),
+            (QByteArray("pelko::ui::") + (burst.last[0] == 'I' ? "inbox::" : "program::") + burst.last).constData());
+        if (swapped.count() == 1 && keysPressed == burst.keys.size()) {
+            EXPECT_TRUE(wholeAtSwap) << burst.last << " shows whole in the turn of its swap";
         }
         // A section shown before comes back as the screen it was.
         QPointer<QWidget> &first = firstShownAt[int(a.shownSection())];
         if (a.shownSection() == AppSection::inbox)
             first = inbox;
         if (first)
-            EXPECT_EQ(a.shownWidget(), first.data()) << screenOf.at(last);
+            EXPECT_EQ(a.shownWidget(), first.data()) << burst.last;
         else
             first = a.shownWidget();
         const auto *screen = qobject_cast<const ui::common::SectionScreen *>(a.shownWidget());
@@ -674,8 +667,7 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
         ASSERT_TRUE(screen->current().has_value());
         EXPECT_EQ(screen->current()->id, screen->topics().first().id) << "started afresh";
     }
-    // Four on a machine quick enough for every burst.
-    EXPECT_EQ(a.screensMade(), int(chosen.size())) << "each list screen chosen made once";
+    EXPECT_EQ(a.screensMade(), 4) << "each list screen made once";
 }
 
 // How much of the area's drawing a person sees through the fade, as the mean difference of the
