@@ -292,6 +292,26 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
+        <translation>Ich hatte nichts hineinzuschreiben: Ich habe seine Fassung unangetastet beiseitegelegt: %1. Deine Liste bleibt, wie du sie siehst. Nichts ist verloren.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu a laissé une autre version de tes sujets.</source>
+        <translation>Ein unterbrochenes Speichern hat eine andere Fassung deiner Themen hinterlassen.</translation>
+    </message>
+    <message>
+        <source>Je l’ai gardée à part, sans y toucher&#xa0;: %1. Ta liste est celle du dernier enregistrement complet.</source>
+        <translation>Ich habe sie unangetastet beiseitegelegt: %1. Deine Liste ist die des letzten vollständigen Speicherns.</translation>
+    </message>
+    <message>
+        <source>Ton fichier de sujets avait disparu.</source>
+        <translation>Deine Themendatei war verschwunden.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
+        <translation>Ein unterbrochenes Speichern hatte eine vollständige Fassung hinterlassen: Ich habe sie an ihren Platz zurückgelegt: %1.</translation>
+    </message>
+    <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>Ich kann deine Themen nicht speichern.</translation>
     </message>
@@ -1974,6 +1994,18 @@
 <context>
     <name>TopicFileSync</name>
     <message>
+        <source>Je n’arrive pas à lire ton fichier de sujets (erreur du disque)&#xa0;: je n’écris pas par-dessus</source>
+        <translation>Ich kann deine Themendatei nicht lesen (Festplattenfehler): Ich schreibe nicht darüber</translation>
+    </message>
+    <message>
+        <source>Un autre programme écrit encore ton fichier de sujets&#xa0;: je n’écris pas par-dessus</source>
+        <translation>Ein anderes Programm schreibt noch in deine Themendatei: Ich schreibe nicht darüber</translation>
+    </message>
+    <message>
+        <source>Ton dossier de données a été remplacé pendant que je tournais (une copie, une restauration)&#xa0;: je n’y écris plus. Quitte et relance Pelko pour reprendre sur ce dossier</source>
+        <translation>Dein Datenordner wurde ersetzt, während ich lief (eine Kopie, eine Wiederherstellung): Ich schreibe nicht mehr hinein. Beende Pelko und starte es neu, um mit diesem Ordner weiterzumachen</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Deine Themendatei ist unlesbar und ich konnte sie nicht beiseitelegen: Ich überschreibe sie nicht</translation>
     </message>
@@ -2510,6 +2542,34 @@
 </context>
 <context>
     <name>pelko::base::FileWrite</name>
+    <message>
+        <source>Pelko n’a pas le droit d’écrire à cet endroit</source>
+        <translation>Pelko darf dort nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule</source>
+        <translation>Die Festplatte ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Le disque a signalé une erreur de lecture ou d’écriture</source>
+        <translation>Die Festplatte hat einen Lese- oder Schreibfehler gemeldet</translation>
+    </message>
+    <message>
+        <source>Le dossier des données n’existe plus à cet endroit</source>
+        <translation>Der Datenordner existiert dort nicht mehr</translation>
+    </message>
+    <message>
+        <source>Le chemin du fichier n’est pas utilisable</source>
+        <translation>Der Pfad der Datei ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>Le système manque de ressources pour ouvrir le fichier</source>
+        <translation>Dem System fehlen die Mittel, die Datei zu öffnen</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1)</source>
+        <translation>Systemfehler (%1)</translation>
+    </message>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>Kein Platz mehr auf der Festplatte</translation>

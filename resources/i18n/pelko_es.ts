@@ -292,6 +292,26 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
+        <translation>No tenía nada que escribir en él: guardé su versión aparte, sin tocarla: %1. Tu lista queda tal como la ves. No se pierde nada.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu a laissé une autre version de tes sujets.</source>
+        <translation>Un guardado interrumpido dejó otra versión de tus temas.</translation>
+    </message>
+    <message>
+        <source>Je l’ai gardée à part, sans y toucher&#xa0;: %1. Ta liste est celle du dernier enregistrement complet.</source>
+        <translation>La guardé aparte, sin tocarla: %1. Tu lista es la del último guardado completo.</translation>
+    </message>
+    <message>
+        <source>Ton fichier de sujets avait disparu.</source>
+        <translation>Tu archivo de temas había desaparecido.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
+        <translation>Un guardado interrumpido había dejado una versión completa: la devolví a su sitio: %1.</translation>
+    </message>
+    <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>No consigo guardar tus temas.</translation>
     </message>
@@ -1974,6 +1994,18 @@
 <context>
     <name>TopicFileSync</name>
     <message>
+        <source>Je n’arrive pas à lire ton fichier de sujets (erreur du disque)&#xa0;: je n’écris pas par-dessus</source>
+        <translation>No consigo leer tu archivo de temas (error del disco): no escribo encima</translation>
+    </message>
+    <message>
+        <source>Un autre programme écrit encore ton fichier de sujets&#xa0;: je n’écris pas par-dessus</source>
+        <translation>Otro programa sigue escribiendo tu archivo de temas: no escribo encima</translation>
+    </message>
+    <message>
+        <source>Ton dossier de données a été remplacé pendant que je tournais (une copie, une restauration)&#xa0;: je n’y écris plus. Quitte et relance Pelko pour reprendre sur ce dossier</source>
+        <translation>Tu carpeta de datos fue reemplazada mientras yo funcionaba (una copia, una restauración): ya no escribo en ella. Cierra y vuelve a abrir Pelko para seguir con esta carpeta</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Tu archivo de temas no se puede leer y no he podido apartarlo: no escribo encima</translation>
     </message>
@@ -2510,6 +2542,34 @@
 </context>
 <context>
     <name>pelko::base::FileWrite</name>
+    <message>
+        <source>Pelko n’a pas le droit d’écrire à cet endroit</source>
+        <translation>Pelko no tiene permiso para escribir ahí</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule</source>
+        <translation>El disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Le disque a signalé une erreur de lecture ou d’écriture</source>
+        <translation>El disco informó de un error de lectura o escritura</translation>
+    </message>
+    <message>
+        <source>Le dossier des données n’existe plus à cet endroit</source>
+        <translation>La carpeta de datos ya no existe ahí</translation>
+    </message>
+    <message>
+        <source>Le chemin du fichier n’est pas utilisable</source>
+        <translation>La ruta del archivo no se puede usar</translation>
+    </message>
+    <message>
+        <source>Le système manque de ressources pour ouvrir le fichier</source>
+        <translation>Al sistema le faltan recursos para abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1)</source>
+        <translation>Error del sistema (%1)</translation>
+    </message>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>No queda espacio en el disco</translation>

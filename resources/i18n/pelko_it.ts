@@ -292,6 +292,26 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
+        <translation>Non avevo nulla da scriverci: ho messo da parte la sua versione, senza toccarla: %1. La tua lista resta come la vedi. Non si perde nulla.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu a laissé une autre version de tes sujets.</source>
+        <translation>Un salvataggio interrotto ha lasciato un’altra versione dei tuoi argomenti.</translation>
+    </message>
+    <message>
+        <source>Je l’ai gardée à part, sans y toucher&#xa0;: %1. Ta liste est celle du dernier enregistrement complet.</source>
+        <translation>L’ho messa da parte, senza toccarla: %1. La tua lista è quella dell’ultimo salvataggio completo.</translation>
+    </message>
+    <message>
+        <source>Ton fichier de sujets avait disparu.</source>
+        <translation>Il tuo file degli argomenti era sparito.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
+        <translation>Un salvataggio interrotto ne aveva lasciato una versione completa: l’ho rimessa al suo posto: %1.</translation>
+    </message>
+    <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>Non riesco a salvare i tuoi argomenti.</translation>
     </message>
@@ -1974,6 +1994,18 @@
 <context>
     <name>TopicFileSync</name>
     <message>
+        <source>Je n’arrive pas à lire ton fichier de sujets (erreur du disque)&#xa0;: je n’écris pas par-dessus</source>
+        <translation>Non riesco a leggere il tuo file degli argomenti (errore del disco): non ci scrivo sopra</translation>
+    </message>
+    <message>
+        <source>Un autre programme écrit encore ton fichier de sujets&#xa0;: je n’écris pas par-dessus</source>
+        <translation>Un altro programma sta ancora scrivendo il tuo file degli argomenti: non ci scrivo sopra</translation>
+    </message>
+    <message>
+        <source>Ton dossier de données a été remplacé pendant que je tournais (une copie, une restauration)&#xa0;: je n’y écris plus. Quitte et relance Pelko pour reprendre sur ce dossier</source>
+        <translation>La tua cartella dei dati è stata sostituita mentre ero in funzione (una copia, un ripristino): non ci scrivo più. Esci e riavvia Pelko per riprendere con questa cartella</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Il tuo file degli argomenti è illeggibile e non sono riuscito a metterlo da parte: non ci scrivo sopra</translation>
     </message>
@@ -2510,6 +2542,34 @@
 </context>
 <context>
     <name>pelko::base::FileWrite</name>
+    <message>
+        <source>Pelko n’a pas le droit d’écrire à cet endroit</source>
+        <translation>Pelko non ha il permesso di scrivere lì</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule</source>
+        <translation>Il disco è in sola lettura</translation>
+    </message>
+    <message>
+        <source>Le disque a signalé une erreur de lecture ou d’écriture</source>
+        <translation>Il disco ha segnalato un errore di lettura o scrittura</translation>
+    </message>
+    <message>
+        <source>Le dossier des données n’existe plus à cet endroit</source>
+        <translation>La cartella dei dati non esiste più lì</translation>
+    </message>
+    <message>
+        <source>Le chemin du fichier n’est pas utilisable</source>
+        <translation>Il percorso del file non è utilizzabile</translation>
+    </message>
+    <message>
+        <source>Le système manque de ressources pour ouvrir le fichier</source>
+        <translation>Al sistema mancano le risorse per aprire il file</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1)</source>
+        <translation>Errore di sistema (%1)</translation>
+    </message>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>Non c’è più spazio sul disco</translation>

@@ -285,6 +285,26 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
+        <translation>書き込む変更はありませんでした。そのバージョンは手を付けずに別に保管しました：%1。リストは今見えているとおりです。何も失われていません。</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu a laissé une autre version de tes sujets.</source>
+        <translation>中断された保存が、トピックの別のバージョンを残しました。</translation>
+    </message>
+    <message>
+        <source>Je l’ai gardée à part, sans y toucher&#xa0;: %1. Ta liste est celle du dernier enregistrement complet.</source>
+        <translation>手を付けずに別に保管しました：%1。リストは最後に完了した保存のものです。</translation>
+    </message>
+    <message>
+        <source>Ton fichier de sujets avait disparu.</source>
+        <translation>トピックファイルが消えていました。</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
+        <translation>中断された保存が完全なバージョンを残していたので、元の場所に戻しました：%1。</translation>
+    </message>
+    <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>トピックを保存できない。</translation>
     </message>
@@ -1952,6 +1972,18 @@
 <context>
     <name>TopicFileSync</name>
     <message>
+        <source>Je n’arrive pas à lire ton fichier de sujets (erreur du disque)&#xa0;: je n’écris pas par-dessus</source>
+        <translation>トピックファイルを読めません（ディスクのエラー）。上書きはしません</translation>
+    </message>
+    <message>
+        <source>Un autre programme écrit encore ton fichier de sujets&#xa0;: je n’écris pas par-dessus</source>
+        <translation>別のプログラムがまだトピックファイルを書き込んでいます。上書きはしません</translation>
+    </message>
+    <message>
+        <source>Ton dossier de données a été remplacé pendant que je tournais (une copie, une restauration)&#xa0;: je n’y écris plus. Quitte et relance Pelko pour reprendre sur ce dossier</source>
+        <translation>実行中にデータフォルダーが置き換えられました（コピーや復元）。もう書き込みません。このフォルダーで続けるには Pelko を終了して起動し直してください</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>トピックのファイルが読めず、別に取っておくこともできなかった。上書きはしない</translation>
     </message>
@@ -2482,6 +2514,34 @@
 </context>
 <context>
     <name>pelko::base::FileWrite</name>
+    <message>
+        <source>Pelko n’a pas le droit d’écrire à cet endroit</source>
+        <translation>Pelko にはそこへ書き込む権限がありません</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>Le disque a signalé une erreur de lecture ou d’écriture</source>
+        <translation>ディスクが読み書きのエラーを報告しました</translation>
+    </message>
+    <message>
+        <source>Le dossier des données n’existe plus à cet endroit</source>
+        <translation>データフォルダーはもうその場所にありません</translation>
+    </message>
+    <message>
+        <source>Le chemin du fichier n’est pas utilisable</source>
+        <translation>ファイルのパスが使えません</translation>
+    </message>
+    <message>
+        <source>Le système manque de ressources pour ouvrir le fichier</source>
+        <translation>システムにファイルを開くための資源が足りません</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1)</source>
+        <translation>システムエラー（%1）</translation>
+    </message>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>ディスクの空きがない</translation>

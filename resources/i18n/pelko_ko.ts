@@ -285,6 +285,26 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
+        <translation>쓸 내용이 없었습니다. 그 버전은 건드리지 않고 따로 보관했습니다: %1. 목록은 보이는 그대로입니다. 잃은 것은 없습니다.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu a laissé une autre version de tes sujets.</source>
+        <translation>중단된 저장이 주제의 다른 버전을 남겼습니다.</translation>
+    </message>
+    <message>
+        <source>Je l’ai gardée à part, sans y toucher&#xa0;: %1. Ta liste est celle du dernier enregistrement complet.</source>
+        <translation>건드리지 않고 따로 보관했습니다: %1. 목록은 마지막으로 완료된 저장의 것입니다.</translation>
+    </message>
+    <message>
+        <source>Ton fichier de sujets avait disparu.</source>
+        <translation>주제 파일이 사라졌었습니다.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
+        <translation>중단된 저장이 완전한 버전을 남겨 두어 제자리에 되돌려 놓았습니다: %1.</translation>
+    </message>
+    <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>주제를 저장할 수 없어요.</translation>
     </message>
@@ -1952,6 +1972,18 @@
 <context>
     <name>TopicFileSync</name>
     <message>
+        <source>Je n’arrive pas à lire ton fichier de sujets (erreur du disque)&#xa0;: je n’écris pas par-dessus</source>
+        <translation>주제 파일을 읽을 수 없습니다(디스크 오류). 덮어쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>Un autre programme écrit encore ton fichier de sujets&#xa0;: je n’écris pas par-dessus</source>
+        <translation>다른 프로그램이 아직 주제 파일을 쓰고 있습니다. 덮어쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>Ton dossier de données a été remplacé pendant que je tournais (une copie, une restauration)&#xa0;: je n’y écris plus. Quitte et relance Pelko pour reprendre sur ce dossier</source>
+        <translation>실행 중에 데이터 폴더가 바뀌었습니다(복사, 복원). 더 이상 쓰지 않습니다. 이 폴더로 계속하려면 Pelko를 종료하고 다시 시작하세요</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>주제 파일을 읽을 수 없고 따로 보관하지도 못했어요. 덮어쓰지 않을게요</translation>
     </message>
@@ -2482,6 +2514,34 @@
 </context>
 <context>
     <name>pelko::base::FileWrite</name>
+    <message>
+        <source>Pelko n’a pas le droit d’écrire à cet endroit</source>
+        <translation>Pelko는 그곳에 쓸 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>Le disque a signalé une erreur de lecture ou d’écriture</source>
+        <translation>디스크가 읽기 또는 쓰기 오류를 보고했습니다</translation>
+    </message>
+    <message>
+        <source>Le dossier des données n’existe plus à cet endroit</source>
+        <translation>데이터 폴더가 더 이상 그 위치에 없습니다</translation>
+    </message>
+    <message>
+        <source>Le chemin du fichier n’est pas utilisable</source>
+        <translation>파일 경로를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Le système manque de ressources pour ouvrir le fichier</source>
+        <translation>시스템에 파일을 열 자원이 부족합니다</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1)</source>
+        <translation>시스템 오류(%1)</translation>
+    </message>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>디스크에 남은 공간이 없어요</translation>

@@ -292,6 +292,26 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
+        <translation>Ik had er niets in te schrijven: ik heb zijn versie onaangeroerd apart gezet: %1. Je lijst blijft zoals je hem ziet. Er gaat niets verloren.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu a laissé une autre version de tes sujets.</source>
+        <translation>Een onderbroken opslag heeft een andere versie van je onderwerpen achtergelaten.</translation>
+    </message>
+    <message>
+        <source>Je l’ai gardée à part, sans y toucher&#xa0;: %1. Ta liste est celle du dernier enregistrement complet.</source>
+        <translation>Ik heb hem onaangeroerd apart gezet: %1. Je lijst is die van de laatste volledige opslag.</translation>
+    </message>
+    <message>
+        <source>Ton fichier de sujets avait disparu.</source>
+        <translation>Je onderwerpenbestand was verdwenen.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
+        <translation>Een onderbroken opslag had er een volledige versie van achtergelaten: ik heb die teruggezet: %1.</translation>
+    </message>
+    <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>Ik kan je onderwerpen niet opslaan.</translation>
     </message>
@@ -1974,6 +1994,18 @@
 <context>
     <name>TopicFileSync</name>
     <message>
+        <source>Je n’arrive pas à lire ton fichier de sujets (erreur du disque)&#xa0;: je n’écris pas par-dessus</source>
+        <translation>Ik kan je onderwerpenbestand niet lezen (schijffout): ik schrijf er niet overheen</translation>
+    </message>
+    <message>
+        <source>Un autre programme écrit encore ton fichier de sujets&#xa0;: je n’écris pas par-dessus</source>
+        <translation>Een ander programma schrijft nog in je onderwerpenbestand: ik schrijf er niet overheen</translation>
+    </message>
+    <message>
+        <source>Ton dossier de données a été remplacé pendant que je tournais (une copie, une restauration)&#xa0;: je n’y écris plus. Quitte et relance Pelko pour reprendre sur ce dossier</source>
+        <translation>Je gegevensmap is vervangen terwijl ik draaide (een kopie, een herstel): ik schrijf er niet meer in. Sluit Pelko en start het opnieuw om met deze map verder te gaan</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Je onderwerpenbestand is onleesbaar en ik kon het niet apart zetten: ik schrijf er niet overheen</translation>
     </message>
@@ -2510,6 +2542,34 @@
 </context>
 <context>
     <name>pelko::base::FileWrite</name>
+    <message>
+        <source>Pelko n’a pas le droit d’écrire à cet endroit</source>
+        <translation>Pelko mag daar niet schrijven</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule</source>
+        <translation>De schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>Le disque a signalé une erreur de lecture ou d’écriture</source>
+        <translation>De schijf meldde een lees- of schrijffout</translation>
+    </message>
+    <message>
+        <source>Le dossier des données n’existe plus à cet endroit</source>
+        <translation>De gegevensmap bestaat daar niet meer</translation>
+    </message>
+    <message>
+        <source>Le chemin du fichier n’est pas utilisable</source>
+        <translation>Het pad van het bestand is niet bruikbaar</translation>
+    </message>
+    <message>
+        <source>Le système manque de ressources pour ouvrir le fichier</source>
+        <translation>Het systeem heeft te weinig middelen om het bestand te openen</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1)</source>
+        <translation>Systeemfout (%1)</translation>
+    </message>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>Geen ruimte meer op de schijf</translation>

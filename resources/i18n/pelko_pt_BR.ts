@@ -292,6 +292,26 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
+        <translation>Eu não tinha nada para gravar nele: guardei a versão dele à parte, sem mexer: %1. Sua lista fica como você a vê. Nada se perde.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu a laissé une autre version de tes sujets.</source>
+        <translation>Um salvamento interrompido deixou outra versão dos seus assuntos.</translation>
+    </message>
+    <message>
+        <source>Je l’ai gardée à part, sans y toucher&#xa0;: %1. Ta liste est celle du dernier enregistrement complet.</source>
+        <translation>Guardei-a à parte, sem mexer: %1. Sua lista é a do último salvamento completo.</translation>
+    </message>
+    <message>
+        <source>Ton fichier de sujets avait disparu.</source>
+        <translation>Seu arquivo de assuntos tinha sumido.</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
+        <translation>Um salvamento interrompido tinha deixado uma versão completa: coloquei-a de volta no lugar: %1.</translation>
+    </message>
+    <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>Não consigo salvar seus assuntos.</translation>
     </message>
@@ -1974,6 +1994,18 @@
 <context>
     <name>TopicFileSync</name>
     <message>
+        <source>Je n’arrive pas à lire ton fichier de sujets (erreur du disque)&#xa0;: je n’écris pas par-dessus</source>
+        <translation>Não consigo ler seu arquivo de assuntos (erro do disco): não gravo por cima</translation>
+    </message>
+    <message>
+        <source>Un autre programme écrit encore ton fichier de sujets&#xa0;: je n’écris pas par-dessus</source>
+        <translation>Outro programa ainda está gravando seu arquivo de assuntos: não gravo por cima</translation>
+    </message>
+    <message>
+        <source>Ton dossier de données a été remplacé pendant que je tournais (une copie, une restauration)&#xa0;: je n’y écris plus. Quitte et relance Pelko pour reprendre sur ce dossier</source>
+        <translation>Sua pasta de dados foi substituída enquanto eu rodava (uma cópia, uma restauração): não gravo mais nela. Feche e abra o Pelko de novo para continuar com esta pasta</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Seu arquivo de assuntos está ilegível e não consegui deixá-lo de lado: não escrevo por cima dele</translation>
     </message>
@@ -2510,6 +2542,34 @@
 </context>
 <context>
     <name>pelko::base::FileWrite</name>
+    <message>
+        <source>Pelko n’a pas le droit d’écrire à cet endroit</source>
+        <translation>O Pelko não tem permissão para gravar aí</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule</source>
+        <translation>O disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>Le disque a signalé une erreur de lecture ou d’écriture</source>
+        <translation>O disco informou um erro de leitura ou gravação</translation>
+    </message>
+    <message>
+        <source>Le dossier des données n’existe plus à cet endroit</source>
+        <translation>A pasta de dados não existe mais aí</translation>
+    </message>
+    <message>
+        <source>Le chemin du fichier n’est pas utilisable</source>
+        <translation>O caminho do arquivo não pode ser usado</translation>
+    </message>
+    <message>
+        <source>Le système manque de ressources pour ouvrir le fichier</source>
+        <translation>Faltam recursos ao sistema para abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1)</source>
+        <translation>Erro do sistema (%1)</translation>
+    </message>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>Não há mais espaço no disco</translation>

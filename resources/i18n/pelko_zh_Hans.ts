@@ -285,6 +285,26 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
+        <translation>我没有要写入的内容：已原样另存它的版本：%1。你的列表保持你看到的样子。没有丢失任何东西。</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu a laissé une autre version de tes sujets.</source>
+        <translation>一次中断的保存留下了你的主题的另一个版本。</translation>
+    </message>
+    <message>
+        <source>Je l’ai gardée à part, sans y toucher&#xa0;: %1. Ta liste est celle du dernier enregistrement complet.</source>
+        <translation>我已原样另存：%1。你的列表是最后一次完整保存时的样子。</translation>
+    </message>
+    <message>
+        <source>Ton fichier de sujets avait disparu.</source>
+        <translation>你的主题文件曾经消失。</translation>
+    </message>
+    <message>
+        <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
+        <translation>一次中断的保存留下了完整版本：我已把它放回原处：%1。</translation>
+    </message>
+    <message>
         <source>Je n’arrive pas à enregistrer tes sujets.</source>
         <translation>我没法保存你的话题。</translation>
     </message>
@@ -1952,6 +1972,18 @@
 <context>
     <name>TopicFileSync</name>
     <message>
+        <source>Je n’arrive pas à lire ton fichier de sujets (erreur du disque)&#xa0;: je n’écris pas par-dessus</source>
+        <translation>我无法读取你的主题文件（磁盘错误）：我不会覆盖它</translation>
+    </message>
+    <message>
+        <source>Un autre programme écrit encore ton fichier de sujets&#xa0;: je n’écris pas par-dessus</source>
+        <translation>另一个程序仍在写入你的主题文件：我不会覆盖它</translation>
+    </message>
+    <message>
+        <source>Ton dossier de données a été remplacé pendant que je tournais (une copie, une restauration)&#xa0;: je n’y écris plus. Quitte et relance Pelko pour reprendre sur ce dossier</source>
+        <translation>我运行时你的数据文件夹被替换了（复制或恢复）：我不再写入其中。退出并重新启动 Pelko 以继续使用此文件夹</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>你的话题文件无法读取，我也没能把它另存一旁：我不会覆盖它</translation>
     </message>
@@ -2482,6 +2514,34 @@
 </context>
 <context>
     <name>pelko::base::FileWrite</name>
+    <message>
+        <source>Pelko n’a pas le droit d’écrire à cet endroit</source>
+        <translation>Pelko 无权在此处写入</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule</source>
+        <translation>磁盘是只读的</translation>
+    </message>
+    <message>
+        <source>Le disque a signalé une erreur de lecture ou d’écriture</source>
+        <translation>磁盘报告了读写错误</translation>
+    </message>
+    <message>
+        <source>Le dossier des données n’existe plus à cet endroit</source>
+        <translation>数据文件夹已不在该位置</translation>
+    </message>
+    <message>
+        <source>Le chemin du fichier n’est pas utilisable</source>
+        <translation>文件路径不可用</translation>
+    </message>
+    <message>
+        <source>Le système manque de ressources pour ouvrir le fichier</source>
+        <translation>系统资源不足，无法打开文件</translation>
+    </message>
+    <message>
+        <source>Erreur du système (%1)</source>
+        <translation>系统错误（%1）</translation>
+    </message>
     <message>
         <source>Plus de place sur le disque</source>
         <translation>磁盘空间已满</translation>

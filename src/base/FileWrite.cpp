@@ -36,13 +36,13 @@ Failure failureOfSystem(int error)
     case ENOSPC:
     case EDQUOT: return {Strings::tr("Plus de place sur le disque"), true};
     case EACCES:
-    case EPERM: return {Strings::tr("Pelko n'a pas le droit d'écrire à cet endroit"), false};
+    case EPERM: return {Strings::tr("Pelko n’a pas le droit d’écrire à cet endroit"), false};
     case EROFS: return {Strings::tr("Le disque est en lecture seule"), false};
-    case EIO: return {Strings::tr("Le disque a signalé une erreur de lecture ou d'écriture"), false};
+    case EIO: return {Strings::tr("Le disque a signalé une erreur de lecture ou d’écriture"), false};
     case ENOENT:
-    case ENOTDIR: return {Strings::tr("Le dossier des données n'existe plus à cet endroit"), false};
+    case ENOTDIR: return {Strings::tr("Le dossier des données n’existe plus à cet endroit"), false};
     case ENAMETOOLONG:
-    case ELOOP: return {Strings::tr("Le chemin du fichier n'est pas utilisable"), false};
+    case ELOOP: return {Strings::tr("Le chemin du fichier n’est pas utilisable"), false};
     case EMFILE:
     case ENFILE:
     case ENOMEM: return {Strings::tr("Le système manque de ressources pour ouvrir le fichier"), false};

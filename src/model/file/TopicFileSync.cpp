@@ -428,10 +428,10 @@ void TopicFileSync::takeFailedRead(const FileRead &read)
     m_protectedFile = m_filePath;
     m_protectedError = read.refused
         ? QCoreApplication::translate("TopicFileSync",
-                                      "Je n’arrive pas à lire ton fichier de sujets (erreur du disque) : "
+                                      "Je n’arrive pas à lire ton fichier de sujets (erreur du disque) : "
                                       "je n’écris pas par-dessus")
         : QCoreApplication::translate("TopicFileSync",
-                                      "Un autre programme écrit encore ton fichier de sujets : je n’écris "
+                                      "Un autre programme écrit encore ton fichier de sujets : je n’écris "
                                       "pas par-dessus");
     setSaveError(m_protectedError);
     emit saveFailed(m_protectedError);

@@ -70,7 +70,7 @@ QString folderReplacedText()
 {
     return QCoreApplication::translate("TopicFileSync",
                                        "Ton dossier de données a été remplacé pendant que je tournais (une copie, une "
-                                       "restauration) : je n’y écris plus. Quitte et relance Pelko pour reprendre "
+                                       "restauration) : je n’y écris plus. Quitte et relance Pelko pour reprendre "
                                        "sur ce dossier");
 }
 

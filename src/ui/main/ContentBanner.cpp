@@ -41,31 +41,31 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
         switch (in.setAsideReason) {
         case TopicFileSync::SetAside::changedElsewhere:
             banner.title = Strings::tr("Ton fichier de sujets a été changé par un autre programme.");
-            banner.message = Strings::tr("J’avais des changements à y écrire : j’ai gardé sa version à part, sans y "
-                                         "toucher : %1. Rien n’est perdu.")
+            banner.message = Strings::tr("J’avais des changements à y écrire : j’ai gardé sa version à part, sans y "
+                                         "toucher : %1. Rien n’est perdu.")
                                  .arg(nativePath(in.setAsidePath));
             break;
         case TopicFileSync::SetAside::changedWhileIdle:
             banner.title = Strings::tr("Ton fichier de sujets a été changé par un autre programme.");
-            banner.message = Strings::tr("Je n’avais rien à y écrire : j’ai gardé sa version à part, sans y toucher : "
+            banner.message = Strings::tr("Je n’avais rien à y écrire : j’ai gardé sa version à part, sans y toucher : "
                                          "%1. Ta liste reste telle que tu la vois. Rien n’est perdu.")
                                  .arg(nativePath(in.setAsidePath));
             break;
         case TopicFileSync::SetAside::leftByACutSave:
             banner.title = Strings::tr("Un enregistrement interrompu a laissé une autre version de tes sujets.");
-            banner.message = Strings::tr("Je l’ai gardée à part, sans y toucher : %1. Ta liste est celle du dernier "
+            banner.message = Strings::tr("Je l’ai gardée à part, sans y toucher : %1. Ta liste est celle du dernier "
                                          "enregistrement complet.")
                                  .arg(nativePath(in.setAsidePath));
             break;
         case TopicFileSync::SetAside::putBack:
             banner.title = Strings::tr("Ton fichier de sujets avait disparu.");
-            banner.message = Strings::tr("Un enregistrement interrompu en avait laissé une version complète : je "
-                                         "l’ai remise à sa place : %1.")
+            banner.message = Strings::tr("Un enregistrement interrompu en avait laissé une version complète : je "
+                                         "l’ai remise à sa place : %1.")
                                  .arg(nativePath(in.setAsidePath));
             break;
         case TopicFileSync::SetAside::unreadable:
             banner.title = Strings::tr("Ton fichier de sujets était illisible.");
-            banner.message = Strings::tr("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")
+            banner.message = Strings::tr("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")
                                  .arg(nativePath(in.setAsidePath));
             break;
         }

@@ -35,7 +35,7 @@ QString putBack(const Topic &topic, app::UndoKind kind)
 
 QString undone(const Topic &topic, app::UndoKind kind, const std::optional<QString> &keyboardTitle)
 {
-    const QString outcome = putBack(topic, kind);
+    QString outcome = putBack(topic, kind);
     if (!keyboardTitle)
         return outcome;
     return outcome + u' ' + Strings::tr("Tu es sur « %1 ».").arg(*keyboardTitle);
