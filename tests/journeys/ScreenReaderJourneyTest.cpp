@@ -97,8 +97,8 @@ TEST_F(ScreenReaderJourney, WhatOrcaSaysIsTheTopicTheNextKeyActsOn)
     EXPECT_TRUE(waitForStatus(journey, heard, TopicStatus::done))
         << "D acts on the row heard, " << heard.toStdString() << "\n"
         << journey.storeBytes().toStdString();
-    // The outcome said on its own, not the button's name ("✓ Fait").
-    EXPECT_TRUE(person->heardRowOf({QStringLiteral("Fait")})) << person->sinceKey();
+    // The outcome said on its own, as a notification, not the button's name ("✓ Fait").
+    EXPECT_TRUE(person->heard(QStringLiteral("notification Fait"))) << person->sinceKey();
     const QString afterDone = person->heardRow();
     EXPECT_TRUE(program().contains(afterDone) && afterDone != heard) << "the program's next topic is named\n"
                                                                      << person->sinceKey();
