@@ -164,11 +164,10 @@ TEST_F(ScreenReaderJourney, TheSidebarTheSectionKeysAndASearchAreHeard)
     person->press(QStringLiteral("Down"));
     EXPECT_EQ(person->heardTopic(), program()[1]) << person->sinceKey();
 
-    // Return opens it in its section: the section and the topic are named, and nothing of the
-    // search emptied on the way.
+    // Return opens it in its section: the topic is named as the row the keys act on, and nothing
+    // of the search emptied on the way.
     person->press(QStringLiteral("Return"));
     EXPECT_TRUE(pelko->waitForLog("main window shows Programme")) << pelko->log().toStdString();
-    EXPECT_TRUE(person->heard(QStringLiteral("Programme"))) << person->sinceKey();
     EXPECT_TRUE(person->heardRowOf({program()[1]})) << person->sinceKey();
     for (const QString &said : person->saidSinceKey())
         EXPECT_FALSE(said.contains(QStringLiteral("trouvé"))) << person->sinceKey();

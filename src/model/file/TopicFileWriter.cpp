@@ -213,26 +213,6 @@ std::optional<QByteArray> readAt(int folder, const QString &name)
     return base::OwnFile::readOpened(opened, base::OwnFile::kStoreBound).bytes;
 }
 
-// Replaces the file `name` in `folder` with `bytes` at once. The system's error when it could not
-// be done (the file is then as it was), else 0.
-int replaceAt(int folder, const QString &name, const QByteArray &bytes)
-{
-    const QByteArray target = QFile::encodeName(name);
-    const QByteArray fresh = temporaryName(target);
-    const int fd = sys::openat(folder, fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    if (!sys::writeAll(fd, bytes.constData(), size_t(bytes.size())) || sys::fsync(fd) != 0)
-        error = errno;
-    sys::close(fd);
-    if (!error && sys::renameat(folder, fresh.constData(), folder, target.constData()) != 0)
-        error = errno;
-    if (error)
-        sys::unlinkat(folder, fresh.constData(), 0);
-    return error;
-}
-
 // Makes the new file `name` in `folder` (never over one that stands there) holding `bytes`; 0, or
 // the system's error (nothing is then left).
 int copyAt(int folder, const QByteArray &name, const QByteArray &bytes)
@@ -248,6 +228,22 @@ int copyAt(int folder, const QByteArray &name, const QByteArray &bytes)
         sys::unlinkat(folder, name.constData(), 0);
     errno = error;
     return error;
+}
+
+// Replaces the file `name` in `folder` with `bytes` at once. The system's error when it could not
+// be done (the file is then as it was), else 0.
+int replaceAt(int folder, const QString &name, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(name);
+    const QByteArray fresh = temporaryName(target);
+    if (const int error = copyAt(folder, fresh, bytes))
+        return error;
+    if (sys::renameat(folder, fresh.constData(), folder, target.constData()) != 0) {
+        const int error = errno;
+        sys::unlinkat(folder, fresh.constData(), 0);
+        return error;
+    }
+    return 0;
 }
 
 } // namespace
