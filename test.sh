@@ -4,6 +4,12 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/tools/setup.sh"
+# Many tests hand /dev/null to the programs they start (Xvfb, fake tools): a machine where it was
+# replaced by an ordinary file fails them in ways that do not say why.
+if [ ! -c /dev/null ]; then
+  echo "test.sh: /dev/null is not the null device on this machine (see: ls -l /dev/null); as root: rm /dev/null && mknod -m 666 /dev/null c 1 3" >&2
+  exit 1
+fi
 pelko_install_packages
 pelko_build "$root"
 pelko_build_fuzz "$root"

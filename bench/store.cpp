@@ -8,6 +8,7 @@
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileScan.h"
 #include "model/file/TopicFileSync.h"
+#include "model/file/TopicPrints.h"
 #include "model/file/TopicStartRecord.h"
 #include "support/TopicListOnFile.h"
 
@@ -310,7 +311,41 @@ void BM_StartRecordRead(benchmark::State &state)
     state.counters["held"] = benchmark::Counter(double(held), benchmark::Counter::kAvgIterations);
 }
 
+// What the writer's thread pays once, after the first save of a session: the file the store was
+// read from printed, so that it need not stay open (TopicPrints), from its fragments where they
+// stand as this build encodes them (fragments:1), and decoded whole (fragments:0, a file laid out
+// by another program).
+void BM_OriginPrints(benchmark::State &state)
+{
+    Fixture f(int(state.range(0)));
+    QFile file(f.path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the fixture");
+    const QByteArray bytes = file.readAll();
+    QList<TopicFile::Range> ranges;
+    const QList<Topic> topics = TopicFile::decode(bytes, ranges, false).value();
+    for (auto _ : state) {
+        TopicPrints prints;
+        if (state.range(1)) {
+            for (qsizetype i = 0; i < topics.size(); ++i)
+                prints.add(topics[i].id,
+                           TopicPrints::printOf(QByteArrayView(bytes).sliced(ranges[i].offset, ranges[i].size)));
+            prints.seal();
+        } else {
+            prints = TopicPrints::of(TopicFile::decode(bytes).value());
+        }
+        benchmark::DoNotOptimize(prints.size());
+    }
+    state.counters["fileMiB"] = double(bytes.size()) / (1024.0 * 1024.0);
+}
+
 } // namespace
+
+BENCHMARK(BM_OriginPrints)
+    ->ArgNames({"topics", "fragments"})
+    ->ArgsProduct({{10000, 50000}, {1, 0}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_StartOfStore)
     ->ArgNames({"topics", "by_another"})

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
+        <translation>Deine Themendatei enthält Felder, die ich nicht behalten kann.</translation>
+    </message>
+    <message>
+        <source>Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier entier à part, sans y toucher&#xa0;: %1. Tes prochains changements seront enregistrés sans eux.</source>
+        <translation>Wahrscheinlich hat eine andere Version von Pelko sie geschrieben. Ich habe die ganze Datei unangetastet beiseitegelegt: %1. Deine nächsten Änderungen werden ohne sie gespeichert.</translation>
+    </message>
+    <message>
         <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
         <translation>Ich hatte nichts hineinzuschreiben: Ich habe seine Fassung unangetastet beiseitegelegt: %1. Deine Liste bleibt, wie du sie siehst. Nichts ist verloren.</translation>
     </message>

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
+        <translation>Your topics file holds fields I cannot keep.</translation>
+    </message>
+    <message>
+        <source>Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier entier à part, sans y toucher&#xa0;: %1. Tes prochains changements seront enregistrés sans eux.</source>
+        <translation>Another version of Pelko probably wrote them. I kept the whole file aside, untouched: %1. Your next changes will be saved without them.</translation>
+    </message>
+    <message>
         <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
         <translation>I had nothing to write to it: I kept its version aside, untouched: %1. Your list stays as you see it. Nothing is lost.</translation>
     </message>

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
+        <translation>Tu archivo de temas contiene campos que no sé conservar.</translation>
+    </message>
+    <message>
+        <source>Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier entier à part, sans y toucher&#xa0;: %1. Tes prochains changements seront enregistrés sans eux.</source>
+        <translation>Probablemente los escribió otra versión de Pelko. He guardado el archivo entero aparte, sin tocarlo: %1. Tus próximos cambios se guardarán sin ellos.</translation>
+    </message>
+    <message>
         <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
         <translation>No tenía nada que escribir en él: guardé su versión aparte, sin tocarla: %1. Tu lista queda tal como la ves. No se pierde nada.</translation>
     </message>

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
+        <translation>Il tuo file degli argomenti contiene campi che non so conservare.</translation>
+    </message>
+    <message>
+        <source>Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier entier à part, sans y toucher&#xa0;: %1. Tes prochains changements seront enregistrés sans eux.</source>
+        <translation>Probabilmente li ha scritti un’altra versione di Pelko. Ho messo da parte il file intero, senza toccarlo: %1. Le tue prossime modifiche saranno salvate senza di essi.</translation>
+    </message>
+    <message>
         <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
         <translation>Non avevo nulla da scriverci: ho messo da parte la sua versione, senza toccarla: %1. La tua lista resta come la vedi. Non si perde nulla.</translation>
     </message>

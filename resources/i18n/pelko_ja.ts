@@ -285,6 +285,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
+        <translation>トピックファイルに、保持できないフィールドが含まれています。</translation>
+    </message>
+    <message>
+        <source>Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier entier à part, sans y toucher&#xa0;: %1. Tes prochains changements seront enregistrés sans eux.</source>
+        <translation>おそらく別のバージョンの Pelko が書き込んだものです。ファイル全体を手を付けずに別に保管しました：%1。今後の変更はそれらを含めずに保存されます。</translation>
+    </message>
+    <message>
         <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
         <translation>書き込む変更はありませんでした。そのバージョンは手を付けずに別に保管しました：%1。リストは今見えているとおりです。何も失われていません。</translation>
     </message>

@@ -285,6 +285,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
+        <translation>주제 파일에 보존할 수 없는 필드가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier entier à part, sans y toucher&#xa0;: %1. Tes prochains changements seront enregistrés sans eux.</source>
+        <translation>아마 다른 버전의 Pelko가 기록한 것입니다. 파일 전체를 건드리지 않고 따로 보관했습니다: %1. 다음 변경 사항은 이 필드 없이 저장됩니다.</translation>
+    </message>
+    <message>
         <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
         <translation>쓸 내용이 없었습니다. 그 버전은 건드리지 않고 따로 보관했습니다: %1. 목록은 보이는 그대로입니다. 잃은 것은 없습니다.</translation>
     </message>

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
+        <translation>Je onderwerpenbestand bevat velden die ik niet kan bewaren.</translation>
+    </message>
+    <message>
+        <source>Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier entier à part, sans y toucher&#xa0;: %1. Tes prochains changements seront enregistrés sans eux.</source>
+        <translation>Waarschijnlijk heeft een andere versie van Pelko ze geschreven. Ik heb het hele bestand onaangeroerd apart gezet: %1. Je volgende wijzigingen worden zonder ze opgeslagen.</translation>
+    </message>
+    <message>
         <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
         <translation>Ik had er niets in te schrijven: ik heb zijn versie onaangeroerd apart gezet: %1. Je lijst blijft zoals je hem ziet. Er gaat niets verloren.</translation>
     </message>

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
+        <translation>Seu arquivo de assuntos contém campos que não sei manter.</translation>
+    </message>
+    <message>
+        <source>Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier entier à part, sans y toucher&#xa0;: %1. Tes prochains changements seront enregistrés sans eux.</source>
+        <translation>Provavelmente outra versão do Pelko os escreveu. Guardei o arquivo inteiro à parte, sem mexer nele: %1. Suas próximas alterações serão salvas sem eles.</translation>
+    </message>
+    <message>
         <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
         <translation>Eu não tinha nada para gravar nele: guardei a versão dele à parte, sem mexer: %1. Sua lista fica como você a vê. Nada se perde.</translation>
     </message>

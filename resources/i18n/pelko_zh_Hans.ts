@@ -285,6 +285,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
+        <translation>你的主题文件包含我无法保留的字段。</translation>
+    </message>
+    <message>
+        <source>Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier entier à part, sans y toucher&#xa0;: %1. Tes prochains changements seront enregistrés sans eux.</source>
+        <translation>可能是另一个版本的 Pelko 写入的。我已将整个文件原样另存：%1。之后的更改将不含这些字段保存。</translation>
+    </message>
+    <message>
         <source>Je n’avais rien à y écrire&#xa0;: j’ai gardé sa version à part, sans y toucher&#xa0;: %1. Ta liste reste telle que tu la vois. Rien n’est perdu.</source>
         <translation>我没有要写入的内容：已原样另存它的版本：%1。你的列表保持你看到的样子。没有丢失任何东西。</translation>
     </message>

@@ -395,7 +395,7 @@ void TopicFileSync::takeOnItsWay(bool writeOwed)
         else
             takeFailedRead(read);
     } else {
-        adopt(read.stamp, read.bytes, {}, read.file);
+        adopt(read.stamp, read.bytes, {}, read.file, mayHoldMore(read), indexOf(read));
         read.bytes.clear();
         sequence = m_sequence;
         takeWhole(std::move(read.whole), std::move(read.ranges));
@@ -537,7 +537,7 @@ void TopicFileSync::takeRead(FileRead read)
         takeFailedRead(read);
         return;
     }
-    adopt(read.stamp, read.bytes, {}, read.file);
+    adopt(read.stamp, read.bytes, {}, read.file, mayHoldMore(read), indexOf(read));
     read.bytes.clear();
     if (read.stamp.size > kLargeFile)
         releaseFreedMemory();
@@ -721,11 +721,41 @@ TopicFileSync::RowFacts TopicFileSync::RowFacts::of(const Topic &topic)
     return {TopicStartRecord::finishedAt(topic), topic.status};
 }
 
+bool TopicFileSync::mayHoldMore(const FileRead &read)
+{
+    return !read.asWritten && std::any_of(read.ranges.cbegin(), read.ranges.cend(), [](const TopicFile::Range &range) {
+        return !range.isValid();
+    });
+}
+
+std::shared_ptr<const TopicFileWriter::OriginIndex> TopicFileSync::indexOf(const FileRead &read)
+{
+    auto index = std::make_shared<TopicFileWriter::OriginIndex>();
+    const QList<Topic> &topics = read.whole.topics;
+    const bool ordered = read.whole.order.size() == topics.size();
+    if (ordered)
+        index->ids = read.whole.order;
+    else
+        index->ids.reserve(topics.size());
+    index->ranges = read.ranges;
+    index->ranges.resize(topics.size());
+    for (qsizetype i = 0; i < topics.size(); ++i) {
+        if (!ordered)
+            index->ids.append(topics[i].id);
+        if (!index->ranges[i].isValid())
+            index->unranged.append(topics[i]);
+    }
+    return index;
+}
+
 void TopicFileSync::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest,
-                          std::shared_ptr<TopicFileWriter::OpenFile> file)
+                          std::shared_ptr<TopicFileWriter::OpenFile> file, bool mayHoldMore,
+                          std::shared_ptr<const TopicFileWriter::OriginIndex> index)
 {
     TopicFileWriter::Job job;
     job.kind = TopicFileWriter::Job::Kind::adopt;
+    job.mayHoldMore = mayHoldMore;
+    job.index = std::move(index);
     job.path = m_filePath;
     job.stamp = stamp;
     job.bytes = bytes;
@@ -734,7 +764,9 @@ void TopicFileSync::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray 
     // The ranges of the list taken next point into this file (none without one), and the
     // versions other programs write are compared with it.
     m_origin = job.file;
+    m_originPrints.reset();
     m_source = ++m_nextSource;
+    m_originNumber = m_source;
     job.newSource = m_source;
     m_writer->submit(std::move(job));
 }
@@ -835,6 +867,7 @@ void TopicFileSync::save()
     job.source = m_source;
     job.newSource = ++m_nextSource;
     job.origin = m_origin;
+    job.originNumber = m_originNumber;
     job.folder = m_folder;
     planStartRecord(job);
     // Only the topics without a range are copied for the writer (a few changed ones): sharing
@@ -907,6 +940,23 @@ void TopicFileSync::applyResult(const TopicFileWriter::Result &result)
 {
     if (result.kind == TopicFileWriter::Job::Kind::check) {
         applyCheck(result);
+        return;
+    }
+    if (result.kind == TopicFileWriter::Job::Kind::adopt) {
+        // The file read holds fields the next write would drop: kept whole beside it, and said.
+        if (result.path == m_filePath && !result.keptAside.isEmpty()) {
+            m_setAsidePath = result.keptAside;
+            m_setAsideReason = SetAside::fieldsNotHeld;
+            emit topicFileSetAside(result.keptAside);
+        }
+        return;
+    }
+    if (result.kind == TopicFileWriter::Job::Kind::print) {
+        // The origin is known by its prints from now on (none when it could not be read).
+        if (result.originNumber == m_originNumber && m_origin) {
+            m_originPrints = result.prints;
+            m_origin.reset();
+        }
         return;
     }
     if (result.needsTopics) {
@@ -1041,6 +1091,13 @@ bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
     };
     const QHash<QUuid, Topic> base = byId(result.base);
     const QHash<QUuid, Topic> origin = byId(result.origin);
+    // The file the list was read from: its topics when the write could still read it, otherwise
+    // their prints once it was let go.
+    const TopicPrints *const originPrints = result.origin ? nullptr : m_originPrints.get();
+    const bool originKnown = result.origin || originPrints;
+    const auto inOrigin = [&](const QUuid &id) {
+        return originPrints ? originPrints->contains(id) : origin.contains(id);
+    };
     const QList<Topic> &ours = m_list.topics();
     QHash<QUuid, qsizetype> ourAt;
     ourAt.reserve(ours.size());
@@ -1054,7 +1111,8 @@ bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
             const auto it = file.constFind(topic.id);
             return it != file.cend() && *it == topic;
         };
-        return was(base) || was(origin) || m_versions.value(topic.id).contains(topic);
+        return was(base) || was(origin) || (originPrints && originPrints->holds(topic)) ||
+            m_versions.value(topic.id).contains(topic);
     };
     QList<Topic> added;
     QSet<QUuid> theirIds;
@@ -1066,7 +1124,7 @@ bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
         if (at < 0) {
             // Not in the list: added by them, or removed by Pelko (a change of theirs to it is a
             // conflict).
-            if (m_gone.contains(topic.id) || base.contains(topic.id) || origin.contains(topic.id)) {
+            if (m_gone.contains(topic.id) || base.contains(topic.id) || inOrigin(topic.id)) {
                 if (!pelkos(topic))
                     ++conflicts;
             } else {
@@ -1082,7 +1140,7 @@ bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
         // In the list, not in theirs, never changed by Pelko: they removed it, which is not taken.
         // One the list was read without (taken in from another version since) may be missing
         // from a version read before it came in.
-        const bool wasRead = result.origin ? origin.contains(topic.id) : (!result.base || base.contains(topic.id));
+        const bool wasRead = originKnown ? inOrigin(topic.id) : (!result.base || base.contains(topic.id));
         if (!theirIds.contains(topic.id) && !m_touched.contains(topic.id) && wasRead)
             ++conflicts;
     }

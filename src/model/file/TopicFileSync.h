@@ -113,6 +113,7 @@ public:
         changedWhileIdle, // ... found while no change of Pelko's waited to be written
         leftByACutSave,   // a whole version a save cut short left beside the file
         putBack,          // no file stood at its name: the whole version a save left took its place
+        fieldsNotHeld,    // it holds fields this build cannot keep (another build wrote them): kept whole
     };
     // Where a topic file was last kept aside; empty when none was.
     QString setAsidePath() const { return m_setAsidePath; }
@@ -248,8 +249,15 @@ private:
     void watchFile();
     // Tells the writer what the file is now (`file`: the one just read, which the ranges of the
     // list taken next point into).
+    // `mayHoldMore`: see TopicFileWriter::Job::mayHoldMore.
     void adopt(const TopicFileWriter::Stamp &stamp, const QByteArray &bytes, const QByteArray &digest = {},
-               std::shared_ptr<TopicFileWriter::OpenFile> file = {});
+               std::shared_ptr<TopicFileWriter::OpenFile> file = {}, bool mayHoldMore = false,
+               std::shared_ptr<const TopicFileWriter::OriginIndex> index = {});
+    // Where the topics of a read file stand in it (see TopicFileWriter::OriginIndex).
+    static std::shared_ptr<const TopicFileWriter::OriginIndex> indexOf(const FileRead &read);
+    // Whether a read file may hold fields this build does not encode (some topic's bytes are not
+    // its encoding).
+    static bool mayHoldMore(const FileRead &read);
     // Takes where a write put each topic, for the topics unchanged since it was asked for.
     void takeRanges(const TopicFileWriter::Result &result);
     void setSaveError(const QString &error);
@@ -303,11 +311,14 @@ private:
     // Since the list was taken whole: the topics Pelko changed or added, the ones it removed, and
     // the states the list gave each changed topic (the last few), to tell another program's
     // change from a version read before Pelko's; and the file the list was read from, kept open
-    // (none after a reload of another program's version).
+    // until a write replaced it and its topics were printed (none after a reload of another
+    // program's version), numbered as it was adopted.
     QSet<QUuid> m_touched;
     QSet<QUuid> m_gone;
     QHash<QUuid, QList<Topic>> m_versions;
     std::shared_ptr<TopicFileWriter::OpenFile> m_origin;
+    quint64 m_originNumber = 0;
+    std::shared_ptr<const TopicPrints> m_originPrints;
     bool m_merging = false;
 
     std::unique_ptr<TopicFileWriter> m_writer;

@@ -358,6 +358,9 @@ struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
     void keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped, Result &result);
     // Removes a version kept aside whose topics the store took in, when it still holds those bytes.
     void discard(const Job &job);
+    // Keeps the file just adopted (its bytes `sum`) beside itself when its topics hold more than
+    // this build encodes, unless a copy of it is already there (said then).
+    void keepWhatIsNotHeld(const Job &job, const QByteArray &sum, Result &result);
     // Keeps at most kKeptVersions versions beside the file (`newest` among them).
     void pruneKept(const Job &job, int folder, const Place &place, const QString &newest);
 
@@ -370,6 +373,16 @@ struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
     // The files the store's ranges may point into, by number: a job that names one lets go of
     // those numbered before it.
     std::map<quint64, std::shared_ptr<OpenFile>> m_sources;
+    // The origin a print job was last asked for (see Job::Kind::print), and the one a write just
+    // put another file in place of, to be printed next.
+    quint64 m_printedOrigin = 0;
+    std::optional<Job> m_printNext;
+    // Where the topics of the file last adopted stand in it, and its number.
+    std::shared_ptr<const OriginIndex> m_originIndex;
+    quint64 m_originIndexNumber = 0;
+    // The prints of `origin` (see Kind::print): from its fragments where they stand as this build
+    // encodes them, otherwise decoded.
+    std::shared_ptr<const TopicPrints> printsOf(const Job &job);
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -463,13 +476,24 @@ void TopicFileWriter::Core::run()
 
         // Writing a store of many topics, or its start record, leaves the whole file's bytes and
         // the record's freed behind it: handed back once the job is done.
-        const bool large = job.ranges.size() + job.topics.size() >= kManyTopics;
+        const bool large = job.kind == Job::Kind::print || job.ranges.size() + job.topics.size() >= kManyTopics;
         Result result = perform(std::move(job));
         if (large)
             releaseFreedMemory();
 
         lock.lock();
-        if (result.kind != Job::Kind::adopt && result.kind != Job::Kind::record && result.kind != Job::Kind::discard)
+        if (result.kind == Job::Kind::write && result.ok && result.source) {
+            // The files the new one replaced go, but for the one a write still waiting copies from.
+            quint64 keepFrom = result.source;
+            for (const Job &waiting : m_queue)
+                if (waiting.kind == Job::Kind::write && waiting.source)
+                    keepFrom = std::min(keepFrom, waiting.source);
+            m_sources.erase(m_sources.begin(), m_sources.lower_bound(keepFrom));
+        }
+        if (m_printNext)
+            m_queue.push_back(*std::exchange(m_printNext, std::nullopt));
+        if ((result.kind != Job::Kind::adopt || !result.keptAside.isEmpty()) && result.kind != Job::Kind::record &&
+            result.kind != Job::Kind::discard)
             m_results.push_back(std::move(result));
         m_busy = false;
         const bool idle = m_queue.empty();
@@ -495,8 +519,23 @@ TopicFileWriter::Result TopicFileWriter::Core::perform(Job job)
         m_sources.erase(m_sources.begin(), m_sources.lower_bound(job.newSource));
         if (job.file)
             m_sources[job.newSource] = job.file;
+        m_originIndex = job.index;
+        m_originIndexNumber = job.newSource;
         Result result;
         result.kind = Job::Kind::adopt;
+        result.path = job.path;
+        if (job.mayHoldMore && !job.bytes.isEmpty())
+            keepWhatIsNotHeld(job, known.digest, result);
+        return result;
+    }
+    case Job::Kind::print: {
+        Result result;
+        result.kind = Job::Kind::print;
+        result.originNumber = job.originNumber;
+        if (job.origin && job.origin->unchanged())
+            result.prints = printsOf(job);
+        if (m_originIndexNumber == job.originNumber)
+            m_originIndex.reset();
         return result;
     }
     case Job::Kind::discard: {
@@ -595,6 +634,17 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
         const auto base = m_sources.find(job.source);
         result.base = topicsOf(base != m_sources.end() ? base->second.get() : nullptr);
         result.origin = topicsOf(job.origin.get());
+    }
+    // The file the store was read from has no name left once another took its place: printed, it
+    // need not be kept open (a deleted file held open keeps its room on a full disk).
+    if (result.ok && job.origin && job.originNumber != m_printedOrigin) {
+        m_printedOrigin = job.originNumber;
+        Job print;
+        print.kind = Job::Kind::print;
+        print.path = job.path;
+        print.origin = job.origin;
+        print.originNumber = job.originNumber;
+        m_printNext = std::move(print);
     }
     if (result.ok) {
         m_known[job.path] = Known{stamp, digest(bytes)};
@@ -816,6 +866,83 @@ void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &p
         } else {
             result.theirProblem = decoded.errorText();
         }
+    }
+}
+
+std::shared_ptr<const TopicPrints> TopicFileWriter::Core::printsOf(const Job &job)
+{
+    const OriginIndex *index = m_originIndexNumber == job.originNumber ? m_originIndex.get() : nullptr;
+    if (!index || index->ranges.size() != index->ids.size()) {
+        const std::optional<QByteArray> held = job.origin->readAll();
+        if (!held)
+            return nullptr;
+        auto decoded = TopicFile::decode(*held);
+        return decoded ? std::make_shared<const TopicPrints>(TopicPrints::of(*decoded)) : nullptr;
+    }
+    auto prints = std::make_shared<TopicPrints>();
+    QByteArray fragment;
+    qsizetype unranged = 0;
+    for (qsizetype i = 0; i < index->ids.size(); ++i) {
+        const TopicFile::Range &range = index->ranges[i];
+        if (!range.isValid()) {
+            if (unranged >= index->unranged.size())
+                return nullptr;
+            prints->add(index->ids[i], TopicPrints::print(index->unranged[unranged++]));
+            continue;
+        }
+        fragment.resize(range.size);
+        if (!job.origin->read(range.offset, range.size, fragment.data()))
+            return nullptr;
+        prints->add(index->ids[i], TopicPrints::printOf(fragment));
+    }
+    prints->seal();
+    return prints;
+}
+
+void TopicFileWriter::Core::keepWhatIsNotHeld(const Job &job, const QByteArray &sum, Result &result)
+{
+    const auto decoded = TopicFile::decode(job.bytes);
+    if (!decoded || TopicFile::holdsEverything(job.bytes, decoded.value()))
+        return;
+    const Place place = placeOf(job.path);
+    const Descriptor folder(sys::open(QFile::encodeName(place.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0)
+        return;
+    for (const KeptCopy &copy : keptCopies(folder.fd, place.name)) {
+        if (copy.size != job.bytes.size())
+            continue;
+        const std::optional<QByteArray> other = readAt(folder.fd, copy.name);
+        if (other && digest(*other) == sum)
+            return; // kept, and said, before
+    }
+    // A second name for the file itself when it is still the one read (nothing is copied);
+    // otherwise, or where links are refused, a copy of what was read.
+    const QByteArray name = QFile::encodeName(place.name);
+    struct stat now {};
+    const bool same =
+        sys::fstatat(folder.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && stampOf(now) == job.stamp;
+    const QDateTime at = QDateTime::currentDateTimeUtc();
+    for (int n = 1; n < 1000; ++n) {
+        const QByteArray candidate = QFile::encodeName(keptName(place.name, at, n));
+        int error = 0;
+        if (same && sys::linkat(folder.fd, name.constData(), folder.fd, candidate.constData(), 0) == 0)
+            error = 0;
+        else if (same && errno == EEXIST)
+            error = EEXIST;
+        else
+            error = copyAt(folder.fd, candidate, job.bytes);
+        if (error == EEXIST)
+            continue;
+        if (error != 0) {
+            qCWarning(lcTopics).noquote() << "topics: the fields of" << job.path
+                                          << "this build cannot keep could not be kept aside:" << systemText(error);
+            return;
+        }
+        result.keptAside = QDir(place.folder).filePath(QFile::decodeName(candidate));
+        result.theirCopy = result.keptAside;
+        qCWarning(lcTopics).noquote() << "topics:" << job.path << "holds fields this build cannot keep; it is kept as"
+                                      << result.keptAside;
+        return;
     }
 }
 

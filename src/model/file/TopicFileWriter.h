@@ -2,6 +2,7 @@
 
 #include "model/Topic.h"
 #include "model/file/TopicFile.h"
+#include "model/file/TopicPrints.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -108,9 +109,20 @@ public:
         QByteArray digest; // of its bytes
     };
 
+    // The file the store was read from, as its topics stand in it: their ids in order, where each
+    // one's fragment is (parallel; none where its bytes are not its encoding) and the topics
+    // without one, in order. Enough to print it (TopicPrints) without decoding it again.
+    struct OriginIndex {
+        QList<QUuid> ids;
+        QList<TopicFile::Range> ranges;
+        QList<Topic> unranged;
+    };
+
     struct Job {
         // discard: removes the version kept aside at `path` when it still has the `digest`.
-        enum class Kind { write, check, adopt, record, discard } kind = Kind::write;
+        // print: the prints of `origin`'s topics (see TopicPrints), asked for by the writer itself
+        // once a write has put another file in the origin's place, so that it need not stay open.
+        enum class Kind { write, check, adopt, record, discard, print } kind = Kind::write;
         QString path;
         quint64 sequence = 0;
         // write: per topic, where its fragment stands in the open file `source`; topics without
@@ -126,9 +138,17 @@ public:
         QByteArray digest;     // adopt: the digest, when already known; discard: the bytes to remove
         // adopt: the file read, kept open (the store's ranges point into it), when it was read
         std::shared_ptr<OpenFile> file;
-        // write: the file the store was read from, kept open; another program's version found in
-        // the way is compared with it too.
+        // adopt: some topics' bytes are not their encoding by this build: the file may hold
+        // fields (inside a link, a brief...) that the next write would drop. When it does, it is
+        // kept whole beside the file first, once (Result::keptAside).
+        bool mayHoldMore = false;
+        // adopt: where the file's topics stand in it, to print it later (see Kind::print).
+        std::shared_ptr<const OriginIndex> index;
+        // write: the file the store was read from, kept open until its topics are printed (see
+        // Kind::print); another program's version found in the way is compared with it too.
+        // `originNumber` names it (the number it was adopted as).
         std::shared_ptr<OpenFile> origin;
+        quint64 originNumber = 0;
         // write, record: the start record to keep beside the file once written (record: of the
         // file as `stamp` has it, its held topics in `topics`), see TopicStartRecord.
         bool startRecord = false;
@@ -175,6 +195,9 @@ public:
         // latest changes were made on) and the job's origin, when they could still be read.
         std::optional<QList<Topic>> base;
         std::optional<QList<Topic>> origin;
+        // print: the prints of the origin numbered `originNumber`; none when it could not be read.
+        quint64 originNumber = 0;
+        std::shared_ptr<const TopicPrints> prints;
     };
 
     TopicFileWriter(QObject *receiver, std::function<void(const Result &)> onResult);

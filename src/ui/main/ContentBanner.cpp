@@ -63,6 +63,13 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
                                          "l’ai remise à sa place : %1.")
                                  .arg(nativePath(in.setAsidePath));
             break;
+        case TopicFileSync::SetAside::fieldsNotHeld:
+            banner.title = Strings::tr("Ton fichier de sujets contient des champs que je ne sais pas garder.");
+            banner.message = Strings::tr("Une autre version de Pelko les a sans doute écrits. J’ai gardé le fichier "
+                                         "entier à part, sans y toucher : %1. Tes prochains changements seront "
+                                         "enregistrés sans eux.")
+                                 .arg(nativePath(in.setAsidePath));
+            break;
         case TopicFileSync::SetAside::unreadable:
             banner.title = Strings::tr("Ton fichier de sujets était illisible.");
             banner.message = Strings::tr("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")

@@ -176,3 +176,54 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
         }
     }
 }
+
+// The versions a save replaces are not held open: a file removed but open keeps its room on the
+// disk, so that freeing space on a full disk would not be enough for the next save.
+TEST(TopicFileMerge, NoReplacedVersionStaysOpen)
+{
+    const auto openRemoved = [](const QString &folder) {
+        QStringList open;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString &fd : fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+            const QString target = QFile::symLinkTarget(fds.filePath(fd));
+            if (target.startsWith(folder) && target.endsWith(QLatin1String(" (deleted)")))
+                open.append(target);
+        }
+        return open;
+    };
+    const Topic a = bareTopic("a"), b = bareTopic("b"), c = bareTopic("c"), d = bareTopic("d from the other machine");
+    test::TempHome home;
+    const QString path = home.filePath("data/topics.json");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TopicFile::encode({a, b, c}));
+    }
+    const QList<Topic> read = topicsInFile(path);
+    FixedClock clock(kNow);
+    test::TopicListOnFile pair(path, clock);
+    TopicList &store = pair.whole();
+    TopicFileSync &file = pair.file;
+    const QString folder = QFileInfo(path).absolutePath();
+
+    store.move(read[0].id, TopicStatus::program);
+    ASSERT_TRUE(file.flush());
+    EXPECT_EQ(openRemoved(folder).join(QLatin1Char(' ')).toStdString(), "") << "after the first save";
+    store.move(read[1].id, TopicStatus::reserve);
+    ASSERT_TRUE(file.flush());
+    EXPECT_EQ(openRemoved(folder).join(QLatin1Char(' ')).toStdString(), "") << "after the next";
+
+    // The version the list was read from, brought back with an addition: still known as Pelko's
+    // own earlier state, so only the addition is taken and no copy stays.
+    QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
+    writeElsewhere(path, read + QList<Topic>{d});
+    store.move(read[2].id, TopicStatus::program);
+    ASSERT_TRUE(file.flush());
+    ASSERT_EQ(store.topics().size(), 4);
+    EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program);
+    EXPECT_EQ(named(store.topics(), "b")->status, TopicStatus::reserve);
+    EXPECT_EQ(setAside.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, 5000));
+    EXPECT_EQ(openRemoved(folder).join(QLatin1Char(' ')).toStdString(), "") << "after their version was met";
+}

@@ -226,3 +226,63 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
         }
     }
 }
+
+// A file whose topics hold fields this build cannot keep (inside a link, where only a newer build
+// writes them) is kept whole beside itself before anything is written over it, said once, and
+// not kept again at the next start while it is the same.
+TEST(TopicFileOtherFields, AFileHoldingFieldsDeeperThanATopicIsKeptWholeBeforeItsFirstSave)
+{
+    for (const bool deeper : {true, false}) {
+        SCOPED_TRACE(deeper ? "a link holds a field this build does not know" : "only top-level fields");
+        test::TempHome home;
+        const QString path = home.filePath("topics.json");
+        FixedClock clock(kNow);
+        QList<Topic> topics{bareTopic("a"), bareTopic("b")};
+        topics[0].sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/a"))}};
+        topics[1].setOtherFields(laterFields(1));
+        QJsonArray elements = QJsonDocument::fromJson(TopicFile::encode(topics)).array();
+        if (deeper) {
+            QJsonObject first = elements.first().toObject();
+            QJsonArray sources = first.value(QLatin1String("sources")).toArray();
+            QJsonObject link = sources.first().toObject();
+            link.insert(QStringLiteral("archived"), QStringLiteral("https://archive.example/a"));
+            sources.replace(0, link);
+            first.insert(QStringLiteral("sources"), sources);
+            elements.replace(0, first);
+        }
+        const QByteArray written = QJsonDocument(elements).toJson();
+        writeFile(path, written);
+
+        for (const int start : {1, 2}) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            test::TopicListOnFile pair(path, clock);
+            QSignalSpy setAside(&pair.file, &TopicFileSync::topicFileSetAside);
+            TopicList &store = pair.whole();
+            ASSERT_EQ(store.topics().size(), 2);
+            ASSERT_TRUE(pair.file.flush());
+            const QStringList copies = copiesBeside(path);
+            if (!deeper) {
+                EXPECT_TRUE(copies.isEmpty()) << copies.join(' ').toStdString();
+                EXPECT_EQ(setAside.count(), 0);
+                continue;
+            }
+            ASSERT_EQ(copies.size(), 1) << "kept once";
+            QFile copy(QFileInfo(path).absolutePath() + '/' + copies.first());
+            ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+            EXPECT_EQ(copy.readAll(), written) << "whole, as it was";
+            EXPECT_EQ(setAside.count(), start == 1 ? 1 : 0) << "said when kept";
+            if (start == 1) {
+                EXPECT_EQ(pair.file.setAsideReason(), TopicFileSync::SetAside::fieldsNotHeld);
+                EXPECT_EQ(pair.file.setAsidePath(), QFileInfo(path).absolutePath() + '/' + copies.first());
+            }
+        }
+        // A decision written: the file loses what this build cannot hold, the copy keeps it.
+        test::TopicListOnFile pair(path, clock);
+        TopicList &store = pair.whole();
+        store.move(store.topics().first().id, TopicStatus::program);
+        ASSERT_TRUE(pair.file.flush());
+        EXPECT_EQ(copiesBeside(path).size(), deeper ? 1 : 0);
+        EXPECT_EQ(topicsInFile(path).first().status, TopicStatus::program);
+        EXPECT_EQ(topicsInFile(path).last().otherFields(), laterFields(1)) << "top-level fields are kept";
+    }
+}
