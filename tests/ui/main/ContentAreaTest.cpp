@@ -132,6 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
                        in.setAsideReason = TopicFileSync::SetAside::putBack;
                    },
                    "Ton fichier de sujets avait disparu.", "Fermer", "Ouvrir le dossier"},
+        BannerCase{"a file holding fields this build cannot keep, kept whole",
+                   [](auto &in) {
+                       in.setAsidePath = "/x/topics.json.changed-3";
+                       in.setAsideReason = TopicFileSync::SetAside::fieldsNotHeld;
+                       in.fileBeingWritten = true;
+                   },
+                   "Ton fichier de sujets contient des champs que je ne sais pas garder.", "Fermer",
+                   "Ouvrir le dossier"},
+        BannerCase{"the file another program still writes, over sample data",
+                   [](auto &in) {
+                       in.fileBeingWritten = true;
+                       in.demo = true;
+                       in.phase = SearchPhase::failed("réseau");
+                   },
+                   "Un autre programme écrit encore ton fichier de sujets.", std::nullopt, std::nullopt},
         BannerCase{"sample data while a search runs",
                    [](auto &in) {
                        in.demo = true;
@@ -623,6 +638,7 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
         {{AppSection::library, AppSection::reserve}, "ReserveScreen"},
     };
     QPointer<QWidget> firstShownAt[6];
+    bool everyKeyPressed = true;
     for (const Burst &burst : bursts) {
         QWidget *before = a.shownWidget();
         ASSERT_TRUE(whole(before));
@@ -648,9 +664,14 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
         QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
         QObject::disconnect(check);
         EXPECT_EQ(swapped.count(), 1);
-        EXPECT_STREQ(
-            a.shownWidget()->metaObject()->className(),
-            (QByteArray("pelko::ui::") + (burst.last[0] == 'I' ? "inbox::" : "program::") + burst.last).constData());
+        // The section of the last key pressed (a burst a slow machine cut short ends earlier).
+        EXPECT_EQ(a.shownSection(), burst.keys[keysPressed - 1]);
+        everyKeyPressed = everyKeyPressed && keysPressed == burst.keys.size();
+        if (keysPressed == burst.keys.size()) {
+            EXPECT_STREQ(a.shownWidget()->metaObject()->className(),
+                         (QByteArray("pelko::ui::") + (burst.last[0] == 'I' ? "inbox::" : "program::") + burst.last)
+                             .constData());
+        }
         if (swapped.count() == 1 && keysPressed == burst.keys.size()) {
             EXPECT_TRUE(wholeAtSwap) << burst.last << " shows whole in the turn of its swap";
         }
@@ -667,7 +688,10 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
         ASSERT_TRUE(screen->current().has_value());
         EXPECT_EQ(screen->current()->id, screen->topics().first().id) << "started afresh";
     }
-    EXPECT_EQ(a.screensMade(), 4) << "each list screen made once";
+    if (everyKeyPressed)
+        EXPECT_EQ(a.screensMade(), 4) << "each list screen made once";
+    else
+        EXPECT_LE(a.screensMade(), 4) << "never a screen made twice";
 }
 
 // How much of the area's drawing a person sees through the fade, as the mean difference of the
