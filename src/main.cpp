@@ -74,6 +74,9 @@ int main(int argc, char **argv)
     case platform::SingleInstance::Role::failed:
         if (instance.anotherRuns()) // never a second one on the same data: said so
             return app::refuseSecondStart(QFileInfo(instance.place().lockFile).absolutePath(), instance.problem());
+        if (instance.folderError() != 0)
+            return app::refuseUnusableFolder(QFileInfo(instance.place().lockFile).absolutePath(),
+                                             instance.folderError(), instance.problem());
         qCWarning(lcApp, "%s", qPrintable(instance.problem()));
         return 1;
     case platform::SingleInstance::Role::refused:

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Un autre programme écrit encore ton fichier de sujets.</source>
+        <translation>Another program is still writing your topics file.</translation>
+    </message>
+    <message>
+        <source>Je le lirai dès qu’il aura fini. D’ici là, ta liste attend et je n’y écris rien.</source>
+        <translation>I will read it as soon as it is done. Until then, your list waits and I write nothing to it.</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
         <translation>Your topics file holds fields I cannot keep.</translation>
     </message>
@@ -1843,6 +1851,18 @@
 </context>
 <context>
     <name>StartRefusal</name>
+    <message>
+        <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
+        <translation>Pelko does not start: its data folder cannot be used</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2. Pelko y garde tes sujets et doit pouvoir y écrire. Corrige-le, puis relance Pelko.</source>
+        <translation>%1: %2. Pelko keeps your topics there and must be able to write in it. Fix it, then start Pelko again.</translation>
+    </message>
+    <message>
+        <source>Un fichier occupe la place de ce dossier</source>
+        <translation>A file stands where this folder should be</translation>
+    </message>
     <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko is not starting: its folder is not protected</translation>

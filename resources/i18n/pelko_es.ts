@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Un autre programme écrit encore ton fichier de sujets.</source>
+        <translation>Otro programa todavía está escribiendo tu archivo de temas.</translation>
+    </message>
+    <message>
+        <source>Je le lirai dès qu’il aura fini. D’ici là, ta liste attend et je n’y écris rien.</source>
+        <translation>Lo leeré en cuanto termine. Mientras tanto, tu lista espera y no escribo nada en él.</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
         <translation>Tu archivo de temas contiene campos que no sé conservar.</translation>
     </message>
@@ -1843,6 +1851,18 @@
 </context>
 <context>
     <name>StartRefusal</name>
+    <message>
+        <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
+        <translation>Pelko no se inicia: su carpeta de datos no se puede usar</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2. Pelko y garde tes sujets et doit pouvoir y écrire. Corrige-le, puis relance Pelko.</source>
+        <translation>%1: %2. Pelko guarda ahí tus temas y debe poder escribir en ella. Corrígelo y vuelve a iniciar Pelko.</translation>
+    </message>
+    <message>
+        <source>Un fichier occupe la place de ce dossier</source>
+        <translation>Un archivo ocupa el lugar de esta carpeta</translation>
+    </message>
     <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko no se inicia: su carpeta no está protegida</translation>

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Un autre programme écrit encore ton fichier de sujets.</source>
+        <translation>Un altro programma sta ancora scrivendo il tuo file degli argomenti.</translation>
+    </message>
+    <message>
+        <source>Je le lirai dès qu’il aura fini. D’ici là, ta liste attend et je n’y écris rien.</source>
+        <translation>Lo leggerò appena avrà finito. Fino ad allora la tua lista aspetta e non ci scrivo nulla.</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
         <translation>Il tuo file degli argomenti contiene campi che non so conservare.</translation>
     </message>
@@ -1843,6 +1851,18 @@
 </context>
 <context>
     <name>StartRefusal</name>
+    <message>
+        <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
+        <translation>Pelko non si avvia: la sua cartella dei dati è inutilizzabile</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2. Pelko y garde tes sujets et doit pouvoir y écrire. Corrige-le, puis relance Pelko.</source>
+        <translation>%1: %2. Pelko vi conserva i tuoi argomenti e deve potervi scrivere. Correggi il problema, poi riavvia Pelko.</translation>
+    </message>
+    <message>
+        <source>Un fichier occupe la place de ce dossier</source>
+        <translation>Un file occupa il posto di questa cartella</translation>
+    </message>
     <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko non si avvia: la sua cartella non è protetta</translation>

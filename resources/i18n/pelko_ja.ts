@@ -285,6 +285,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Un autre programme écrit encore ton fichier de sujets.</source>
+        <translation>別のプログラムがまだトピックファイルに書き込んでいます。</translation>
+    </message>
+    <message>
+        <source>Je le lirai dès qu’il aura fini. D’ici là, ta liste attend et je n’y écris rien.</source>
+        <translation>書き込みが終わりしだい読み込みます。それまでリストは待機し、ファイルには何も書き込みません。</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
         <translation>トピックファイルに、保持できないフィールドが含まれています。</translation>
     </message>
@@ -1821,6 +1829,18 @@
 </context>
 <context>
     <name>StartRefusal</name>
+    <message>
+        <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
+        <translation>Pelko を起動できません：データフォルダーが使用できません</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2. Pelko y garde tes sujets et doit pouvoir y écrire. Corrige-le, puis relance Pelko.</source>
+        <translation>%1：%2。Pelko はここにトピックを保存するため、書き込める必要があります。問題を直してから Pelko を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Un fichier occupe la place de ce dossier</source>
+        <translation>このフォルダーの場所にファイルがあります</translation>
+    </message>
     <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko を起動できません：フォルダーが保護されていません</translation>

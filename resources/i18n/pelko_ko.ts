@@ -285,6 +285,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Un autre programme écrit encore ton fichier de sujets.</source>
+        <translation>다른 프로그램이 아직 주제 파일에 쓰고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Je le lirai dès qu’il aura fini. D’ici là, ta liste attend et je n’y écris rien.</source>
+        <translation>쓰기가 끝나는 대로 읽겠습니다. 그때까지 목록은 기다리며, 파일에는 아무것도 쓰지 않습니다.</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
         <translation>주제 파일에 보존할 수 없는 필드가 있습니다.</translation>
     </message>
@@ -1821,6 +1829,18 @@
 </context>
 <context>
     <name>StartRefusal</name>
+    <message>
+        <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
+        <translation>Pelko를 시작할 수 없습니다: 데이터 폴더를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2. Pelko y garde tes sujets et doit pouvoir y écrire. Corrige-le, puis relance Pelko.</source>
+        <translation>%1: %2. Pelko는 이곳에 주제를 보관하므로 쓸 수 있어야 합니다. 문제를 해결한 뒤 Pelko를 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Un fichier occupe la place de ce dossier</source>
+        <translation>이 폴더 자리에 파일이 있습니다</translation>
+    </message>
     <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko를 시작할 수 없습니다: 폴더가 보호되지 않았습니다</translation>

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Un autre programme écrit encore ton fichier de sujets.</source>
+        <translation>Een ander programma schrijft nog in je onderwerpenbestand.</translation>
+    </message>
+    <message>
+        <source>Je le lirai dès qu’il aura fini. D’ici là, ta liste attend et je n’y écris rien.</source>
+        <translation>Ik lees het zodra het klaar is. Tot dan wacht je lijst en schrijf ik er niets in.</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
         <translation>Je onderwerpenbestand bevat velden die ik niet kan bewaren.</translation>
     </message>
@@ -1843,6 +1851,18 @@
 </context>
 <context>
     <name>StartRefusal</name>
+    <message>
+        <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
+        <translation>Pelko start niet: zijn gegevensmap is onbruikbaar</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2. Pelko y garde tes sujets et doit pouvoir y écrire. Corrige-le, puis relance Pelko.</source>
+        <translation>%1: %2. Pelko bewaart daar je onderwerpen en moet erin kunnen schrijven. Los het op en start Pelko opnieuw.</translation>
+    </message>
+    <message>
+        <source>Un fichier occupe la place de ce dossier</source>
+        <translation>Een bestand staat op de plaats van deze map</translation>
+    </message>
     <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko start niet: zijn map is niet beschermd</translation>

@@ -292,6 +292,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Un autre programme écrit encore ton fichier de sujets.</source>
+        <translation>Outro programa ainda está gravando seu arquivo de assuntos.</translation>
+    </message>
+    <message>
+        <source>Je le lirai dès qu’il aura fini. D’ici là, ta liste attend et je n’y écris rien.</source>
+        <translation>Vou lê-lo assim que ele terminar. Até lá, sua lista espera e não gravo nada nele.</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
         <translation>Seu arquivo de assuntos contém campos que não sei manter.</translation>
     </message>
@@ -1843,6 +1851,18 @@
 </context>
 <context>
     <name>StartRefusal</name>
+    <message>
+        <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
+        <translation>O Pelko não inicia: sua pasta de dados está inutilizável</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2. Pelko y garde tes sujets et doit pouvoir y écrire. Corrige-le, puis relance Pelko.</source>
+        <translation>%1: %2. O Pelko guarda seus assuntos ali e precisa poder escrever nela. Corrija isso e abra o Pelko de novo.</translation>
+    </message>
+    <message>
+        <source>Un fichier occupe la place de ce dossier</source>
+        <translation>Um arquivo ocupa o lugar desta pasta</translation>
+    </message>
     <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>O Pelko não inicia: a pasta dele não está protegida</translation>

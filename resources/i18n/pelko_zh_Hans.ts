@@ -285,6 +285,14 @@
 <context>
     <name>ContentBanner</name>
     <message>
+        <source>Un autre programme écrit encore ton fichier de sujets.</source>
+        <translation>另一个程序仍在写入你的主题文件。</translation>
+    </message>
+    <message>
+        <source>Je le lirai dès qu’il aura fini. D’ici là, ta liste attend et je n’y écris rien.</source>
+        <translation>它一写完我就读取。在此之前，你的列表会等待，我也不会向其中写入任何内容。</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets contient des champs que je ne sais pas garder.</source>
         <translation>你的主题文件包含我无法保留的字段。</translation>
     </message>
@@ -1821,6 +1829,18 @@
 </context>
 <context>
     <name>StartRefusal</name>
+    <message>
+        <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
+        <translation>Pelko 无法启动：其数据文件夹无法使用</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;: %2. Pelko y garde tes sujets et doit pouvoir y écrire. Corrige-le, puis relance Pelko.</source>
+        <translation>%1：%2。Pelko 在这里保存你的主题，必须能够写入。请修复后重新启动 Pelko。</translation>
+    </message>
+    <message>
+        <source>Un fichier occupe la place de ce dossier</source>
+        <translation>此文件夹的位置上是一个文件</translation>
+    </message>
     <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier n’est pas protégé</source>
         <translation>Pelko 无法启动：其文件夹未受保护</translation>

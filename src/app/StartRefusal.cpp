@@ -1,12 +1,17 @@
 #include "app/StartRefusal.h"
 
+#include "base/FileWrite.h"
 #include "base/Log.h"
 #include "platform/DesktopNotifications.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace pelko::app {
@@ -20,10 +25,27 @@ struct Strings {
 // The notification server has this long to take the notice; Pelko leaves in any case.
 constexpr int kNoticeWaitMs = 3000;
 
-// Says `title` and `body` on the terminal and in a desktop notification; the code to exit with.
+// Whether a window can be seen: not on the test platforms that draw nowhere.
+bool canShowAWindow()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// Says `title` and `body` on the terminal and in a window (closed by the person), or where none
+// can be shown in a desktop notification; the code to exit with.
 int tell(const QString &title, const QString &body)
 {
     std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(body));
+    if (canShowAWindow()) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Pelko"), title, QMessageBox::Ok);
+        box.setInformativeText(body);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        box.exec();
+        return 1;
+    }
 
     platform::DesktopNotifications desktop;
     QEventLoop loop;
@@ -62,6 +84,17 @@ int refuseSecondStart(const QString &folder, const QString &problem)
                 Strings::tr("Un autre Pelko se sert déjà de ton dossier de données (%1), mais il ne répond pas. "
                             "Attends qu’il ait fini de démarrer, ou ferme-le, puis relance Pelko.")
                     .arg(folder));
+}
+
+int refuseUnusableFolder(const QString &folder, int error, const QString &problem)
+{
+    qCWarning(lcApp).noquote() << "app: not started:" << problem;
+    const QString why = error == ENOTDIR || error == EEXIST ? Strings::tr("Un fichier occupe la place de ce dossier")
+                                                            : base::FileWrite::failureOfSystem(error).reason;
+    return tell(Strings::tr("Pelko ne démarre pas : son dossier de données est inutilisable"),
+                Strings::tr("%1 : %2. Pelko y garde tes sujets et doit pouvoir y écrire. Corrige-le, puis relance "
+                            "Pelko.")
+                    .arg(folder, why));
 }
 
 } // namespace pelko::app

@@ -243,12 +243,13 @@ LockOpen moveAside(int folder, const QString &lockFile, int openError, const QDe
         return LockOpen::failed;
     }
     LockOpen outcome = LockOpen::opened;
+    int failure = 0; // the system's error a failure is given with
     struct stat info {};
     if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         // Nothing there, yet it could not be made.
         if (errno != ENOENT || openError != 0) {
-            why = QStringLiteral("cannot make %1: %2")
-                      .arg(lockFile, QString::fromLocal8Bit(std::strerror(openError ? openError : errno)));
+            failure = openError ? openError : errno;
+            why = QStringLiteral("cannot make %1: %2").arg(lockFile, QString::fromLocal8Bit(std::strerror(failure)));
             outcome = LockOpen::failed;
         }
     } else if (!isSoundLock(info)) {
@@ -259,16 +260,19 @@ LockOpen moveAside(int folder, const QString &lockFile, int openError, const QDe
             qCWarning(lcPlatform, "single instance: %s was no lock of this account; moved aside as %s",
                       qPrintable(lockFile), aside.constData());
         } else {
+            failure = errno;
             why = QStringLiteral("%1 is no lock of this account and cannot be moved aside: %2")
-                      .arg(lockFile, QString::fromLocal8Bit(std::strerror(errno)));
+                      .arg(lockFile, QString::fromLocal8Bit(std::strerror(failure)));
             outcome = LockOpen::failed;
         }
     } else if (openError != 0) {
         // A sound lock that could not be opened (out of descriptors, say).
+        failure = openError;
         why = QStringLiteral("cannot open %1: %2").arg(lockFile, QString::fromLocal8Bit(std::strerror(openError)));
         outcome = LockOpen::failed;
     }
     ::flock(folder, LOCK_UN);
+    errno = failure; // for the caller to say why
     return outcome;
 }
 
@@ -354,6 +358,7 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
     const QDeadlineTimer deadline(timeoutMs);
     const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {
+        m_folderError = errno;
         m_problem = QStringLiteral("cannot open the data folder %1: %2")
                         .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
         m_role = Role::failed;
@@ -373,6 +378,7 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
             const LockOpen opened = openLock(folderFd, m_place.lockFile, deadline, fd, why);
             if (opened == LockOpen::failed) {
                 // Without a lock two Pelkos could write one store: none runs.
+                m_folderError = errno;
                 m_problem = why;
                 m_role = Role::failed;
                 break;
@@ -404,6 +410,7 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
             } else if (errno == EINTR) {
                 continue;
             } else if (errno != EWOULDBLOCK) {
+                m_folderError = errno;
                 m_problem = QStringLiteral("cannot lock %1: %2")
                                 .arg(m_place.lockFile, QString::fromLocal8Bit(std::strerror(errno)));
                 m_role = Role::failed;

@@ -92,6 +92,9 @@ public:
     Role role() const { return m_role; }
     // Why the start failed, in English for the log.
     QString problem() const { return m_problem; }
+    // The system's error when the data folder or its lock could not be opened, made or locked
+    // (failed); 0 otherwise.
+    int folderError() const { return m_folderError; }
     // Whether the start found another Pelko running on the data folder (failed: it did not answer).
     bool anotherRuns() const { return m_anotherRuns; }
     const Place &place() const { return m_place; }
@@ -123,6 +126,7 @@ private:
     QString m_problem;
     bool m_toldOfStranger = false;
     bool m_anotherRuns = false;
+    int m_folderError = 0;
 };
 
 } // namespace pelko::platform

@@ -56,6 +56,34 @@ TEST(FaultsJourney, ATopicFileThatDoesNotReadIsKeptAsideUntouchedAndTheBannerSay
     EXPECT_EQ(data.entryList({QStringLiteral("topics.json.broken-*")}, QDir::Files), kept);
 }
 
+// A data folder Pelko cannot use (a file stands at its name: a sync tool's conflict, a copy gone
+// wrong) stops the start; a window says why and where, and closing it ends the process.
+TEST(FaultsJourney, AStartOnADataFolderItCannotUseShowsAWindowThatSaysWhy)
+{
+    Journey journey;
+    PELKO_SKIP_WITHOUT_DESKTOP(journey);
+    journey.seedOnboarded();
+    const QString folder = journey.home.filePath(QStringLiteral("data/pelko"));
+    QDir(folder).removeRecursively();
+    journey.home.write(QStringLiteral("data/pelko"), "pas un dossier");
+
+    auto pelko = journey.start(pelkoProgram());
+    test::AccessibleTree screen = journey.desktop.accessible(pelko->pid());
+    ASSERT_TRUE(
+        screen.waitFor(QStringLiteral("Pelko ne démarre pas : son dossier de données est inutilisable"), {}, kWaitMs))
+        << screen.describe().toStdString() << pelko->log().toStdString();
+    const QString said = screen.describe();
+    EXPECT_TRUE(said.contains(folder)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Un fichier occupe la place de ce dossier"))) << said.toStdString();
+    journey.screenshot(QStringLiteral("unusable-data-folder"));
+    ASSERT_TRUE(journey.desktop.key(QStringLiteral("Return")));
+    ASSERT_TRUE(pelko->waitForExit(kWaitMs));
+    EXPECT_EQ(pelko->process().exitCode(), 1);
+    QFile kept(folder);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("pas un dossier"));
+}
+
 TEST(FaultsJourney, DecisionsMadeWhileTheTopicFileIsReadOnlyAreKeptAndSavedOnceItIsWritable)
 {
     Journey journey;

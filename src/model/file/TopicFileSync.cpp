@@ -277,7 +277,8 @@ void TopicFileSync::readInBackground(std::optional<FileRead> first, std::optiona
                            read = readFile(path, vouched, held);
                        }
                        read = readSettled(path, std::move(read), held, before, *stop, [this] {
-                           QMetaObject::invokeMethod(this, &TopicFileSync::fileBeingWritten, Qt::QueuedConnection);
+                           QMetaObject::invokeMethod(
+                               this, [this] { setFileBeingWritten(true); }, Qt::QueuedConnection);
                        });
                        held = {}; // let go here, not on the interface thread
                        QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
@@ -333,8 +334,17 @@ TopicFileSync::FileRead TopicFileSync::readSettled(const QString &path, FileRead
     return read;
 }
 
+void TopicFileSync::setFileBeingWritten(bool on)
+{
+    if (m_fileBeingWritten == on)
+        return;
+    m_fileBeingWritten = on;
+    emit fileBeingWrittenChanged();
+}
+
 void TopicFileSync::finishLoad()
 {
+    setFileBeingWritten(false);
     // A list made whole meanwhile has no part to compare the read with: it is taken at once.
     moveLoad(m_load.isReading() && m_list.isComplete() ? TopicFileLoad::Event::takeNow
                                                        : TopicFileLoad::Event::readArrives);

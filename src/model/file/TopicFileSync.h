@@ -118,6 +118,10 @@ public:
     // Where a topic file was last kept aside; empty when none was.
     QString setAsidePath() const { return m_setAsidePath; }
     SetAside setAsideReason() const { return m_setAsideReason; }
+    // Another program has been writing the topic file for longer than a start waits
+    // (FileSettling::longestWaitMs): the list is taken once the file settles; nothing is
+    // written meanwhile.
+    bool isFileBeingWritten() const { return m_fileBeingWritten; }
 
     // Says what the start's cleanup of writes cut short (TopicFileWriter::clearInterruptedWrites)
     // kept aside or put back, once, as a file kept aside is said.
@@ -158,10 +162,8 @@ signals:
     // The file was compared with what Pelko last read or wrote, after a change in its folder;
     // `changedElsewhere` when another program had changed it.
     void fileChecked(bool changedElsewhere);
-    // Another program has been writing the topic file for longer than a start waits
-    // (FileSettling::longestWaitMs): the list is taken once the file settles; nothing is
-    // written meanwhile.
-    void fileBeingWritten();
+    // isFileBeingWritten() changed.
+    void fileBeingWrittenChanged();
 
 private:
     // A whole file read (off the main thread after a start from the record), kept open, with
@@ -327,6 +329,8 @@ private:
     quint64 m_writeForCheck = 0;
     QString m_saveError;
     QString m_setAsidePath;
+    bool m_fileBeingWritten = false;
+    void setFileBeingWritten(bool on);
     SetAside m_setAsideReason = SetAside::unreadable;
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer m_settle;

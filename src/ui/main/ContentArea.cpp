@@ -75,6 +75,7 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
         refreshBanner();
     });
     connect(&storeFile, &TopicFileSync::isDemoChanged, this, &ContentArea::refreshBanner);
+    connect(&storeFile, &TopicFileSync::fileBeingWrittenChanged, this, &ContentArea::refreshBanner);
     connect(&storeFile, &TopicFileSync::isPreviewChanged, this, &ContentArea::refreshBanner);
     auto all = [this] {
         evaluate();
@@ -240,6 +241,7 @@ void ContentArea::refreshBanner()
     in.topicFile = file.filePath();
     in.setAsidePath = file.setAsidePath() == m_setAsideClosed ? QString() : file.setAsidePath();
     in.setAsideReason = file.setAsideReason();
+    in.fileBeingWritten = file.isFileBeingWritten();
     in.demo = file.isDemo();
     in.preview = file.isPreview();
     in.phase = m_context.engine.phase();

@@ -81,6 +81,13 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
         banner.action = Control{Strings::tr("Ouvrir le dossier"), Does::openFolder};
         return banner;
     }
+    if (in.fileBeingWritten) {
+        banner.kind = Kind::info;
+        banner.title = Strings::tr("Un autre programme écrit encore ton fichier de sujets.");
+        banner.message =
+            Strings::tr("Je le lirai dès qu’il aura fini. D’ici là, ta liste attend et je n’y écris rien.");
+        return banner;
+    }
     if (in.demo) {
         banner.kind = Kind::info;
         if (in.preview) {

@@ -402,8 +402,9 @@ TEST(TopicFileStart, AFileThatNeverSettlesIsSaidAndQuittingDoesNotWaitForIt)
     {
         auto pair = std::make_unique<test::TopicListOnFile>(h.path, h.clock, TopicFileSync::Fallback{}, read.gate(),
                                                             std::make_unique<TopicStartRead>(h.path, h.clock));
-        QSignalSpy told(&pair->file, &TopicFileSync::fileBeingWritten);
+        QSignalSpy told(&pair->file, &TopicFileSync::fileBeingWrittenChanged);
         ASSERT_TRUE(told.wait(FileSettling::longestWaitMs * 3)) << "never said the file is being written";
+        EXPECT_TRUE(pair->file.isFileBeingWritten());
         EXPECT_FALSE(pair->topics.isComplete());
         EXPECT_EQ(QDir(h.folder).entryList({QStringLiteral("*.broken-*")}, QDir::Files), QStringList());
         pair.reset(); // quitting: the writer is still at it

@@ -341,6 +341,26 @@ TEST_F(MainWindowTest, ASectionEmptiedByItsLastTopicGivesTheKeyboardToTheSidebar
     EXPECT_EQ(w.section(), AppSection::program);
 }
 
+// The list emptied and filled again from its file (another program took the file away and put it
+// back): the inbox that comes back takes the decision keys at once, with no click.
+TEST_F(MainWindowTest, AnInboxEmptiedAndRefilledByItsFileTakesTheDecisionKeysAtOnce)
+{
+    const QList<Topic> topics{test::topic("Premier", 8), test::topic("Second", 7)};
+    ctx.addTopics(topics);
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::content);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    const QList<Topic> inFile = ctx.topics.topics();
+
+    ctx.topics.complete(TopicList::prepare({}));
+    QTRY_VERIFY_WITH_TIMEOUT(w.sidebar()->counts().value(AppSection::inbox, 0) == 0, 5000);
+    ctx.topics.complete(TopicList::prepare(inFile));
+    QTRY_VERIFY_WITH_TIMEOUT(w.sidebar()->counts().value(AppSection::inbox, 0) == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.contentArea()->keyboardTopic().has_value() && !w.contentFocusPending(), 5000);
+    press(Qt::Key_X, QStringLiteral("x"));
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::dismissed).size() == 1, 5000);
+}
+
 TEST_F(MainWindowTest, APanelOpenedBeforeTheKeyboardWentAnywhereGivesItToTheContentWhenItCloses)
 {
     ctx.addTopics({test::topic("Rust 1.90", 7)});
