@@ -1852,6 +1852,10 @@
 <context>
     <name>StartRefusal</name>
     <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
         <translation>Pelko startet nicht: Sein Datenordner ist nicht nutzbar</translation>
     </message>

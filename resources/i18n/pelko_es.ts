@@ -1852,6 +1852,10 @@
 <context>
     <name>StartRefusal</name>
     <message>
+        <source>Fermer</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
         <translation>Pelko no se inicia: su carpeta de datos no se puede usar</translation>
     </message>

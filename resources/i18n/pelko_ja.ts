@@ -1830,6 +1830,10 @@
 <context>
     <name>StartRefusal</name>
     <message>
+        <source>Fermer</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
         <translation>Pelko を起動できません：データフォルダーが使用できません</translation>
     </message>

@@ -1830,6 +1830,10 @@
 <context>
     <name>StartRefusal</name>
     <message>
+        <source>Fermer</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
         <translation>Pelko를 시작할 수 없습니다: 데이터 폴더를 사용할 수 없습니다</translation>
     </message>

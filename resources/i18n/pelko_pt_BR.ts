@@ -1852,6 +1852,10 @@
 <context>
     <name>StartRefusal</name>
     <message>
+        <source>Fermer</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
         <translation>O Pelko não inicia: sua pasta de dados está inutilizável</translation>
     </message>

@@ -1830,6 +1830,10 @@
 <context>
     <name>StartRefusal</name>
     <message>
+        <source>Fermer</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
         <source>Pelko ne démarre pas&#xa0;: son dossier de données est inutilisable</source>
         <translation>Pelko 无法启动：其数据文件夹无法使用</translation>
     </message>

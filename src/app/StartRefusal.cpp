@@ -2,14 +2,22 @@
 
 #include "base/FileWrite.h"
 #include "base/Log.h"
+#include "design/AnimationCache.h"
+#include "design/Button.h"
+#include "design/Environment.h"
+#include "design/Fonts.h"
+#include "model/AccentTheme.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/Motion.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QMessageBox>
+#include <QLabel>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cerrno>
 #include <cstdio>
@@ -40,10 +48,31 @@ int tell(const QString &title, const QString &body)
 {
     std::fprintf(stderr, "%s\n%s\n", qPrintable(title), qPrintable(body));
     if (canShowAWindow()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Pelko"), title, QMessageBox::Ok);
-        box.setInformativeText(body);
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-        box.exec();
+        design::Fonts::ensureLoaded();
+        AccentState accent;
+        platform::Motion motion;
+        design::AnimationCache animations;
+        const design::Environment env{motion, accent, animations};
+        QDialog window;
+        window.setWindowTitle(QStringLiteral("Pelko"));
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(24, 20, 24, 20);
+        layout->setSpacing(12);
+        auto *heading = new QLabel(title, &window);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        auto *text = new QLabel(body, &window);
+        text->setWordWrap(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        text->setMinimumWidth(420);
+        auto *close = new design::Button(env, design::ButtonStyle::primary(), Strings::tr("Fermer"), &window);
+        QObject::connect(close, &design::Button::clicked, &window, &QDialog::accept);
+        layout->addWidget(heading);
+        layout->addWidget(text);
+        layout->addWidget(close, 0, Qt::AlignRight);
+        close->setFocus();
+        window.exec();
         return 1;
     }
 

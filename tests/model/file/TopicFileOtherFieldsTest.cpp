@@ -62,6 +62,19 @@ QStringList copiesBeside(const QString &path)
     return QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(path).fileName() + ".changed-*"}, QDir::Files);
 }
 
+// `elements` (a topic file's array) with the first link of the topic at `at` given a field this
+// build does not know, as a newer build writes it.
+void archiveFirstLink(QJsonArray &elements, qsizetype at)
+{
+    QJsonObject topic = elements.at(at).toObject();
+    QJsonArray sources = topic.value(QLatin1String("sources")).toArray();
+    QJsonObject link = sources.first().toObject();
+    link.insert(QStringLiteral("archived"), QStringLiteral("https://archive.example/a"));
+    sources.replace(0, link);
+    topic.insert(QStringLiteral("sources"), sources);
+    elements.replace(at, topic);
+}
+
 const Topic *withId(const QList<Topic> &topics, const QUuid &id)
 {
     const auto it = std::find_if(topics.cbegin(), topics.cend(), [&id](const Topic &t) { return t.id == id; });
@@ -162,13 +175,7 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
              added.sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/a"))}};
              file.append(added);
              QJsonArray elements = QJsonDocument::fromJson(TopicFile::encode(file)).array();
-             QJsonObject last = elements.last().toObject();
-             QJsonArray sources = last.value(QLatin1String("sources")).toArray();
-             QJsonObject link = sources.first().toObject();
-             link.insert(QStringLiteral("archived"), QStringLiteral("https://archive.example/a"));
-             sources.replace(0, link);
-             last.insert(QStringLiteral("sources"), sources);
-             elements.replace(elements.size() - 1, last);
+             archiveFirstLink(elements, elements.size() - 1);
              return QJsonDocument(elements).toJson();
          },
          true},
@@ -241,15 +248,8 @@ TEST(TopicFileOtherFields, AFileHoldingFieldsDeeperThanATopicIsKeptWholeBeforeIt
         topics[0].sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/a"))}};
         topics[1].setOtherFields(laterFields(1));
         QJsonArray elements = QJsonDocument::fromJson(TopicFile::encode(topics)).array();
-        if (deeper) {
-            QJsonObject first = elements.first().toObject();
-            QJsonArray sources = first.value(QLatin1String("sources")).toArray();
-            QJsonObject link = sources.first().toObject();
-            link.insert(QStringLiteral("archived"), QStringLiteral("https://archive.example/a"));
-            sources.replace(0, link);
-            first.insert(QStringLiteral("sources"), sources);
-            elements.replace(0, first);
-        }
+        if (deeper)
+            archiveFirstLink(elements, 0);
         const QByteArray written = QJsonDocument(elements).toJson();
         writeFile(path, written);
 
