@@ -6,6 +6,7 @@
 #include "design/Button.h"
 #include "design/Environment.h"
 #include "design/Fonts.h"
+#include "design/Metrics.h"
 #include "model/AccentTheme.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/Motion.h"
@@ -56,8 +57,9 @@ int tell(const QString &title, const QString &body)
         QDialog window;
         window.setWindowTitle(QStringLiteral("Pelko"));
         auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(24, 20, 24, 20);
-        layout->setSpacing(12);
+        layout->setContentsMargins(design::Space::sheet, design::Space::columns, design::Space::sheet,
+                                   design::Space::columns);
+        layout->setSpacing(design::Space::row);
         auto *heading = new QLabel(title, &window);
         QFont bold = heading->font();
         bold.setBold(true);

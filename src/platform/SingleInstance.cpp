@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -390,6 +391,20 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
                 // The lock is had; still, a Pelko whose lock no longer stands at the name (moved
                 // away, replaced) may run: its mark on the folder says so.
                 const FolderLock folderLock = lockFolder(folderFd, deadline);
+                // A Pelko may run on this very path while the lock here is not its own: its data
+                // folder was moved away and a copy put in its place (a restore, a sync tool). Its
+                // channel, named after the path (or in the copied lock), still answers: it runs.
+                if ((folderLock == FolderLock::had || folderLock == FolderLock::unknown) &&
+                    message.size() <= InstanceMessage::maxBytes &&
+                    forward(m_place, message, int(std::clamp<qint64>(deadline.remainingTime(), 1, 1000))) ==
+                        Delivery::delivered) {
+                    qCWarning(lcPlatform, "single instance: a Pelko runs on %s from a folder that was replaced",
+                              qPrintable(folder));
+                    ::flock(m_lockFd, LOCK_UN);
+                    m_anotherRuns = true;
+                    m_role = Role::forwarded;
+                    break;
+                }
                 if (folderLock == FolderLock::had || folderLock == FolderLock::unknown) {
                     if (folderLock == FolderLock::had && ::flock(folderFd, LOCK_SH) == 0) {
                         m_folderFd = folderFd;

@@ -14,6 +14,7 @@
 #include "platform/DesktopNotifications.h"
 #include "support/FakeTray.h"
 #include "support/PrivateSession.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/capture/MenuBarPanel.h"

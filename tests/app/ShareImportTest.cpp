@@ -3,6 +3,7 @@
 #include "base/AppGroup.h"
 #include "model/TopicList.h"
 #include "model/file/TopicFileSync.h"
+#include "support/QtChecks.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
 

@@ -1,4 +1,5 @@
 #include "base/EndSignals.h"
+#include "support/QtChecks.h"
 
 #include <QList>
 #include <QSignalSpy>

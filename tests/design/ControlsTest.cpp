@@ -14,6 +14,7 @@
 #include "design/Tween.h"
 #include "design/Type.h"
 #include "platform/Motion.h"
+#include "support/QtChecks.h"
 
 #include <QBackingStore>
 #include <QFontInfo>

@@ -2,6 +2,7 @@
 #include "design/FlowLayout.h"
 #include "design/TransitionEffect.h"
 #include "platform/Motion.h"
+#include "support/QtChecks.h"
 
 #include <QLabel>
 #include <QPointer>

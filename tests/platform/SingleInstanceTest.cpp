@@ -574,3 +574,32 @@ TEST(SingleInstance, WhateverBecomesOfARunningPelkosLockALaterStartNeverRunsBesi
         }
     }
 }
+
+// The data folder moved away and a copy put in its place while Pelko runs (a restore): the copy's
+// lock is nobody's, yet a later start finds the running Pelko through its channel and hands it
+// the link rather than running beside it on the copy.
+TEST(SingleInstance, ALaterStartOnADataFolderReplacedWhilePelkoRunsFindsTheRunningOne)
+{
+    for (bool withRuntime : {true, false}) {
+        SCOPED_TRACE(withRuntime ? "channel in the runtime folder" : "abstract channel");
+        Folders folders;
+        const SingleInstance::Place place = folders.place(withRuntime);
+        RunningElsewhere running(folders.data, withRuntime ? folders.runtime : QString());
+        ASSERT_EQ(running.role(), "primary");
+        const QString moved = folders.root.filePath("data/pelko-moved");
+        ASSERT_TRUE(QDir().rename(folders.data, moved));
+        ASSERT_TRUE(QDir().mkpath(folders.data));
+        ::chmod(QFile::encodeName(folders.data).constData(), 0700);
+        for (const QString &name : QDir(moved).entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(QFile::copy(QDir(moved).filePath(name), QDir(folders.data).filePath(name)));
+
+        SingleInstance later(place);
+        EXPECT_EQ(later.start({"pelko://inbox"}, 10000), Role::forwarded) << later.problem().toStdString();
+        EXPECT_TRUE(running.received("pelko://inbox"));
+
+        // Once it has ended, the next start runs on the copy.
+        running.stop();
+        SingleInstance next(place);
+        EXPECT_EQ(next.start({}, 3000), Role::primary) << next.problem().toStdString();
+    }
+}

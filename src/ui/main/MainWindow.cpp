@@ -323,6 +323,7 @@ void MainWindow::buildNavigation()
     connect(&ui, &app::UiState::sheetsChanged, this, &MainWindow::refreshSheet);
 
     connect(&m_context.topics, &TopicList::topicsChanged, this, &MainWindow::refreshToolbar);
+    connect(&m_context.topics, &TopicList::topicsChanged, this, &MainWindow::takeBackKeyboardOnceFilled);
     connect(m_content->header(), &SectionHeader::kickerChanged, this, &MainWindow::placeToolbar);
     m_context.ui.setSidebarShown(true);
     refreshToolbar();
@@ -391,6 +392,7 @@ void MainWindow::setSection(AppSection section)
         return;
     m_sidebar->setSection(section);
     m_content->setSection(section);
+    m_sidebarForEmpty = false; // the person moves on: the sidebar keeps what it has
     refreshToolbar();
     // A text field left focused by the previous section gives the keyboard back to the sidebar
     // (one the new section's content took meanwhile keeps it, and so does one the person went
@@ -470,6 +472,8 @@ void MainWindow::trackFocus()
     m_zone = zone;
     if (zone)
         m_lastZone = zone;
+    if (zone != FocusArea::sidebar)
+        m_sidebarForEmpty = false;
     m_sidebar->setHasKeyboard(zone == FocusArea::sidebar);
     emit focusAreaChanged();
 }
@@ -520,6 +524,20 @@ void MainWindow::restoreFocus(std::optional<FocusArea> area, QWidget *widget)
     bringContentForward();
 }
 
+void MainWindow::takeBackKeyboardOnceFilled()
+{
+    // A section that fills again (its file came back, a start read it late) takes back the
+    // keyboard its emptiness gave the sidebar, once the sidebar counts its topics.
+    if (!m_sidebarForEmpty)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_sidebarForEmpty && m_zone == FocusArea::sidebar && sectionHasTopics() && !m_panel && !m_sheet) {
+            m_sidebarForEmpty = false;
+            bringContentForward();
+        }
+    });
+}
+
 void MainWindow::bringContentForward()
 {
     m_contentWanted = true;
@@ -541,9 +559,10 @@ void MainWindow::applyContentFocus()
     m_contentWanted = false;
     const bool controls = m_section == AppSection::territory || m_section == AppSection::report;
     const bool content = (controls || sectionHasTopics()) && m_content->focusContent();
-    if (!content)
+    if (!content) {
         setFocusArea(FocusArea::sidebar);
-    else if (!isActiveWindow())
+        m_sidebarForEmpty = !controls && !sectionHasTopics();
+    } else if (!isActiveWindow())
         noteZone(FocusArea::content); // the content has the keys as soon as the window is active
     m_keyHold->release();
 }

@@ -131,6 +131,7 @@ private:
     void focusInto(QWidget *content, OverlayLayer *layer);
     // The rule above: asks for the content to take the keyboard as soon as it can.
     void bringContentForward();
+    void takeBackKeyboardOnceFilled();
     void applyContentFocus();
     // Records the zone that will hold the keyboard while the window is not the active one (it
     // takes the keyboard when the window becomes active).
@@ -148,6 +149,9 @@ private:
     design::Tween *m_sidebarWidth = nullptr;
     QWidget *m_detail = nullptr;
     ContentArea *m_content = nullptr;
+    // The keyboard went to the sidebar only because the section shown had nothing to act on: it
+    // goes back to the content when the section fills again.
+    bool m_sidebarForEmpty = false;
     QWidget *m_toolbar = nullptr;
     SearchField *m_searchField = nullptr;
     design::TextAction *m_capture = nullptr;

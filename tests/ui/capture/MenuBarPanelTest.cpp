@@ -5,6 +5,7 @@
 #include "model/TopicList.h"
 #include "model/file/TopicFileSync.h"
 #include "search/SearchEngine.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"

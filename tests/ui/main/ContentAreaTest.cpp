@@ -12,6 +12,7 @@
 #include "support/Await.h"
 #include "support/Frames.h"
 #include "support/Pictures.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"

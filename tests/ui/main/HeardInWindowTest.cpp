@@ -3,6 +3,7 @@
 
 #include "app/UiState.h"
 #include "support/HeardEvents.h"
+#include "support/QtChecks.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/common/SectionScreen.h"

@@ -342,23 +342,43 @@ TEST_F(MainWindowTest, ASectionEmptiedByItsLastTopicGivesTheKeyboardToTheSidebar
 }
 
 // The list emptied and filled again from its file (another program took the file away and put it
-// back): the inbox that comes back takes the decision keys at once, with no click.
+// back), or a start on no file that then comes: the inbox that comes back takes the decision keys
+// at once, with no click, wherever the empty inbox had put the keyboard.
 TEST_F(MainWindowTest, AnInboxEmptiedAndRefilledByItsFileTakesTheDecisionKeysAtOnce)
 {
     const QList<Topic> topics{test::topic("Premier", 8), test::topic("Second", 7)};
-    ctx.addTopics(topics);
-    MainWindow &w = open();
-    w.setFocusArea(FocusArea::content);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
-    const QList<Topic> inFile = ctx.topics.topics();
-
-    ctx.topics.complete(TopicList::prepare({}));
-    QTRY_VERIFY_WITH_TIMEOUT(w.sidebar()->counts().value(AppSection::inbox, 0) == 0, 5000);
-    ctx.topics.complete(TopicList::prepare(inFile));
-    QTRY_VERIFY_WITH_TIMEOUT(w.sidebar()->counts().value(AppSection::inbox, 0) == 2, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(w.contentArea()->keyboardTopic().has_value() && !w.contentFocusPending(), 5000);
-    press(Qt::Key_X, QStringLiteral("x"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::dismissed).size() == 1, 5000);
+    for (const bool startsEmpty : {true, false}) {
+        SCOPED_TRACE(startsEmpty ? "the window opens on an empty list" : "the list empties under the window");
+        test::TestContext context;
+        context.preferences.setOnboarded(true);
+        if (!startsEmpty)
+            context.addTopics(topics);
+        MainWindow w(context);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusArea().has_value() && !w.contentFocusPending(); }, 5000))
+            << "w.focusArea().has_value() && !w.contentFocusPending()";
+        const QList<Topic> inFile = startsEmpty ? topics : context.topics.topics();
+        if (!startsEmpty) {
+            context.topics.complete(TopicList::prepare({}));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.sidebar()->counts().value(AppSection::inbox, 0) == 0; }, 5000))
+                << "w.sidebar()->counts().value(AppSection::inbox, 0) == 0";
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return w.focusArea() == FocusArea::sidebar && !w.contentFocusPending(); }, 5000))
+                << "w.focusArea() == FocusArea::sidebar && !w.contentFocusPending()";
+        }
+        context.topics.complete(TopicList::prepare(inFile));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.sidebar()->counts().value(AppSection::inbox, 0) == 2; }, 5000))
+            << "w.sidebar()->counts().value(AppSection::inbox, 0) == 2";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w.contentArea()->keyboardTopic().has_value() && !w.contentFocusPending(); }, 5000))
+            << "w.contentArea()->keyboardTopic().has_value() && !w.contentFocusPending()";
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+        QTest::keyClick(target, 'x');
+        ASSERT_TRUE(QTest::qWaitFor([&] { return context.topics.topicsIn(TopicStatus::dismissed).size() == 1; }, 5000))
+            << "context.topics.topicsIn(TopicStatus::dismissed).size() == 1";
+    }
 }
 
 TEST_F(MainWindowTest, APanelOpenedBeforeTheKeyboardWentAnywhereGivesItToTheContentWhenItCloses)

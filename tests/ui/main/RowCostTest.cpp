@@ -4,6 +4,7 @@
 #include "app/AppSection.h"
 #include "app/Commands.h"
 #include "model/Topic.h"
+#include "support/QtChecks.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/main/ContentArea.h"

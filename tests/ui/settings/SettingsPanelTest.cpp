@@ -12,6 +12,7 @@
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
 #include "support/InterfaceLanguage.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"

@@ -4,6 +4,7 @@
 #include "platform/Motion.h"
 #include "support/FontPixels.h"
 #include "support/Frames.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/territory/DomainsCard.h"
