@@ -77,7 +77,9 @@ void OverlayLayer::dismiss()
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     m_reduced = m_env.motion.reduceMotion();
     const platform::MotionCurve curve = m_env.motion.panel();
-    if (!isVisible() || !curve.animates()) {
+    // A layer dismissed before its way in took a step (a sheet closed at once) has nowhere to
+    // fade from: its backdrop would never step again, and the layer would stay up, unseen.
+    if (!isVisible() || !curve.animates() || m_backdrop->real() <= 0.0) {
         m_enter->setNow(0.0);
         m_backdrop->setNow(0.0);
         finishLeaving();

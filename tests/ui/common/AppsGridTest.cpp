@@ -3,6 +3,7 @@
 #include "design/Popover.h"
 #include "model/Preferences.h"
 #include "support/HeardEvents.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"

@@ -9,6 +9,7 @@
 #include "model/Shortcut.h"
 #include "platform/WindowFit.h"
 #include "support/HeardTree.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -72,7 +73,8 @@ protected:
 
 TEST_F(MainWindowTest, ArrowsWalkTheRowsThenTheTilesWithoutWrapAndReturnOpensATile)
 {
-    ctx.addTopics({test::topic("Rust 1.90", 7)});
+    // One topic to sort, one in the program (the week tile opens it, and its screen takes the keys).
+    ctx.addTopics({test::topic("Rust 1.90", 7), test::topic("Tokio 2.0", 6, TopicStatus::program)});
     MainWindow &w = open();
     w.setFocusArea(FocusArea::sidebar);
     QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);

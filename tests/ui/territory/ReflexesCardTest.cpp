@@ -4,6 +4,7 @@
 #include "design/Switch.h"
 #include "design/TextAction.h"
 #include "model/Preferences.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/main/MainWindow.h"

@@ -12,6 +12,7 @@
 #include "platform/Motion.h"
 #include "support/FakeUpdateFramework.h"
 #include "support/Frames.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/main/MainWindow.h"

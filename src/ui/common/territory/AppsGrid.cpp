@@ -219,6 +219,14 @@ AppsGrid::AppsGrid(const design::Environment &env, QList<Discovery::App> apps, A
             update();
         },
         this);
+    // The last step comes while the motion still runs: what it leaves behind goes once it ends.
+    connect(m_move, &design::Tween::finished, this, [this] {
+        if (m_move->real() >= 1.0) {
+            m_from.clear();
+            m_leaving.clear();
+            update();
+        }
+    });
     relayout();
 }
 
