@@ -786,7 +786,8 @@ void TopicFileSync::watchFile()
     const QString folder = QFileInfo(m_filePath).absolutePath();
     // The folder the file is read in is the one written in (see TopicFileWriter::Job::folder).
     if (!m_folder.exists || m_folderFor != m_filePath) {
-        m_folder = TopicFileWriter::Stamp::of(folder);
+        // Only a folder counts: a file standing at its name (made a folder later) is none.
+        m_folder = QFileInfo(folder).isDir() ? TopicFileWriter::Stamp::of(folder) : TopicFileWriter::Stamp{};
         m_folderFor = m_filePath;
     }
     QStringList wanted;
