@@ -2079,6 +2079,10 @@
 <context>
     <name>UnsavedQuitSheet</name>
     <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.</source>
+        <translation>%1. Wenn du jetzt beendest, gehen deine letzten Änderungen verloren. Ich kann es erneut versuchen oder, da ich neben deine Datei nichts schreiben kann, eine Kopie deiner Themen in %2 aufbewahren.</translation>
+    </message>
+    <message>
         <source>Tes derniers changements ne sont pas enregistrés.</source>
         <translation>Deine letzten Änderungen sind nicht gespeichert.</translation>
     </message>

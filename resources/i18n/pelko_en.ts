@@ -2079,6 +2079,10 @@
 <context>
     <name>UnsavedQuitSheet</name>
     <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.</source>
+        <translation>%1. If you quit now, your latest changes are lost. I can try again, or, since I cannot write anything beside your file, keep a copy of your topics in %2.</translation>
+    </message>
+    <message>
         <source>Tes derniers changements ne sont pas enregistrés.</source>
         <translation>Your latest changes are not saved.</translation>
     </message>

@@ -2079,6 +2079,10 @@
 <context>
     <name>UnsavedQuitSheet</name>
     <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.</source>
+        <translation>%1. Si sales ahora, tus últimos cambios se pierden. Puedo volver a intentarlo o, como no puedo escribir nada junto a tu archivo, guardar una copia de tus temas en %2.</translation>
+    </message>
+    <message>
         <source>Tes derniers changements ne sont pas enregistrés.</source>
         <translation>Tus últimos cambios no están guardados.</translation>
     </message>

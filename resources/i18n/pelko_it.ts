@@ -2079,6 +2079,10 @@
 <context>
     <name>UnsavedQuitSheet</name>
     <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.</source>
+        <translation>%1. Se esci ora, le tue ultime modifiche vanno perse. Posso riprovare oppure, visto che non posso scrivere nulla accanto al tuo file, conservare una copia dei tuoi argomenti in %2.</translation>
+    </message>
+    <message>
         <source>Tes derniers changements ne sont pas enregistrés.</source>
         <translation>Le tue ultime modifiche non sono salvate.</translation>
     </message>

@@ -2057,6 +2057,10 @@
 <context>
     <name>UnsavedQuitSheet</name>
     <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.</source>
+        <translation>%1。今終了すると、最新の変更は失われます。もう一度試すか、ファイルの横には何も書き込めないため、トピックのコピーを %2 に保存できます。</translation>
+    </message>
+    <message>
         <source>Tes derniers changements ne sont pas enregistrés.</source>
         <translation>最近の変更が保存されていません。</translation>
     </message>

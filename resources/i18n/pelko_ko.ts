@@ -2057,6 +2057,10 @@
 <context>
     <name>UnsavedQuitSheet</name>
     <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.</source>
+        <translation>%1. 지금 종료하면 최근 변경 사항이 사라집니다. 다시 시도하거나, 파일 옆에는 아무것도 쓸 수 없으므로 주제 사본을 %2에 보관할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Tes derniers changements ne sont pas enregistrés.</source>
         <translation>최근 변경 사항이 저장되지 않았어요.</translation>
     </message>

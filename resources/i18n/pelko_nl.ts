@@ -2079,6 +2079,10 @@
 <context>
     <name>UnsavedQuitSheet</name>
     <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.</source>
+        <translation>%1. Als je nu afsluit, gaan je laatste wijzigingen verloren. Ik kan het opnieuw proberen of, omdat ik niets naast je bestand kan schrijven, een kopie van je onderwerpen bewaren in %2.</translation>
+    </message>
+    <message>
         <source>Tes derniers changements ne sont pas enregistrés.</source>
         <translation>Je laatste wijzigingen zijn niet opgeslagen.</translation>
     </message>

@@ -2079,6 +2079,10 @@
 <context>
     <name>UnsavedQuitSheet</name>
     <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.</source>
+        <translation>%1. Se você sair agora, suas últimas alterações serão perdidas. Posso tentar de novo ou, como não consigo gravar nada ao lado do seu arquivo, guardar uma cópia dos seus assuntos em %2.</translation>
+    </message>
+    <message>
         <source>Tes derniers changements ne sont pas enregistrés.</source>
         <translation>Suas últimas alterações não estão salvas.</translation>
     </message>

@@ -2057,6 +2057,10 @@
 <context>
     <name>UnsavedQuitSheet</name>
     <message>
+        <source>%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.</source>
+        <translation>%1。如果现在退出，你最近的更改将会丢失。我可以重试；或者，由于无法在你的文件旁写入任何内容，我可以把主题的副本保存在 %2。</translation>
+    </message>
+    <message>
         <source>Tes derniers changements ne sont pas enregistrés.</source>
         <translation>你最近的更改尚未保存。</translation>
     </message>

@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace pelko::app {
 
@@ -233,22 +235,56 @@ bool Commands::saveBeforeQuitting()
     return m_data.topicFile.flush() && m_data.topicFile.saveError().isEmpty();
 }
 
+namespace {
+
+// The person's documents folder, or their home where there is none.
+QString documentsFolder()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return documents;
+    return QDir::homePath();
+}
+
+// Whether a file can be made in `folder` now (tried, then removed).
+bool canMakeFileIn(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".pelko-probe-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+QString Commands::placeForUnsavedCopy() const
+{
+    const QString beside = QFileInfo(m_data.topicFile.filePath()).absolutePath();
+    return canMakeFileIn(beside) ? beside : documentsFolder();
+}
+
 Commands::KeptCopy Commands::keepTopicsBesideStore()
 {
     m_data.topicFile.flush(); // the whole list in, first
-    const QFileInfo store(m_data.topicFile.filePath());
-    const QString name = store.fileName() + QStringLiteral(".unsaved-") +
+    const QString name = QFileInfo(m_data.topicFile.filePath()).fileName() + QStringLiteral(".unsaved-") +
         context().clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QByteArray bytes = TopicFile::encode(m_data.topics.topics());
     KeptCopy kept;
-    kept.path = store.dir().filePath(name);
-    for (int n = 2; QFileInfo::exists(kept.path) && n < 1000; ++n)
-        kept.path = store.dir().filePath(name + QStringLiteral("-%1").arg(n));
-    if (const auto failure = base::FileWrite::replace(kept.path, TopicFile::encode(m_data.topics.topics()))) {
+    QStringList places{placeForUnsavedCopy()};
+    if (const QString documents = documentsFolder(); !places.contains(documents))
+        places.append(documents); // should the first place refuse the copy after all
+    for (const QString &place : std::as_const(places)) {
+        const QDir folder(place);
+        kept.path = folder.filePath(name);
+        for (int n = 2; QFileInfo::exists(kept.path) && n < 1000; ++n)
+            kept.path = folder.filePath(name + QStringLiteral("-%1").arg(n));
+        const auto failure = base::FileWrite::replace(kept.path, bytes);
+        if (!failure) {
+            kept.error.clear();
+            qCWarning(lcTopics).noquote() << "topics: the topics not saved are kept in" << kept.path;
+            return kept;
+        }
         kept.error = failure->reason;
         qCWarning(lcTopics).noquote() << "topics: the topics could not be kept in" << kept.path << ":"
                                       << failure->reason;
-    } else {
-        qCWarning(lcTopics).noquote() << "topics: the topics not saved are kept in" << kept.path;
     }
     return kept;
 }

@@ -123,14 +123,17 @@ public:
     // Before quitting: writes the topics again when the last save failed, and waits for every
     // write on its way. True when all the topics are on disk.
     bool saveBeforeQuitting();
-    // Keeps the topics as they are now in a copy beside the store ("topics.json.unsaved-<UTC
-    // time>", the store's own form), for a quit while the store cannot be written: where it is,
-    // or why it could not be written.
+    // Keeps the topics as they are now in a copy ("topics.json.unsaved-<UTC time>", the store's
+    // own form), for a quit while the store cannot be written: in placeForUnsavedCopy(), else in
+    // the other place it may name; where it is, or why it could not be written.
     struct KeptCopy {
         QString path;
         QString error; // empty when kept
     };
     KeptCopy keepTopicsBesideStore();
+    // Where that copy goes: beside the store when a file can be made there, otherwise the
+    // person's documents folder (their home where there is none).
+    QString placeForUnsavedCopy() const;
     // Forgets the failed brief of the topic and asks for the briefs again.
     void retryBrief(const QUuid &id);
 

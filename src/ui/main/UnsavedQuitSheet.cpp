@@ -26,11 +26,18 @@ QString titleText()
     return Strings::tr("Tes derniers changements ne sont pas enregistrés.");
 }
 
-QString messageText(const QString &error, const QString &folder)
+// The copy goes beside the file (`beside`), or where the folder refuses it, into `folder`.
+QString messageText(const QString &error, const QString &folder, bool beside)
 {
-    return Strings::tr("%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou "
-                       "garder une copie de tes sujets à côté de ton fichier, dans %2.")
-        .arg(error.isEmpty() ? Strings::tr("L’enregistrement n’a pas fini à temps") : error, folder);
+    const QString why = error.isEmpty() ? Strings::tr("L’enregistrement n’a pas fini à temps") : error;
+    if (beside) {
+        return Strings::tr("%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou "
+                           "garder une copie de tes sujets à côté de ton fichier, dans %2.")
+            .arg(why, folder);
+    }
+    return Strings::tr("%1. Si tu quittes maintenant, tes derniers changements sont perdus. Je peux réessayer, ou, "
+                       "puisque je ne peux rien écrire à côté de ton fichier, garder une copie de tes sujets dans %2.")
+        .arg(why, folder);
 }
 
 QString copyFailedText(const QString &error)
@@ -49,14 +56,17 @@ QStringList buttonTexts()
 design::ConfirmSheet *askBeforeQuitting(const app::AppContext &context, QWidget *over, const QString &error,
                                         const std::function<void()> &quit)
 {
-    const QString folder = QDir::toNativeSeparators(QFileInfo(context.topicFile.filePath()).absolutePath());
+    const QString place = context.commands.placeForUnsavedCopy();
+    const bool beside = QDir(place) == QFileInfo(context.topicFile.filePath()).absoluteDir();
+    const QString folder = QDir::toNativeSeparators(place);
     const QStringList buttons = buttonTexts();
     design::ConfirmStyle style = design::ConfirmStyle::regular();
     style.width = kSheetWidth;
-    auto *sheet = new design::ConfirmSheet(context.design, over, titleText(), messageText(error, folder), buttons.at(0),
-                                           buttons.at(1), style);
-    // Losing the changes stands apart from the ways that keep them, beside "Annuler".
-    sheet->addChoice(buttons.at(2), design::ButtonStyle::sheetDestroy());
+    auto *sheet = new design::ConfirmSheet(context.design, over, titleText(), messageText(error, folder, beside),
+                                           buttons.at(0), buttons.at(1), style);
+    // Losing the changes stands apart from the ways that keep them, beside "Annuler", and quieter
+    // than they are.
+    sheet->addChoice(buttons.at(2), design::ButtonStyle::sheetCancel());
     sheet->addChoice(buttons.at(3));
     const app::AppContext *ctx = &context;
     QObject::connect(sheet, &design::ConfirmSheet::confirmed, over, [ctx, over, quit] {

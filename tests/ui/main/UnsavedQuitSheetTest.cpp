@@ -2,12 +2,14 @@
 #include "design/Button.h"
 #include "design/ConfirmSheet.h"
 #include "support/Pictures.h"
+#include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,31 @@ TEST(UnsavedQuitSheet, KeepingACopyWritesTheTopicsBesideTheStoreThenQuits)
     QFile store(world.file);
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
     EXPECT_EQ(store.readAll(), before);
+}
+
+// The store's folder itself gone (a disk unplugged, a folder moved away): the copy is offered, and
+// kept, in the person's documents folder, not where nothing can be written. Quitting anyway is
+// the quiet choice beside the ways that keep the changes.
+TEST(UnsavedQuitSheet, WhereNothingCanBeWrittenBesideTheFileTheCopyGoesToTheDocuments)
+{
+    test::TempHome home; // the documents folder is this home's
+    UnsavedDecision world;
+    ASSERT_TRUE(QDir(QFileInfo(world.file).absolutePath()).removeRecursively());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    design::ConfirmSheet *sheet = world.ask();
+    EXPECT_TRUE(sheet->message().contains(QDir::toNativeSeparators(documents))) << sheet->message().toStdString();
+    EXPECT_FALSE(sheet->message().contains(QStringLiteral("à côté de ton fichier, dans")))
+        << sheet->message().toStdString();
+    EXPECT_EQ(sheet->buttons().at(1)->accessibleName(), "Quitter quand même");
+    EXPECT_EQ(sheet->buttons().at(1)->style(), design::ButtonStyle::sheetCancel());
+
+    sheet->buttons().at(2)->click();
+    EXPECT_EQ(world.quits, 1);
+    EXPECT_EQ(world.showing(), nullptr) << "not asked again";
+    const QStringList copies = QDir(documents).entryList({"topics.json.unsaved-*"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(world.statusIn(QDir(documents).filePath(copies.first())), TopicStatus::program);
 }
 
 TEST(UnsavedQuitSheet, QuittingAnywayQuitsWithoutWritingAnything)
