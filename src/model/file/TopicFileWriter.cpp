@@ -213,6 +213,20 @@ std::optional<QByteArray> readAt(int folder, const QString &name)
     return base::OwnFile::readOpened(opened, base::OwnFile::kStoreBound).bytes;
 }
 
+// The version kept aside beside the file `name` in `folder` that holds these very bytes (`size`
+// of them, digested as `sum`), if one does.
+std::optional<QString> keptCopyOf(int folder, const QString &name, qint64 size, const QByteArray &sum)
+{
+    for (const KeptCopy &copy : keptCopies(folder, name)) {
+        if (copy.size != size)
+            continue;
+        const std::optional<QByteArray> other = readAt(folder, copy.name);
+        if (other && TopicFileWriter::digest(*other) == sum)
+            return copy.name;
+    }
+    return std::nullopt;
+}
+
 // Makes the new file `name` in `folder` (never over one that stands there) holding `bytes`; 0, or
 // the system's error (nothing is then left).
 int copyAt(int folder, const QByteArray &name, const QByteArray &bytes)
@@ -819,17 +833,9 @@ void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &p
     QString keptAs;
     const std::optional<QByteArray> bytes = readAt(folder, QFile::decodeName(swapped));
     if (bytes) {
-        const QByteArray sum = digest(*bytes);
-        const QList<KeptCopy> copies = keptCopies(folder, place.name);
-        for (const KeptCopy &copy : copies) {
-            if (copy.size != bytes->size())
-                continue;
-            const std::optional<QByteArray> other = readAt(folder, copy.name);
-            if (other && digest(*other) == sum) {
-                sys::unlinkat(folder, swapped.constData(), 0);
-                keptAs = copy.name;
-                break;
-            }
+        if (const std::optional<QString> same = keptCopyOf(folder, place.name, bytes->size(), digest(*bytes))) {
+            sys::unlinkat(folder, swapped.constData(), 0);
+            keptAs = *same;
         }
     }
     if (keptAs.isEmpty()) {
@@ -908,13 +914,8 @@ void TopicFileWriter::Core::keepWhatIsNotHeld(const Job &job, const QByteArray &
     const Descriptor folder(sys::open(QFile::encodeName(place.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd < 0)
         return;
-    for (const KeptCopy &copy : keptCopies(folder.fd, place.name)) {
-        if (copy.size != job.bytes.size())
-            continue;
-        const std::optional<QByteArray> other = readAt(folder.fd, copy.name);
-        if (other && digest(*other) == sum)
-            return; // kept, and said, before
-    }
+    if (keptCopyOf(folder.fd, place.name, job.bytes.size(), sum))
+        return; // kept, and said, before
     // A second name for the file itself when it is still the one read (nothing is copied);
     // otherwise, or where links are refused, a copy of what was read.
     const QByteArray name = QFile::encodeName(place.name);

@@ -1,6 +1,7 @@
 // What a screen reader is told of the main window as keys are pressed: the events it acts on,
 // not the tree read afterwards.
 
+#include "SearchTyped.h"
 #include "app/UiState.h"
 #include "support/HeardEvents.h"
 #include "support/QtChecks.h"
@@ -512,17 +513,9 @@ TEST_F(HeardInWindow, ASearchResultsReturnNamesTheSectionAndTheTopicAndTheResult
 {
     ctx.addTopics(everySection());
     MainWindow &w = open();
-    ctx.ui.setSearchFocused(true);
+    SearchResults *results = test::searchFor(ctx.ui, w, QStringLiteral("coroutines"));
+    ASSERT_NE(results, nullptr);
     QLineEdit *field = w.searchField()->edit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 5000));
-    QTest::keyClicks(field, QStringLiteral("coroutines"));
-    SearchResults *results = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            results = w.contentArea()->searchResults();
-            return results && results->isVisible() && results->showsResults();
-        },
-        5000));
     QTest::keyClick(field, Qt::Key_Down);
     settle();
     const auto row = heard.lastFocus();

@@ -1,4 +1,5 @@
 #include "ui/main/MainWindow.h"
+#include "SearchTyped.h"
 #include "app/UiState.h"
 #include "design/EmptyState.h"
 #include "design/Entrance.h"
@@ -413,17 +414,9 @@ TEST_F(MainWindowTest, AResultClickedAfterTheWheelScrolledTheResultsOpensTheRowU
         found << test::topic(QStringLiteral("Sentry 8.%1").arg(i), 5, statuses[i % 3]);
     ctx.addTopics(found);
     MainWindow &w = open();
-    ctx.ui.setSearchFocused(true);
+    SearchResults *results = test::searchFor(ctx.ui, w, QStringLiteral("Sentry 8"));
+    ASSERT_NE(results, nullptr);
     QLineEdit *field = w.searchField()->edit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 5000));
-    QTest::keyClicks(field, QStringLiteral("Sentry 8"));
-    SearchResults *results = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            results = w.contentArea()->searchResults();
-            return results && results->isVisible() && results->showsResults();
-        },
-        5000));
     QListView *list = results->list();
     QScrollBar *bar = list->verticalScrollBar();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 400; }, 5000));
