@@ -1210,32 +1210,80 @@ void keepLeftover(int folder, const TopicFileWriter::Place &place, const QByteAr
     }
 }
 
+// The names in `folder` a write of the file `name` gives its new file or its old one (nothing
+// when the folder cannot be listed).
+std::optional<QList<QByteArray>> temporariesOf(int folder, const QByteArray &name)
+{
+    const int listed = sys::dup(folder);
+    DIR *listing = listed >= 0 ? sys::fdopendir(listed) : nullptr;
+    if (!listing) {
+        if (listed >= 0)
+            sys::close(listed);
+        return std::nullopt;
+    }
+    QList<QByteArray> found;
+    while (const dirent *entry = sys::readdir(listing)) {
+        const QByteArray entryName(entry->d_name);
+        if (isTemporaryName(name, entryName))
+            found.append(entryName);
+    }
+    ::closedir(listing);
+    return found;
+}
+
+// Removes what a start record's write cut short left beside the record (its hidden name). A record
+// only repeats the topic file, so nothing is lost with it; still, only a regular file of this
+// user's, made as a record begins (empty, or its header's opening), and no write holds.
+int clearInterruptedRecords(const QString &recordPath)
+{
+    const QFileInfo record(recordPath);
+    const Descriptor folder(
+        sys::open(QFile::encodeName(record.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.fd < 0)
+        return 0;
+    const std::optional<QList<QByteArray>> found = temporariesOf(folder.fd, QFile::encodeName(record.fileName()));
+    if (!found)
+        return 0;
+    int removed = 0;
+    for (const QByteArray &entry : *found) {
+        if (entry.contains("-old"))
+            continue; // records are written whole and renamed: no old one is ever moved aside
+        const int fd = sys::openat(folder.fd, entry.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        const Descriptor closing(fd);
+        struct stat info {};
+        if (sys::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        if (sys::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            continue;
+        char start[2] = {};
+        const ssize_t got = info.st_size == 0 ? 0 : sys::pread(fd, start, sizeof start, 0);
+        const bool aRecord = info.st_size == 0 || (got == 2 && start[0] == '{' && start[1] == '"');
+        if (aRecord && sys::unlinkat(folder.fd, entry.constData(), 0) == 0) {
+            ++removed;
+            qCInfo(lcTopics).noquote() << "topics: removed" << record.absoluteDir().filePath(QFile::decodeName(entry))
+                                       << "left by a start record's write that was cut short";
+        }
+    }
+    return removed;
+}
+
 } // namespace
 
 TopicFileWriter::Leftovers TopicFileWriter::clearInterruptedWrites(const QString &path)
 {
     Leftovers leftovers;
+    leftovers.recordsRemoved = clearInterruptedRecords(TopicStartRecord::pathFor(path));
     const Place place = placeOf(path);
     const Descriptor folder(sys::open(QFile::encodeName(place.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd < 0)
         return leftovers;
     const QByteArray name = QFile::encodeName(place.name);
-    QList<QByteArray> found;
-    {
-        const int listed = sys::dup(folder.fd);
-        DIR *listing = listed >= 0 ? sys::fdopendir(listed) : nullptr;
-        if (!listing) {
-            if (listed >= 0)
-                sys::close(listed);
-            return leftovers;
-        }
-        while (const dirent *entry = sys::readdir(listing)) {
-            const QByteArray entryName(entry->d_name);
-            if (isTemporaryName(name, entryName))
-                found.append(entryName);
-        }
-        ::closedir(listing);
-    }
+    const std::optional<QList<QByteArray>> listed = temporariesOf(folder.fd, name);
+    if (!listed)
+        return leftovers;
+    const QList<QByteArray> &found = *listed;
     // The file's own bytes and topics, read once when needed.
     std::optional<QByteArray> current;
     std::optional<QHash<QUuid, Topic>> currentTopics;

@@ -232,8 +232,9 @@ public:
     // them, beside the file itself (the file a link leads to). Before the process's first write.
     struct Leftovers {
         int removed = 0;
-        QStringList kept; // where whole versions are kept
-        QString restored; // the file, when nothing stood there and a whole version took its place
+        int recordsRemoved = 0; // start records a write cut short left half made
+        QStringList kept;       // where whole versions are kept
+        QString restored;       // the file, when nothing stood there and a whole version took its place
     };
     static Leftovers clearInterruptedWrites(const QString &path);
 

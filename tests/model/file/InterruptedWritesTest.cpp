@@ -146,6 +146,39 @@ TEST(InterruptedWrites, OnlyWhatHoldsNothingToLoseIsRemoved)
     }
 }
 
+// A start record's write cut short leaves its hidden file beside the record: the next start removes
+// it (a record only repeats the file), and nothing else under a name like it.
+TEST(InterruptedWrites, AStartRecordsHalfWrittenFileIsRemovedAtTheNextStart)
+{
+    QTemporaryDir dir, outside;
+    const QString path = dir.filePath("topics.json");
+    const QByteArray store = fileOf({"Un", "Deux"});
+    ASSERT_TRUE(write(path, store));
+    const QStringList halfMade = {".topics.json.start.pelko-1x2y3z", ".topics.json.start.pelko-q9"};
+    ASSERT_TRUE(write(dir.filePath(halfMade.at(0)), R"({"changed":1765,"dev)"));
+    ASSERT_TRUE(write(dir.filePath(halfMade.at(1)), ""));
+    // Alike, but no record of Pelko's: kept as they are.
+    const QStringList strangers = {".topics.json.start.pelko-ab", ".topics.json.start.pelko-ABC",
+                                   ".topics.json.start.pelko-c3-old0", "topics.json.start.pelko-d4"};
+    ASSERT_TRUE(write(dir.filePath(strangers.at(0)), "part of a file"));
+    for (const QString &name : strangers.mid(1))
+        ASSERT_TRUE(write(dir.filePath(name), R"({"changed":1)"));
+    ASSERT_TRUE(write(outside.filePath("kept"), "{\""));
+    ASSERT_TRUE(QFile::link(outside.filePath("kept"), dir.filePath(".topics.json.start.pelko-link1")));
+
+    const TopicFileWriter::Leftovers cleared = TopicFileWriter::clearInterruptedWrites(path);
+    EXPECT_EQ(cleared.recordsRemoved, 2);
+    for (const QString &name : halfMade)
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString &name : strangers)
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath(".topics.json.start.pelko-link1")).isSymLink());
+    EXPECT_EQ(read(outside.filePath("kept")), "{\"");
+    EXPECT_EQ(read(path), store);
+    EXPECT_EQ(cleared.removed, 0);
+    EXPECT_TRUE(cleared.kept.isEmpty());
+}
+
 // Another process's write on its way (two data folders whose files link to one) holds its file
 // locked: the cleanup leaves it, even cut short.
 TEST(InterruptedWrites, AWriteAnotherProcessHasOnItsWayIsLeftAlone)

@@ -1,8 +1,8 @@
 // A seeded torture of the topic file: a person's decisions, undos and shares in a process of its
 // own (tests/helpers/store-worker.cpp), mixed with every kind of other program's write (in place
 // and slow, renamed over, removed and made again, cut short, an old version, a sync tool's
-// temporary file, the data folder replaced), kill -9, a full disk and a file system without name
-// exchange. After each step, what the file promises is checked (model/file/PROMISES.md): every
+// temporary file, the data folder replaced), kill -9, SIGTERM moments after a decision (a logout),
+// a full disk and a file system without name exchange. After each step, what the file promises is checked (model/file/PROMISES.md): every
 // decision whose save landed is in the file, nothing is set aside as unreadable, nothing of the
 // person's is found only in a copy nobody named.
 //
@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
 #include <thread>
 
@@ -97,6 +98,15 @@ public:
         }
         return topics;
     }
+    // Asks it to end as a logout does (SIGTERM); what it said it wrote ("true" when every write owed
+    // landed), once it has exited.
+    QString end()
+    {
+        ::kill(pid_t(m_process.processId()), SIGTERM);
+        const QString said = readLine();
+        m_process.waitForFinished(-1);
+        return said.startsWith("ended ") ? said.section(' ', 1, 1) : QString();
+    }
     void kill()
     {
         if (m_process.state() == QProcess::NotRunning)
@@ -126,7 +136,9 @@ struct Figures {
     int kept = 0;
     int writers = 0;
     int kills = 0;
+    int ends = 0;
     qint64 longestStartMs = 0;
+    qint64 longestEndMs = 0;
 };
 
 } // namespace
@@ -262,7 +274,7 @@ TEST(StoreTorture, SeededStepsKeepThePromises)
                 writeBytes(path, TopicFile::encode(topics));
                 what = "writer: an addition";
             }
-        } else if (kind < 88) {
+        } else if (kind < 85) {
             ++figures.kills;
             if (random.bounded(2) == 0) {
                 // In the middle of a decision's save, or just before or after it.
@@ -275,6 +287,28 @@ TEST(StoreTorture, SeededStepsKeepThePromises)
                 what = "kill -9, start again";
             }
             worker->kill();
+            worker = start(random.bounded(3) == 0);
+            full = false;
+            lastDecided.clear();
+            ASSERT_TRUE(worker->ready()) << what.toStdString();
+        } else if (kind < 88) {
+            // A logout moments after a decision, its write still on its way: the end writes it.
+            ++figures.ends;
+            const QStringList told = worker->ask("tell " + QByteArray::number(random.bounded(1000)));
+            if (told.value(1) != "-") {
+                ++figures.decisions;
+                pending[told.value(1)] = told.value(2);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(300000)));
+            QElapsedTimer took;
+            took.start();
+            const QString saved = worker->end();
+            figures.longestEndMs = std::max(figures.longestEndMs, took.elapsed());
+            what = "SIGTERM after " + told.join(' ') + ": ended " + saved;
+            ASSERT_FALSE(worker->running()) << what.toStdString();
+            ASSERT_FALSE(saved.isEmpty()) << what.toStdString() << ": it did not say what it wrote";
+            if (!replaced)
+                landed(saved);
             worker = start(random.bounded(3) == 0);
             full = false;
             lastDecided.clear();
@@ -333,8 +367,8 @@ TEST(StoreTorture, SeededStepsKeepThePromises)
     worker->kill();
     figures.kept = int(kept.size());
     const int copies = QDir(folder).entryList({"topics.json.changed-*"}, QDir::Files).size();
-    std::printf("torture seed %u: %d steps, %d decisions, %d kept, %d writers, %d kills, %d copies left, "
-                "longest start %lld ms\n",
-                seed, figures.steps, figures.decisions, figures.kept, figures.writers, figures.kills, copies,
-                figures.longestStartMs);
+    std::printf("torture seed %u: %d steps, %d decisions, %d kept, %d writers, %d kills, %d ends (SIGTERM), "
+                "%d copies left, longest start %lld ms, longest end %lld ms\n",
+                seed, figures.steps, figures.decisions, figures.kept, figures.writers, figures.kills, figures.ends,
+                copies, figures.longestStartMs, figures.longestEndMs);
 }

@@ -151,7 +151,7 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         ASSERT_EQ(store.topics().size(), seeded.size());
         QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
 
-        constexpr int kVersions = 30;
+        constexpr int kVersions = 40;
         std::atomic<int> written = 0;
         std::thread syncTool(playSyncTool, real, kVersions, std::ref(written));
         // The person triages meanwhile: a decision every few hundredths of a second.
@@ -171,6 +171,10 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         }
         syncTool.join();
         ASSERT_EQ(written, kVersions);
+        // The person stops: the sync tool's last version comes in without a decision to meet it.
+        const QString last = QStringLiteral("outside %1").arg(kVersions);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return titlesOf(store.topics()).contains(last); }, 30000))
+            << "the last version stays outside the list";
         // One decision more: the sync tool's last version is met by a write of Pelko's too.
         decide();
         ASSERT_TRUE(file.flush());
@@ -198,6 +202,10 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         for (const QList<QVariant> &signal : std::as_const(setAside))
             reported.insert(signal.first().toString());
         EXPECT_LE(reported.size(), 1);
+        // And a copy kept aside is never kept unsaid.
+        if (figures.copies > 0) {
+            EXPECT_EQ(reported.size(), 1) << figures.copies << " copies kept aside, unsaid";
+        }
         // A linked store stays a link, its file in the synced folder.
         if (linked) {
             EXPECT_TRUE(QFileInfo(path).isSymLink());
