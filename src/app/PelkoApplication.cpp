@@ -66,6 +66,9 @@ QWidget *floatingWindow(const QString &id, QWidget *content, Qt::WindowFlags fla
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
     window->adjustSize();
+    // A panel of the moment, not a window to come back to: no button of its own in the task bar
+    // beside the main window's.
+    platform::keepOffTaskbar(*window);
     return window;
 }
 
@@ -527,9 +530,6 @@ void PelkoApplication::toggleTrayPanel()
         m_context, [this] { showMainWindow(); }, [this] { dismiss(kTrayPanelId); });
     m_trayContent = content;
     m_trayPanel = floatingWindow(kTrayPanelId, content, Qt::Tool | Qt::WindowStaysOnTopHint);
-    // Like the desktop's own panels, it takes the desktop's light or dark, not the person's choice
-    // for Pelko's windows.
-    design::followDesktopAppearance(*m_trayPanel, m_context.appearance, m_context.design.accent);
     m_trayPanel->setWindowTitle(tr("Ajouter un sujet"));
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_trayPanel);
     connect(escape, &QShortcut::activated, this, [this] { dismiss(kTrayPanelId); });

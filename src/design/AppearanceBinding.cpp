@@ -6,7 +6,6 @@
 #include "platform/Appearance.h"
 
 #include <QApplication>
-#include <QWidget>
 
 namespace pelko::design {
 
@@ -37,16 +36,6 @@ void followAppearance(platform::Appearance &appearance, AccentState &accent)
                      [&accent](ColorScheme scheme) { install(scheme, accent.value()); });
     QObject::connect(&accent, &AccentState::valueChanged, &appearance,
                      [&appearance](AccentTheme theme) { install(appearance.scheme(), theme); });
-}
-
-void followDesktopAppearance(QWidget &window, platform::Appearance &appearance, AccentState &accent)
-{
-    const auto apply = [&window, &appearance, &accent] {
-        window.setPalette(paletteOf(appearance.desktopScheme(), accent.value()));
-    };
-    apply();
-    QObject::connect(&appearance, &platform::Appearance::schemeChanged, &window, apply);
-    QObject::connect(&accent, &AccentState::valueChanged, &window, apply);
 }
 
 } // namespace pelko::design

@@ -503,6 +503,11 @@ void Preferences::written(T Preferences::*field, bool changed)
                 return;
             found = true;
             setting.write(*this);
+            // The person's appearance is read from the file by the other programs (the widget,
+            // the share helper) when told it changed: on disk before anyone hears of it.
+            if constexpr (std::is_same_v<T, Appearance>)
+                if (changed)
+                    m_store.sync();
             if (changed)
                 emit(this->*setting.changed)();
         }

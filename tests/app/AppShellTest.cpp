@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace pelko;
@@ -354,15 +355,45 @@ TEST_F(Shell, TheTrayPanelTurnsBackWhenOpenedAgainAndGoesAfterACapture)
         EXPECT_FALSE(app.isShown(kTrayPanelId));
         QTRY_VERIFY_WITH_TIMEOUT(!panel, 5000);
     }
+}
 
-    // The person chose "Sombre" for Pelko on a light desktop: the panel stays in the desktop's light.
-    ctx.appearance.setChoice(platform::Appearance::Choice::Dark);
+// The capture panel has one look whoever opens it: the person chose "Sombre" for Pelko on a light
+// desktop, and the panel from the tray icon is as dark as the one from the capture key; a switch
+// to "Clair" while both are open turns both light at once.
+TEST_F(Shell, TheCapturePanelTakesThePersonsAppearanceFromEveryOpener)
+{
+    app.start(false, true);
     ASSERT_EQ(ctx.appearance.desktopScheme(), platform::ColorScheme::Light);
-    tray->click();
-    QPointer<QWidget> light = app.window(kTrayPanelId);
-    ASSERT_TRUE(light);
-    EXPECT_EQ(light->palette().color(QPalette::Window), design::Theme::windowColor(design::ColorScheme::Light));
-    EXPECT_EQ(design::schemeOf(*light->findChild<ui::capture::MenuBarPanel *>()), design::ColorScheme::Light);
+    const struct {
+        QString id;
+        std::function<void()> toggle;
+    } openers[] = {{kTrayPanelId, [this] { tray->click(); }}, {kCaptureWindowId, [this] { app.toggleCapture(); }}};
+    const struct {
+        platform::Appearance::Choice choice;
+        design::ColorScheme scheme;
+    } choices[] = {{platform::Appearance::Choice::Dark, design::ColorScheme::Dark},
+                   {platform::Appearance::Choice::Light, design::ColorScheme::Light},
+                   {platform::Appearance::Choice::Dark, design::ColorScheme::Dark}};
+    for (const auto &opener : openers) {
+        SCOPED_TRACE(opener.id.toStdString());
+        ctx.appearance.setChoice(platform::Appearance::Choice::Dark);
+        opener.toggle();
+        const QPointer<QWidget> window = app.window(opener.id);
+        ASSERT_TRUE(window && app.isShown(opener.id));
+        auto *panel = window->findChild<ui::capture::MenuBarPanel *>();
+        ASSERT_NE(panel, nullptr);
+        // Opened in "Sombre", then switched while open.
+        for (const auto &choice : choices) {
+            ctx.appearance.setChoice(choice.choice);
+            // The new palette reaches the open windows on the next turn.
+            QTRY_COMPARE_WITH_TIMEOUT(window->palette().color(QPalette::Window),
+                                      design::Theme::windowColor(choice.scheme), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(design::schemeOf(*panel), choice.scheme, 5000);
+        }
+        opener.toggle();
+        EXPECT_FALSE(app.isShown(opener.id));
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 5000);
+    }
     ctx.appearance.setChoice(platform::Appearance::Choice::System);
 }
 

@@ -3,8 +3,11 @@
 #include "base/Paths.h"
 #include "support/TempHome.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace pelko;
 using base::MemoryKeyValueStore;
@@ -252,6 +255,33 @@ TEST(Preferences, OptionalDatesAreRemovedWhenAbsent)
     prefs.setCalibrationStart(std::nullopt);
     EXPECT_FALSE(f.store.contains("calibrationStart"));
     EXPECT_EQ(spy.count(), 2);
+}
+
+// The widget and the share helper read the person's appearance from the settings file when the
+// application tells them it changed (the widget at the reload it is asked for): by the time the
+// change is told, the file on disk says it.
+TEST(Preferences, TheAppearanceIsOnDiskWhenItsChangeIsTold)
+{
+    test::TempHome home;
+    AccentState accent;
+    base::IniKeyValueStore store;
+    P p(store, accent);
+    const QString file = store.filePath();
+    std::optional<P::Appearance> readApart;
+    QObject::connect(&p, &P::appearanceChanged, [&] {
+        // What another program reads at that moment: the file's bytes, opened apart.
+        const QString copy = file + QStringLiteral(".apart");
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(file, copy));
+        const base::IniKeyValueStore other(copy);
+        readApart = P::storedAppearance(other);
+    });
+    for (const P::Appearance appearance : {P::Appearance::dark, P::Appearance::light, P::Appearance::automatic}) {
+        SCOPED_TRACE(int(appearance));
+        readApart.reset();
+        p.setAppearance(appearance);
+        EXPECT_EQ(readApart, appearance);
+    }
 }
 
 TEST(Preferences, EverySettingSurvivesARestart)

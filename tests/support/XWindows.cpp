@@ -309,6 +309,11 @@ QList<quint32> XWindows::cardinals(Window window, const char *property)
     return values;
 }
 
+bool XWindows::hasState(Window window, const char *state)
+{
+    return cardinals(window, "_NET_WM_STATE").contains(atom(state));
+}
+
 QPoint XWindows::pointer()
 {
     xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr);

@@ -67,6 +67,10 @@ public:
     // long a loaded machine takes between the two.
     void noKeyRepeat();
 
+    // Whether the program asked the desktop to keep `window` in the state named `state` (one of
+    // the _NET_WM_STATE atoms it lists, "_NET_WM_STATE_SKIP_TASKBAR").
+    bool hasState(Window window, const char *state);
+
     // Whether a window manager runs (_NET_SUPPORTING_WM_CHECK names a window of it) and a
     // compositor (the _NET_WM_CM_S0 selection has an owner).
     bool hasWindowManager();

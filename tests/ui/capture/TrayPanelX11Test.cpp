@@ -238,3 +238,50 @@ TEST(TrayPanelOnX11, FromAnXEmbedTrayThePanelHangsUnderTheIconAndEveryWayOutHide
     ASSERT_TRUE(display.press("Escape"));
     EXPECT_TRUE(waitForNoPanel(screen)) << "Escape left the panel; " << pelko.log();
 }
+
+// The capture panel is a panel of the moment, whoever opens it: neither the tray icon's nor the
+// capture key's asks the desktop for a button of its own in the task bar.
+TEST(TrayPanelOnX11, NoCapturePanelAsksForATaskBarButton)
+{
+    if (const QString missing = missingProgram(); !missing.isEmpty())
+        GTEST_SKIP() << qPrintable(missing);
+    test::PrivateDisplay display;
+    if (!display.isRunning())
+        GTEST_SKIP() << "Xvfb is not installed or did not start";
+    test::PrivateBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    test::FakeTrayHost host(bus.connect(QStringLiteral("tray")));
+    ASSERT_TRUE(host.isRegistered());
+
+    PelkoOnX11 pelko(display.name(), bus.address());
+    ASSERT_TRUE(pelko.logged("ready")) << pelko.log();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.items().isEmpty(); }, 60000)) << "the tray icon never came";
+    test::XWindows screen(display.name());
+    Window main = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (main = screen.shown("pelko")) != 0; }, 60000)) << "no main window";
+    EXPECT_FALSE(screen.hasState(main, "_NET_WM_STATE_SKIP_TASKBAR")) << "the main window has its button";
+
+    // From the tray icon.
+    QString service = host.items().first();
+    QString path = QStringLiteral("/StatusNotifierItem");
+    if (const qsizetype slash = service.indexOf(u'/'); slash > 0) {
+        path = service.mid(slash);
+        service = service.left(slash);
+    }
+    QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"),
+                        bus.connect(QStringLiteral("click")));
+    item.call(QStringLiteral("Activate"), 0, 0);
+    auto panel = waitForPanel(screen);
+    ASSERT_NE(panel.first, Window(0)) << "no panel appeared; " << pelko.log();
+    EXPECT_TRUE(screen.hasState(panel.first, "_NET_WM_STATE_SKIP_TASKBAR")) << "the tray panel";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000));
+    ASSERT_TRUE(display.press("Escape"));
+    ASSERT_TRUE(waitForNoPanel(screen)) << pelko.log();
+
+    // From the capture key, pressed anywhere (the window Ctrl+N opens in the main window).
+    ASSERT_TRUE(display.press("ctrl+alt+space"));
+    panel = waitForPanel(screen);
+    ASSERT_NE(panel.first, Window(0)) << "the capture key opened no capture panel; " << pelko.log();
+    EXPECT_TRUE(screen.hasState(panel.first, "_NET_WM_STATE_SKIP_TASKBAR")) << "the capture window";
+}
