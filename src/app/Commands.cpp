@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 
 #include "app/AppContext.h"
+#include "app/SourceImage.h"
 #include "app/UiState.h"
 #include "base/AppGroup.h"
 #include "base/FileWrite.h"
@@ -11,6 +12,7 @@
 #include "model/Preferences.h"
 #include "model/TopicList.h"
 #include "model/TopicSearch.h"
+#include "model/WebLink.h"
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
@@ -35,6 +37,29 @@ void undoLastStep(TopicList &store, const AppContext *context)
     }
     platform::Motion &motion = context->design.motion;
     motion.transact(motion.undo(), [&store] { store.undo(); });
+}
+
+// A link captured bare is titled by its host until its page is read: the title the page declares
+// then becomes the capture's (and its link's), while the capture still waits for the next search
+// under its host's name. Nothing changes when the page says nothing or the person retitled it.
+void titleFromPage(QObject *owner, TopicList &topics, SourceImage &pages, const QUuid &id, const QUrl &link)
+{
+    QCoro::connect(pages.pageTitle(link), owner, [&topics, id, link](const std::optional<QString> &title) {
+        const std::optional<Topic> topic = topics.topic(id);
+        const QString host = link.host();
+        if (!title || !topic || topic->status != TopicStatus::pending || topic->title != host)
+            return;
+        topics.modify(id, [&](Topic &t) {
+            QList<TopicSource> sources;
+            for (TopicSource source : std::as_const(t.sources)) {
+                if (source.url == link && source.title == host)
+                    source.title = *title;
+                sources << source;
+            }
+            t.title = *title;
+            t.sources = KeptSources(sources);
+        });
+    });
 }
 
 } // namespace
@@ -194,6 +219,8 @@ std::optional<Topic> Commands::capture(const QString &title, const std::optional
     const Topic topic = captureTopic(title, link, why, project, context().clock.now());
     m_data.topics.add({topic});
     emit captured(topic.id);
+    if (link && isWebLink(*link) && title == link->host())
+        titleFromPage(this, m_data.topics, context().pictures, topic.id, *link);
     return topic;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "model/WebLink.h"
+#include "reading/PageTitle.h"
 #include "reading/WebFetch.h"
 
 #include <QBuffer>
@@ -186,6 +187,11 @@ SourceImage::SourceImage(QNetworkAccessManager *network, QString folder, AccessG
 AccessGate SourceImage::gate() const
 {
     return m_gate ? m_gate() : AccessGate();
+}
+
+QCoro::Task<std::optional<QString>> SourceImage::pageTitle(QUrl page)
+{
+    co_return co_await PageTitle::fetch(m_network, std::move(page), gate());
 }
 
 QString SourceImage::cacheKey(const QUrl &page)

@@ -48,6 +48,8 @@ using PictureCancelPtr = std::shared_ptr<PictureCancel>;
 // picture bodies are capped while they arrive; decoding has an allocation limit; reading,
 // decoding and writing the cache run on worker threads, so the interface never waits. The disk
 // cache keeps at most `cacheBytes`, dropping the least recently used pictures first.
+//
+// It also reads what else a page says of itself for a link that came bare: its declared title.
 class SourceImage : public QObject {
     Q_OBJECT
 
@@ -93,6 +95,10 @@ public:
 
     // The address of the page's picture, or nothing.
     QCoro::Task<std::optional<QUrl>> imageUrl(QUrl page, PictureCancelPtr cancel = {});
+
+    // The title the page declares (its Open Graph title, else its title element), read through
+    // the gate of the moment; nothing when it cannot be read.
+    QCoro::Task<std::optional<QString>> pageTitle(QUrl page);
 
     // Whether the page is remembered as having no picture this run.
     bool isMiss(const QUrl &page) const { return m_misses.contains(page); }

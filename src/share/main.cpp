@@ -14,8 +14,8 @@
 #include "platform/Motion.h"
 #include "platform/ShareDropSignal.h"
 #include "reading/AddressPolicy.h"
+#include "reading/PageTitle.h"
 #include "share/CommandLineShare.h"
-#include "share/PageTitle.h"
 #include "share/ShareController.h"
 #include "share/ShareRequest.h"
 
@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     share::ShareController controller(
         env, group,
         [&network, &preferences](QUrl url) {
-            return share::PageTitle::fetch(&network, std::move(url), AccessGate::of(preferences));
+            return PageTitle::fetch(&network, std::move(url), AccessGate::of(preferences));
         },
         &notifier, SystemClock::instance());
     QObject::connect(&controller, &share::ShareController::finished, &app,

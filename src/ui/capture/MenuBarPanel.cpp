@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "app/SourceImage.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/AccentPalette.h"
@@ -25,6 +26,7 @@
 #include "model/NextSearch.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
+#include "model/WebLink.h"
 #include "platform/BrowserTab.h"
 #include "platform/Motion.h"
 #include "search/SearchEngine.h"
@@ -522,6 +524,20 @@ void MenuBarPanel::startDraft(const CaptureDraft &draft)
     m_draftLink->setVisible(draft.link.has_value());
     showFace();
     m_why->setFocus(Qt::OtherFocusReason);
+    // A link that came bare is titled by its host until its page says its own title; the form
+    // takes that one as it comes (a capture added meanwhile takes it in the list).
+    if (draft.link && isWebLink(*draft.link) && draft.title == draft.link->host()) {
+        const QUrl link = *draft.link;
+        QCoro::connect(m_context.pictures.pageTitle(link), this, [this, link](const std::optional<QString> &title) {
+            if (!title || !m_draft || m_draft->link != link || m_draft->title != link.host())
+                return;
+            m_draft->title = *title;
+            m_draftTitle->setText(*title);
+            if (!project())
+                setProject(preselectedProject(*title, m_context.preferences.projectNames()));
+            fitHost();
+        });
+    }
 }
 
 void MenuBarPanel::addDraft()

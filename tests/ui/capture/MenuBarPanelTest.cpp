@@ -5,6 +5,7 @@
 #include "model/TopicList.h"
 #include "model/file/TopicFileSync.h"
 #include "search/SearchEngine.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
@@ -88,6 +89,45 @@ TEST_F(MenuBarPanelTest, TypingALinkThenReturnTwiceStoresOnePendingTopic)
     // The status section counts it at once.
     EXPECT_TRUE(panel.status().pendingShown);
     EXPECT_EQ(panel.status().pendingCount, 1);
+}
+
+// A link typed bare is titled by its host only until its page says its own title (read as the
+// share helper reads it): the open form takes that title, and a capture added before the page
+// answered takes it in the list, its link too.
+TEST_F(MenuBarPanelTest, ATypedLinkTakesTheTitleItsPageDeclares)
+{
+    test::LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    server.serve("/notes", "<html><head><title> Mes notes &amp; idées </title></head><body></body></html>");
+    const QString declared = QStringLiteral("Mes notes & idées");
+    ShownPanel shown(context);
+    MenuBarPanel &panel = shown.panel;
+
+    // Read while the form is open.
+    const QUrl first = server.url("/notes");
+    panel.entryField().setText(first.toString());
+    panel.submitText();
+    ASSERT_TRUE(panel.draft());
+    EXPECT_EQ(panel.draft()->title, QStringLiteral("127.0.0.1"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel.draft() && panel.draft()->title == declared, 10000);
+    panel.addDraft();
+    ASSERT_TRUE(panel.lastAdded());
+    EXPECT_EQ(panel.lastAdded()->title, declared);
+
+    // Added before the page answered.
+    const QUrl second = server.url("/notes?encore");
+    panel.entryField().setText(second.toString());
+    panel.submitText();
+    panel.addDraft();
+    ASSERT_TRUE(panel.lastAdded());
+    const QUuid id = panel.lastAdded()->id;
+    EXPECT_EQ(panel.lastAdded()->title, QStringLiteral("127.0.0.1"));
+    QTRY_VERIFY_WITH_TIMEOUT(context.topics.topic(id) && context.topics.topic(id)->title == declared, 10000);
+    const Topic stored = *context.topics.topic(id);
+    ASSERT_EQ(stored.sources.size(), 1);
+    EXPECT_EQ(stored.sources.at(0).title, declared);
+    EXPECT_EQ(stored.sources.at(0).url.toUrl(), second);
+    EXPECT_EQ(stored.capturedURL, second);
 }
 
 // Return on an empty or all-space entry never writes and opens no form.

@@ -1,4 +1,4 @@
-#include "share/PageTitle.h"
+#include "reading/PageTitle.h"
 
 #include "model/WebLink.h"
 #include "reading/WebFetch.h"
@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace pelko::share::PageTitle {
+namespace pelko::PageTitle {
 
 QCoro::Task<std::optional<QString>> fetch(QNetworkAccessManager *manager, QUrl url, AccessGate gate, int timeoutMs)
 {
@@ -78,4 +78,4 @@ QString clean(QString title)
     return title.trimmed();
 }
 
-} // namespace pelko::share::PageTitle
+} // namespace pelko::PageTitle

@@ -1,4 +1,4 @@
-#include "share/PageTitle.h"
+#include "reading/PageTitle.h"
 #include "support/Await.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestNetwork.h"
@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace pelko;
-using namespace pelko::share;
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 class QNetworkAccessManager;
 
-namespace pelko::share {
+namespace pelko {
 
-// The title of a shared web page, for a share that came without one: one GET of the page's
+// The title a web page declares, for a link that came without one (a share, a capture): one GET of the page's
 // first 64 KiB, then its Open Graph title or else its title element. Never reports an error:
 // anything that goes wrong gives nothing and the caller falls back to the host name.
 namespace PageTitle {
@@ -44,4 +44,4 @@ QString clean(QString title);
 
 } // namespace PageTitle
 
-} // namespace pelko::share
+} // namespace pelko
