@@ -3558,6 +3558,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>Un site que tu lis souvent</source>
         <translation>Eine Seite, die du oft liest</translation>
     </message>
+    <message>
+        <source>Ce site est déjà dans ta liste</source>
+        <translation>Diese Seite ist schon in deiner Liste</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

@@ -3558,6 +3558,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>Un site que tu lis souvent</source>
         <translation>A site you read often</translation>
     </message>
+    <message>
+        <source>Ce site est déjà dans ta liste</source>
+        <translation>This site is already in your list</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

@@ -3558,6 +3558,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Un site que tu lis souvent</source>
         <translation>Un sitio que lees a menudo</translation>
     </message>
+    <message>
+        <source>Ce site est déjà dans ta liste</source>
+        <translation>Este sitio ya está en tu lista</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

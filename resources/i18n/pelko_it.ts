@@ -3558,6 +3558,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>Un site que tu lis souvent</source>
         <translation>Un sito che leggi spesso</translation>
     </message>
+    <message>
+        <source>Ce site est déjà dans ta liste</source>
+        <translation>Questo sito è già nella tua lista</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

@@ -3523,6 +3523,10 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <source>Un site que tu lis souvent</source>
         <translation>よく読むサイト</translation>
     </message>
+    <message>
+        <source>Ce site est déjà dans ta liste</source>
+        <translation>このサイトはすでにリストにあります</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

@@ -3523,6 +3523,10 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>Un site que tu lis souvent</source>
         <translation>자주 읽는 사이트</translation>
     </message>
+    <message>
+        <source>Ce site est déjà dans ta liste</source>
+        <translation>이 사이트는 이미 목록에 있어요</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

@@ -3558,6 +3558,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>Un site que tu lis souvent</source>
         <translation>Een site die je vaak leest</translation>
     </message>
+    <message>
+        <source>Ce site est déjà dans ta liste</source>
+        <translation>Deze site staat al in je lijst</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

@@ -3558,6 +3558,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>Un site que tu lis souvent</source>
         <translation>Um site que você lê sempre</translation>
     </message>
+    <message>
+        <source>Ce site est déjà dans ta liste</source>
+        <translation>Este site já está na sua lista</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

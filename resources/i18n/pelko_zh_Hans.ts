@@ -3523,6 +3523,10 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <source>Un site que tu lis souvent</source>
         <translation>一个你常读的网站</translation>
     </message>
+    <message>
+        <source>Ce site est déjà dans ta liste</source>
+        <translation>这个网站已经在你的列表里了</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

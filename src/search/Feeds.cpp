@@ -94,15 +94,30 @@ QCoro::Task<std::optional<Fetched>> fetch(QNetworkAccessManager *manager, QUrl u
 QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address, AccessGate gate)
 {
     Lookup lookup;
-    const auto site = webLink(QStringLiteral("https://") + address);
+    QString scheme = QStringLiteral("https://");
+    auto site = webLink(scheme + address);
     if (!site)
         co_return lookup;
 
     bool networkTrouble = false;
     QList<QUrl> candidates;
-    const WebResponse home = co_await get(manager, *site, gate);
+    WebResponse home = co_await get(manager, *site, gate);
     if (home.refused)
         co_return lookup; // every candidate lies on the same host
+    // A site given with a port of its own is often a machine at home or a local service that
+    // speaks plain HTTP only: when the secure web gave no answer there, it is asked over http,
+    // and its candidates after it.
+    if (home.status == 0 && site->port() >= 0) {
+        const QString plainScheme = QStringLiteral("http://");
+        if (auto plain = webLink(plainScheme + address)) {
+            WebResponse plainHome = co_await get(manager, *plain, gate);
+            if (plainHome.status != 0 && !plainHome.refused) {
+                home = std::move(plainHome);
+                site = std::move(plain);
+                scheme = plainScheme;
+            }
+        }
+    }
     if (fetched(home)) {
         if (const auto page = decodePage(home.body))
             candidates += feedLinks(*page, home.finalUrl.isValid() ? home.finalUrl : *site);
@@ -110,7 +125,7 @@ QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address, Ac
         networkTrouble = true;
     }
     for (const char *suffix : kCommonPaths) {
-        if (const auto candidate = webLink(QStringLiteral("https://") + address + QLatin1String(suffix)))
+        if (const auto candidate = webLink(scheme + address + QLatin1String(suffix)))
             candidates.append(*candidate);
     }
 

@@ -575,3 +575,18 @@ TEST(FeedsOnPublicAddresses, OnlyThePublicNameIsAskedAndRead)
     const auto home = QCoro::waitFor(Feeds::findFeed(&manager, server.urlOn("home.example").authority(), gate));
     EXPECT_EQ(home.outcome, Feeds::Lookup::Outcome::Found);
 }
+
+// A site given with its port that speaks plain HTTP only (a machine at home, a local service):
+// the secure web gets no answer there, so it is asked over http, and its feed is found there.
+TEST(FeedLookupOverHttp, ASiteWithAPortThatSpeaksOnlyHttpIsAskedOverHttp)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    server.serve("/", "<html><head><link rel=\"alternate\" type=\"application/rss+xml\" href=\"/flux.xml\"></head>");
+    server.serve("/flux.xml", kFeed, "application/rss+xml");
+    pelko::test::LoopbackNetwork manager; // no rewriting: an https request meets a plain HTTP server
+    const Feeds::Lookup result = QCoro::waitFor(Feeds::findFeed(&manager, server.authority()));
+    EXPECT_EQ(result.outcome, Feeds::Lookup::Outcome::Found);
+    EXPECT_EQ(result.feed, QUrl("http://" + server.authority() + "/flux.xml"));
+    EXPECT_EQ(server.hits("/flux.xml"), 1);
+}

@@ -91,6 +91,39 @@ TEST(TrustedSitesRow, ALookUpThatFailedSaysSoAndWhenItIsTriedAgain)
     EXPECT_EQ(spinner(again.chips().first()), nullptr);
 }
 
+// A site typed again, in another form ("http://" in front), adds nothing and the field says why;
+// a site whose look-up could not reach it is looked up again at once. The next keystroke gives the
+// field its own words back.
+TEST(TrustedSitesRow, ASiteTypedAgainSaysItIsListedAndIsAskedAgainWhenItWasUnreachable)
+{
+    Row r;
+    r.type("127.0.0.1:18480");
+    r.type("example.org");
+    r.fake.answer("127.0.0.1:18480", test::FakeFeedLookup::failed());
+    r.fake.answer("example.org", test::FakeFeedLookup::none());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.row.list().pendingLookups() == 0; }, 5000));
+    ASSERT_EQ(r.fake.asked, QStringList({"127.0.0.1:18480", "example.org"}));
+
+    const struct {
+        const char *typed;
+        QStringList asked; // every look-up so far
+    } cases[] = {
+        {"http://127.0.0.1:18480", {"127.0.0.1:18480", "example.org", "127.0.0.1:18480"}},
+        {"https://www.example.org/", {"127.0.0.1:18480", "example.org", "127.0.0.1:18480"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        r.type(c.typed);
+        EXPECT_TRUE(r.row.field()->text().isEmpty());
+        EXPECT_EQ(r.row.field()->placeholderText(), "Ce site est déjà dans ta liste");
+        EXPECT_EQ(r.ctx.preferences.prioritySites().size(), 2);
+        EXPECT_EQ(r.fake.asked, c.asked);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r.row.list().pendingLookups() == 0; }, 5000));
+    }
+    QTest::keyClicks(r.row.field(), "l");
+    EXPECT_EQ(r.row.field()->placeholderText(), "Un site que tu lis souvent…");
+}
+
 // Text that names no site stays, amber, until the next keystroke; blank text stays normal.
 TEST(TrustedSitesRow, UnreadableTextTurnsAmber)
 {

@@ -32,8 +32,17 @@ SiteList::Submitted SiteList::submit(const QString &typed)
         return blank ? Submitted::blank : Submitted::invalid;
     }
     const QList<PrioritySite> list = m_sites();
-    if (std::any_of(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == *address; }))
+    const auto listed =
+        std::find_if(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == *address; });
+    if (listed != list.cend()) {
+        // Typed again while its look-up could not reach it: asked again now rather than at the
+        // next search.
+        if (!listed->checked && m_failed.contains(*address)) {
+            lookUp(*address, listed->ownNetwork);
+            emit changed();
+        }
         return Submitted::duplicate;
+    }
     // Its look-up counts as running before the list tells anyone of the new site, so the chip
     // made on that news already shows it at work.
     if (m_lookup)

@@ -50,7 +50,7 @@ public:
     LookupState lookupState(const QString &address) const;
 
     // Reads a typed site; when it names one not listed yet, appends it unchecked and looks its
-    // feed up.
+    // feed up; when it names a listed one whose look-up failed on the network, looks it up again.
     Submitted submit(const QString &typed);
     // Removes every record of that address; its look-up's answer, when it comes, is dropped.
     void remove(const QString &address);

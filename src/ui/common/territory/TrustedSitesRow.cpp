@@ -291,7 +291,11 @@ TrustedSitesRow::TrustedSitesRow(const design::Environment &env, Bound<QList<Pri
     // one; Return in an empty field goes on to the host (its default button).
     m_field->installEventFilter(this);
     m_chips->installEventFilter(this); // its chips change size as they come and go
-    connect(m_field, &QLineEdit::textChanged, this, [this] { setInvalid(false); });
+    connect(m_field, &QLineEdit::textChanged, this, [this](const QString &text) {
+        setInvalid(false);
+        if (!text.isEmpty())
+            m_field->setPlaceholderText(tr("Un site que tu lis souvent…"));
+    });
     connect(m_list, &SiteList::changed, this, &TrustedSitesRow::refresh);
     // A look-up that failed changes no record, only what its chip says.
     connect(m_list, &SiteList::lookupEnded, this, &TrustedSitesRow::refresh);
@@ -373,6 +377,11 @@ void TrustedSitesRow::submit()
     case SiteList::Submitted::invalid: setInvalid(true); break;
     case SiteList::Submitted::blank: setInvalid(false); break;
     case SiteList::Submitted::duplicate:
+        // The field empties and says why nothing came: the site is listed already (its chip says
+        // where its look-up stands), whatever scheme or form it was typed in this time.
+        m_field->clear();
+        m_field->setPlaceholderText(tr("Ce site est déjà dans ta liste"));
+        break;
     case SiteList::Submitted::added: m_field->clear(); break;
     }
 }
