@@ -108,13 +108,12 @@ QCoro::Task<Lookup> findFeed(QNetworkAccessManager *manager, QString address, Ac
     // speaks plain HTTP only: when the secure web gave no answer there, it is asked over http,
     // and its candidates after it.
     if (home.status == 0 && site->port() >= 0) {
-        const QString plainScheme = QStringLiteral("http://");
-        if (auto plain = webLink(plainScheme + address)) {
+        if (auto plain = webLink(QStringLiteral("http://") + address)) {
             WebResponse plainHome = co_await get(manager, *plain, gate);
             if (plainHome.status != 0 && !plainHome.refused) {
                 home = std::move(plainHome);
                 site = std::move(plain);
-                scheme = plainScheme;
+                scheme = QStringLiteral("http://");
             }
         }
     }

@@ -527,16 +527,16 @@ void MenuBarPanel::startDraft(const CaptureDraft &draft)
     // A link that came bare is titled by its host until its page says its own title; the form
     // takes that one as it comes (a capture added meanwhile takes it in the list).
     if (draft.link && isWebLink(*draft.link) && draft.title == draft.link->host()) {
-        const QUrl link = *draft.link;
-        QCoro::connect(m_context.pictures.pageTitle(link), this, [this, link](const std::optional<QString> &title) {
-            if (!title || !m_draft || m_draft->link != link || m_draft->title != link.host())
-                return;
-            m_draft->title = *title;
-            m_draftTitle->setText(*title);
-            if (!project())
-                setProject(preselectedProject(*title, m_context.preferences.projectNames()));
-            fitHost();
-        });
+        QCoro::connect(m_context.pictures.pageTitle(*draft.link), this,
+                       [this, link = *draft.link](const std::optional<QString> &title) {
+                           if (!title || !m_draft || m_draft->link != link || m_draft->title != link.host())
+                               return;
+                           m_draft->title = *title;
+                           m_draftTitle->setText(*title);
+                           if (!project())
+                               setProject(preselectedProject(*title, m_context.preferences.projectNames()));
+                           fitHost();
+                       });
     }
 }
 
