@@ -1800,6 +1800,10 @@
 <context>
     <name>ShortcutsSheet</name>
     <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
         <source>Partout</source>
         <translation>任何地方</translation>
     </message>

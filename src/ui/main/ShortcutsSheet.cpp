@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
+#include "design/AccessibleList.h"
 #include "design/ElidedLabel.h"
 #include "design/KeyCap.h"
 #include "design/Metrics.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pelko::ui::main {
 
@@ -102,7 +105,11 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
     header->addWidget(close);
     column->addLayout(header);
 
-    auto *columns = new QHBoxLayout;
+    auto *lines = new QWidget(this);
+    lines->setObjectName(QStringLiteral("shortcutsLines"));
+    design::tellAsItemList(lines, [this] { return m_lines; });
+    auto *columns = new QHBoxLayout(lines);
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(design::Space::spread);
     for (int side = 0; side < 2; ++side) {
         // The keys of a column stand as wide as its widest keys, so every description of the
@@ -119,9 +126,14 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
             box->setSpacing(design::Space::item);
             QFont titleFont = Type::eyebrow.font();
             titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.1);
-            box->addWidget(new TextLine(group.title.toUpper(), titleFont, Theme::inkSecondary(), this));
+            auto *title = new TextLine(group.title.toUpper(), titleFont, Theme::inkSecondary(), this);
+            addLine(title, group.title);
+            box->addWidget(title);
             for (const Row &row : group.rows) {
-                auto *line = new QHBoxLayout;
+                auto *rowLine = new QWidget(this);
+                addLine(rowLine, tr("%1 : %2").arg(row.keys, row.label));
+                auto *line = new QHBoxLayout(rowLine);
+                line->setContentsMargins(0, 0, 0, 0);
                 line->setSpacing(design::Space::row);
                 auto *keys = new QWidget(this);
                 keys->setFixedWidth(keysWidth);
@@ -134,18 +146,40 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
                 auto *label = new design::ElidedLabel(row.label, Type::body.font(), Theme::ink(), 0, this);
                 label->setObjectName(QStringLiteral("shortcutDescription"));
                 line->addWidget(label, 1, Qt::AlignVCenter);
-                box->addLayout(line);
+                box->addWidget(rowLine);
             }
             groupColumn->addLayout(box);
         }
         groupColumn->addStretch(1);
-        auto *holder = new QWidget(this);
+        auto *holder = new QWidget(lines);
         holder->setObjectName(QStringLiteral("shortcutsColumn"));
         holder->setFixedWidth(340);
         holder->setLayout(groupColumn);
         columns->addWidget(holder, 0, Qt::AlignTop);
     }
-    column->addLayout(columns);
+    column->addWidget(lines);
+}
+
+void ShortcutsSheet::addLine(QWidget *line, const QString &name)
+{
+    line->setAccessibleName(name);
+    const qsizetype index = m_lines.size();
+    design::tellAsListItem(
+        line, [this, index] { return m_current == index; }, [this] { return keyboardHere(); });
+    m_lines.append(line);
+}
+
+bool ShortcutsSheet::keyboardHere() const
+{
+    return hasFocus() && window()->isActiveWindow();
+}
+
+void ShortcutsSheet::moveTo(qsizetype index)
+{
+    m_current = std::clamp<qsizetype>(index, 0, m_lines.size() - 1);
+    m_walked = true;
+    update();
+    design::tellCurrentItem(this, currentLine());
 }
 
 void ShortcutsSheet::keyPressEvent(QKeyEvent *event)
@@ -155,12 +189,48 @@ void ShortcutsSheet::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up: moveTo(m_current - 1); break;
+    case Qt::Key_Down: moveTo(m_current + 1); break;
+    case Qt::Key_Home: moveTo(0); break;
+    case Qt::Key_End: moveTo(m_lines.size() - 1); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void ShortcutsSheet::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    // The keyboard comes onto the sheet (it opens, or Tab comes back from "Fermer"): the line it
+    // is on is told, as the arrows would.
+    design::tellCurrentItem(this, currentLine());
+}
+
+void ShortcutsSheet::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ShortcutsSheet::paintEvent(QPaintEvent *)
 {
     design::paintSheetCard(*this);
+    QWidget *line = currentLine();
+    if (!m_walked || !line || !hasFocus())
+        return;
+    const QRect place(line->mapTo(this, QPoint(0, 0)), line->size());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(design::continuousRoundedRect(QRectF(place.adjusted(-design::Space::small, -design::Space::tight,
+                                                                   design::Space::small, design::Space::tight)),
+                                             design::Radius::tiny),
+               design::Theme::hover().in(*this));
 }
 
 } // namespace pelko::ui::main

@@ -15,6 +15,7 @@
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/SearchField.h"
 #include "ui/main/SearchResults.h"
+#include "ui/main/ShortcutsSheet.h"
 #include "ui/main/Sidebar.h"
 
 #include <QApplication>
@@ -418,6 +419,76 @@ TEST_F(HeardInWindow, EachSheetAndPanelKeepsTabInsideAndEscapeClosesItFromEachSt
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !over.layer->isPresenting(); }, 5000));
     }
+}
+
+// The shortcuts sheet's lines are read: as it opens the reader hears its first line, then the
+// arrows walk every line, the left column before the right one (each group's title, then its
+// rows as "keys : what they do"), each told as an item of one list of them all; End and Home
+// reach the last and the first. Up at the first line and Down at the last stay there.
+TEST_F(HeardInWindow, TheShortcutsSheetsLinesAreReadOneByOneByTheArrows)
+{
+    ctx.addTopics(everySection());
+    MainWindow &w = open();
+    w.setFocusArea(FocusArea::sidebar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusArea() == FocusArea::sidebar; }, 5000));
+    QTest::keyClick(QApplication::focusWidget(), '?');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.sheetLayer()->isPresenting() && QApplication::focusWidget(); }, 5000));
+    auto *sheet = qobject_cast<ShortcutsSheet *>(w.sheetLayer()->content());
+    ASSERT_NE(sheet, nullptr);
+
+    QStringList lines;
+    const QList<ShortcutsSheet::Group> &groups = sheet->shownGroups();
+    for (qsizetype side = 0; side < 2; ++side) {
+        for (qsizetype index = side; index < groups.size(); index += 2) {
+            lines << groups.at(index).title;
+            for (const ShortcutsSheet::Row &row : groups.at(index).rows)
+                lines << QStringLiteral("%1 : %2").arg(row.keys, row.label);
+        }
+    }
+    ASSERT_GT(lines.size(), 20);
+
+    // The line told last is `line`, the `at`-th of a list of them all, holding the keyboard.
+    const auto told = [&](qsizetype at) {
+        SCOPED_TRACE(lines.at(at).toStdString());
+        (void)QTest::qWaitFor(
+            [&] {
+                const auto focus = heard.lastFocus();
+                return focus && focus->name == lines.at(at);
+            },
+            5000);
+        const auto focus = heard.lastFocus();
+        ASSERT_TRUE(focus.has_value()) << heard.describe().toStdString();
+        ASSERT_EQ(focus->name, lines.at(at)) << heard.describe().toStdString();
+        EXPECT_EQ(focus->role, QAccessible::ListItem);
+        EXPECT_TRUE(focus->state.focused);
+        QAccessibleInterface *line = QAccessible::queryAccessibleInterface(const_cast<QObject *>(focus->object));
+        ASSERT_NE(line, nullptr);
+        QAccessibleInterface *list = line->parent();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->childCount(), lines.size());
+        EXPECT_EQ(list->indexOfChild(line), at);
+    };
+
+    told(0);
+    for (qsizetype at = 1; at < lines.size(); ++at) {
+        press(Qt::Key_Down);
+        told(at);
+        if (HasFatalFailure())
+            return;
+    }
+    press(Qt::Key_Down);
+    settle();
+    told(lines.size() - 1);
+    press(Qt::Key_Home);
+    told(0);
+    press(Qt::Key_Up);
+    settle();
+    told(0);
+    press(Qt::Key_End);
+    told(lines.size() - 1);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(ctx.ui.isSheetOpen(app::Sheet::shortcuts));
 }
 
 } // namespace
