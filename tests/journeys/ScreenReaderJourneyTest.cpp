@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -226,4 +227,55 @@ TEST_F(ScreenReaderJourney, EachSectionKeyFromTheContentNamesTheSectionAndItsCur
             EXPECT_TRUE(person->heardRowOf(step.topics)) << step.then.toStdString() << "\n" << person->sinceKey();
         }
     }
+}
+
+// The shortcuts sheet is read line by line: as it opens Orca names it and its first line, each
+// Down names the next line (its keys and what they do), End the last one.
+TEST_F(ScreenReaderJourney, TheShortcutsSheetIsReadLineByLine)
+{
+    openTheWeek();
+    if (stopped())
+        return;
+
+    person->press(QStringLiteral("question"));
+    EXPECT_TRUE(person->heard(QStringLiteral("Raccourcis clavier"))) << person->sinceKey();
+    EXPECT_TRUE(person->heard(QStringLiteral("Partout"))) << person->sinceKey();
+    for (const QString &line : {QStringLiteral("Ajouter un sujet, depuis"), QStringLiteral("Rechercher")}) {
+        person->press(QStringLiteral("Down"));
+        EXPECT_TRUE(person->heard(line)) << line.toStdString() << "\n" << person->sinceKey();
+    }
+    person->press(QStringLiteral("End"));
+    EXPECT_TRUE(person->heard(QStringLiteral("Premier, dernier sujet"))) << person->sinceKey();
+    person->press(QStringLiteral("Home"));
+    EXPECT_TRUE(person->heard(QStringLiteral("Partout"))) << person->sinceKey();
+}
+
+// The program's R and the library's ratings say their outcome, and Ctrl+Z after a rating says the
+// rating was taken back, not that the topic came back: it never left.
+TEST_F(ScreenReaderJourney, ThePutOffTheRatingsAndTheUndoOfARatingAreSaid)
+{
+    openTheWeek(twoDone());
+    if (stopped())
+        return;
+
+    person->press(QStringLiteral("ctrl+2"));
+    EXPECT_TRUE(pelko->waitForLog("main window shows Programme")) << pelko->log().toStdString();
+    const QString putOff = person->heardRow();
+    EXPECT_TRUE(program().contains(putOff)) << person->sinceKey();
+    person->press(QStringLiteral("r"));
+    EXPECT_TRUE(waitForStatus(journey, putOff, TopicStatus::reserve)) << journey.storeBytes().toStdString();
+    EXPECT_TRUE(person->heard(QStringLiteral("Reporté en réserve"))) << person->sinceKey();
+
+    person->press(QStringLiteral("ctrl+4"));
+    EXPECT_TRUE(pelko->waitForLog("main window shows Bibliothèque")) << pelko->log().toStdString();
+    const QString rated = person->heardRow();
+    EXPECT_TRUE(kLibrary.contains(rated)) << person->sinceKey();
+    for (const auto &[key, said] : {std::pair{"3", "Jugé « Pépite »"}, std::pair{"1", "Jugé « Bof »"}}) {
+        person->press(QString::fromLatin1(key));
+        EXPECT_TRUE(person->heard(QString::fromUtf8(said))) << key << "\n" << person->sinceKey();
+    }
+    person->press(QStringLiteral("ctrl+z"));
+    EXPECT_TRUE(person->heard(QStringLiteral("de nouveau jugé « Pépite »"))) << person->sinceKey();
+    for (const QString &said : person->saidSinceKey())
+        EXPECT_FALSE(said.contains(QStringLiteral("revient"))) << person->sinceKey();
 }

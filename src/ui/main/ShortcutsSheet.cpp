@@ -107,6 +107,9 @@ ShortcutsSheet::ShortcutsSheet(const app::AppContext &context, QWidget *parent)
 
     auto *lines = new QWidget(this);
     lines->setObjectName(QStringLiteral("shortcutsLines"));
+    // The list is named after the sheet: a reader names the list as the keyboard comes onto its
+    // first line, where the sheet itself, holding the keyboard for a moment only, would go unsaid.
+    lines->setAccessibleName(tr("Raccourcis clavier"));
     design::tellAsItemList(lines, [this] { return m_lines; });
     auto *columns = new QHBoxLayout(lines);
     columns->setContentsMargins(0, 0, 0, 0);

@@ -458,7 +458,7 @@ TEST_F(HeardInWindow, TheShortcutsSheetsLinesAreReadOneByOneByTheArrows)
             5000);
         const auto focus = heard.lastFocus();
         ASSERT_TRUE(focus.has_value()) << heard.describe().toStdString();
-        ASSERT_EQ(focus->name, lines.at(at)) << heard.describe().toStdString();
+        ASSERT_EQ(focus->name.toStdString(), lines.at(at).toStdString()) << heard.describe().toStdString();
         EXPECT_EQ(focus->role, QAccessible::ListItem);
         EXPECT_TRUE(focus->state.focused);
         QAccessibleInterface *line = QAccessible::queryAccessibleInterface(const_cast<QObject *>(focus->object));
@@ -466,6 +466,7 @@ TEST_F(HeardInWindow, TheShortcutsSheetsLinesAreReadOneByOneByTheArrows)
         QAccessibleInterface *list = line->parent();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->text(QAccessible::Name).toStdString(), "Raccourcis clavier");
         EXPECT_EQ(list->childCount(), lines.size());
         EXPECT_EQ(list->indexOfChild(line), at);
     };
