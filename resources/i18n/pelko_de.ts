@@ -1822,10 +1822,6 @@
 <context>
     <name>ShortcutsSheet</name>
     <message>
-        <source>%1&#xa0;: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Partout</source>
         <translation>Überall</translation>
     </message>
@@ -3730,6 +3726,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Raccourcis clavier</source>
         <translation>Tastenkürzel</translation>

@@ -1822,10 +1822,6 @@
 <context>
     <name>ShortcutsSheet</name>
     <message>
-        <source>%1&#xa0;: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Partout</source>
         <translation>En todas partes</translation>
     </message>
@@ -3730,6 +3726,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Raccourcis clavier</source>
         <translation>Atajos de teclado</translation>

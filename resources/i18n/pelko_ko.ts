@@ -1800,10 +1800,6 @@
 <context>
     <name>ShortcutsSheet</name>
     <message>
-        <source>%1&#xa0;: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Partout</source>
         <translation>어디서나</translation>
     </message>
@@ -3694,6 +3690,10 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Raccourcis clavier</source>
         <translation>키보드 단축키</translation>

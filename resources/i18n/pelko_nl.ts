@@ -1822,10 +1822,6 @@
 <context>
     <name>ShortcutsSheet</name>
     <message>
-        <source>%1&#xa0;: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Partout</source>
         <translation>Overal</translation>
     </message>
@@ -3730,6 +3726,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Raccourcis clavier</source>
         <translation>Sneltoetsen</translation>

@@ -1822,10 +1822,6 @@
 <context>
     <name>ShortcutsSheet</name>
     <message>
-        <source>%1&#xa0;: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Partout</source>
         <translation>Em qualquer lugar</translation>
     </message>
@@ -3730,6 +3726,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>Raccourcis clavier</source>
         <translation>Atalhos de teclado</translation>

@@ -1800,10 +1800,6 @@
 <context>
     <name>ShortcutsSheet</name>
     <message>
-        <source>%1&#xa0;: %2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>Partout</source>
         <translation>任何地方</translation>
     </message>
@@ -3694,6 +3690,10 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
 </context>
 <context>
     <name>pelko::ui::main::ShortcutsSheet</name>
+    <message>
+        <source>%1&#xa0;: %2</source>
+        <translation>%1：%2</translation>
+    </message>
     <message>
         <source>Raccourcis clavier</source>
         <translation>键盘快捷键</translation>
