@@ -143,6 +143,18 @@ private:
     int m_needed = 0; // the height it took when last shown
 };
 
+// The cards under the header: the scroll area around them gives them the panel's room and lets
+// them grow past it only to the least they need. (Asked their height for a width, a layout
+// answers the height its pieces prefer, the pending list's whole length among them: the cards
+// then scrolled in a panel that holds them whole.)
+class CardsBody final : public QWidget {
+public:
+    int heightForWidth(int width) const override
+    {
+        return layout() ? layout()->totalMinimumHeightForWidth(width) : QWidget::heightForWidth(width);
+    }
+};
+
 QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -187,7 +199,7 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(makeHeader());
-    auto *body = new QWidget;
+    auto *body = new CardsBody;
     auto *cards = new QVBoxLayout(body);
     cards->setContentsMargins(design::Space::panel, 0, design::Space::panel, design::Space::section);
     cards->setSpacing(design::Space::block);

@@ -106,6 +106,11 @@ int PendingList::heightOf(const PendingItem &item)
     return height;
 }
 
+QSize PendingList::minimumSizeHint() const
+{
+    return {QAbstractScrollArea::minimumSizeHint().width(), m_firstHeight};
+}
+
 void PendingList::remeasure()
 {
     if (const int width = std::max(1, viewport()->width()); width != m_measuredWidth) {
@@ -123,6 +128,11 @@ void PendingList::remeasure()
         top += heightOf(items[row]) + design::Space::item;
     }
     m_tops.back() = items.isEmpty() ? 0 : top - design::Space::item + bottomMargin;
+    const int first = items.isEmpty() || m_measuredWidth <= 1 ? 0 : heightOf(items.first());
+    if (first != m_firstHeight) {
+        m_firstHeight = first;
+        updateGeometry();
+    }
     QScrollBar *bar = verticalScrollBar();
     bar->setPageStep(viewport()->height());
     bar->setRange(0, std::max(0, m_tops.back() - viewport()->height()));

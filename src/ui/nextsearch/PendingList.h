@@ -43,6 +43,9 @@ public:
     QList<PendingRow *> rows() const;
     // The list's whole height (every item, spacing and the bottom margin).
     int contentHeight() const { return m_tops.isEmpty() ? 0 : m_tops.back(); }
+    // At least its first row whole, once the list knows its width: a panel lower than that
+    // scrolls rather than squeeze the list further.
+    QSize minimumSizeHint() const override;
     // Brings this item's row into sight; false when it is not in the list.
     bool scrollTo(const QUuid &id);
     void setStudyEnabled(bool enabled);
@@ -72,6 +75,7 @@ private:
     const PendingItems &m_items;
     PendingRow *m_measure = nullptr; // hidden: measures a kind of row at the list's width
     int m_measuredWidth = -1;
+    int m_firstHeight = 0;              // the first row's height at that width (0: none, or no width yet)
     QHash<QString, int> m_heightByHost; // by the item's host ("" for an idea)
     QVector<int> m_tops;                // where each row starts; last: the whole height
     QHash<QUuid, PendingRow *> m_live;

@@ -10,18 +10,22 @@
 #include "platform/ColorScheme.h"
 #include "search/SearchEngine.h"
 #include "support/FontPixels.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/common/territory/TrustedSitesRow.h"
 #include "ui/common/topic/TrustLine.h"
 #include "ui/nextsearch/NextSearchState.h"
+#include "ui/nextsearch/PendingList.h"
 #include "ui/nextsearch/PendingRow.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -291,6 +295,51 @@ TEST(NextSearchPanel, TheSitesFieldKeepsItsRoomAndTheKeyboard)
         // Shift+Tab from the field reaches the site added last.
         QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), sites->chips().last()->removeButton());
+    }
+}
+
+// With two things confided, the panel at its full height holds both cards whole: nothing to
+// scroll, the pending list showing its rows inside its card. Low, with many sites, the cards
+// scroll under the header, and the pending list keeps its first row whole.
+TEST(NextSearchPanel, TheCardsShowWholeAtFullHeightAndScrollOnlyInALowPanel)
+{
+    struct Case {
+        int height;
+        int sites;
+        bool scrolls;
+    };
+    for (const Case c : {Case{NextSearchPanel::panelHeight, 0, false}, Case{NextSearchPanel::panelHeight, 1, false},
+                         Case{NextSearchPanel::panelMinimumHeight, 6, true}}) {
+        SCOPED_TRACE(testing::Message() << c.height << " high, " << c.sites << " sites");
+        test::TestContext ctx;
+        QList<PrioritySite> sites;
+        for (int i = 0; i < c.sites; ++i)
+            sites << PrioritySite{QStringLiteral("site-%1.example.org").arg(i)};
+        ctx.preferences.setPrioritySites(sites);
+        Topic link = pending(QStringLiteral("lwn.net"), "2026-10-27T08:00:00Z");
+        link.capturedURL = QUrl(QStringLiteral("https://lwn.net/Articles/998877/"));
+        link.note = QStringLiteral("Le nouveau planificateur, pour pelko");
+        ctx.addTopics({link, pending(QStringLiteral("Essayer Zed comme éditeur"), "2026-10-26T18:00:00Z")});
+        QWidget stage;
+        stage.resize(NextSearchPanel::panelWidth, c.height);
+        auto *panel = new NextSearchPanel(ctx, &stage);
+        panel->setGeometry(0, 0, NextSearchPanel::panelWidth, c.height);
+        stage.show();
+        test::settle(stage);
+        auto *body = panel->findChild<QScrollArea *>(QStringLiteral("nextSearchBody"));
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->verticalScrollBar()->maximum() > 0, c.scrolls) << body->verticalScrollBar()->maximum();
+        const QRect room(body->viewport()->mapTo(panel, QPoint(0, 0)), body->viewport()->size());
+        const QList<QWidget *> cards = body->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(cards.size(), 2);
+        if (!c.scrolls) {
+            for (QWidget *card : cards)
+                EXPECT_TRUE(room.contains(QRect(card->mapTo(panel, QPoint(0, 0)), card->size())))
+                    << "a card ends at " << card->mapTo(panel, QPoint(0, card->height())).y() << ", below "
+                    << room.bottom();
+        }
+        ASSERT_FALSE(panel->rows().isEmpty());
+        EXPECT_GE(panel->pendingList()->height(), panel->rows().first()->height());
     }
 }
 
