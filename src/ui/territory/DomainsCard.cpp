@@ -242,6 +242,8 @@ DomainsCard::DomainsCard(const design::Environment &env, Preferences &preference
         if (m_appearing && focus && focus->window() == window() && !isAncestorOf(focus))
             return;
         m_editor->field()->setFocus(Qt::OtherFocusReason);
+        if (!m_appearing)
+            emit editorWanted();
     });
     refresh();
 }

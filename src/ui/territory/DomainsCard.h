@@ -71,6 +71,11 @@ public:
     DomainEditor *editor() const { return m_editor; }
     QString countText() const;
 
+signals:
+    // A slot picked on the radar gave the keyboard to the editor's field: the page shows the
+    // editor (it may lie below what a low window shows).
+    void editorWanted();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -104,6 +104,23 @@ void DomainsModel::setSelected(std::optional<int> slot)
         emit emptySlotSelected();
 }
 
+void DomainsModel::pick(int slot)
+{
+    if (slot < 0 || slot >= kSlots)
+        return;
+    if (slot < count()) {
+        setSelected(slot);
+        return;
+    }
+    if (count() >= kSlots)
+        return;
+    const int landing = count();
+    if (m_selected == landing)
+        emit emptySlotSelected();
+    else
+        setSelected(landing);
+}
+
 void DomainsModel::appear()
 {
     if (!m_selected)

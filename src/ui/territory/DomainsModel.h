@@ -51,6 +51,11 @@ public:
     const std::optional<int> &selected() const { return m_selected; }
     // Selecting an empty slot asks for the add field (emptySlotSelected) when the value changes.
     void setSelected(std::optional<int> slot);
+    // The person picked a slot on the radar (its label clicked, or Return on it). A domain added
+    // to an empty slot lands on the first empty one, whichever was picked: that is the slot
+    // selected, so the vertex shown in hand is where the domain comes. Picking an empty slot asks
+    // for the add field even when it was selected already.
+    void pick(int slot);
     // The card came on screen: selects the first empty slot (or slot 5) when nothing is selected.
     void appear();
     // The card left the screen: the next appearance starts afresh.

@@ -205,7 +205,7 @@ public:
         else if (name == decreaseAction())
             m_radar->stepWeight(m_slot, -1);
         else if (name == pressAction())
-            m_radar->model().setSelected(m_slot);
+            m_radar->model().pick(m_slot);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -604,7 +604,12 @@ void InterestRadar::paintLabel(QPainter &painter, const std::optional<QString> &
 
     painter.save();
     painter.setOpacity(presence * design::TextAction::labelOpacity(hovered, pressed));
-    if (!domain) {
+    if (!domain && selected) {
+        // The empty slot in hand, where a domain added now lands: ringed as a domain in hand is.
+        painter.setPen(QPen(accent, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(design::continuousRoundedRect(design::insetForStroke(box, 1.5), kLabelRadius));
+    } else if (!domain) {
         QColor dash = accent;
         dash.setAlphaF(accent.alphaF() * 0.55);
         QPen pen(dash, 1.2);
@@ -681,7 +686,7 @@ void InterestRadar::mouseMoveEvent(QMouseEvent *event)
 void InterestRadar::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_press && m_press->kind == Press::Kind::label && labelAt(event->position()) == m_press->slot)
-        m_model.setSelected(m_press->slot);
+        m_model.pick(m_press->slot);
     m_press.reset();
     update();
     event->accept();
@@ -759,7 +764,7 @@ void InterestRadar::keyPressEvent(QKeyEvent *event)
     }
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: m_model.setSelected(m_keySlot); break;
+    case Qt::Key_Enter: m_model.pick(m_keySlot); break;
     default: event->ignore(); return;
     }
     if (QAccessible::isActive()) {

@@ -5,6 +5,7 @@
 #include "design/MoreBelowHint.h"
 #include "design/ScrollBounce.h"
 #include "design/SlimScrollBar.h"
+#include "ui/territory/DomainsCard.h"
 #include "ui/territory/ReflexesCard.h"
 #include "ui/territory/ReflexesModel.h"
 #include "ui/territory/TerritoryCards.h"
@@ -83,7 +84,21 @@ TerritoryScreen::TerritoryScreen(const app::AppContext &context, QWidget *parent
     m_content->relayoutRequested = [this] { place(); };
     design::MoreBelowHint::attach(context.design, m_scroll);
     m_bounce = design::ScrollBounce::attach(context.design, m_scroll);
+    // A slot picked on the radar gives the keyboard to the editor's field, below the radar: on a
+    // page that scrolls, the editor comes into view with it. Queued: once the editor has its new
+    // title and suggestions laid out.
+    connect(static_cast<DomainsCard *>(domainsCard()), &DomainsCard::editorWanted, this,
+            [this] { QMetaObject::invokeMethod(this, &TerritoryScreen::showEditor, Qt::QueuedConnection); });
     place();
+}
+
+void TerritoryScreen::showEditor()
+{
+    QWidget *editor = static_cast<DomainsCard *>(domainsCard())->editor();
+    if (!isVisible())
+        return;
+    const QRect at(editor->mapTo(m_scroll->viewport(), QPoint(0, 0)), editor->size());
+    m_scroll->verticalScrollBar()->setValue(design::MoreBelowHint::clearValue(m_scroll, at));
 }
 
 const TerritoryGeometry &TerritoryScreen::geometry() const

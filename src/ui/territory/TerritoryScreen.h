@@ -49,6 +49,8 @@ protected:
 
 private:
     void place();
+    // Scrolls the page so that the domains' editor shows whole, clear of the fade.
+    void showEditor();
 
     QScrollArea *m_scroll;
     TerritoryContent *m_content;

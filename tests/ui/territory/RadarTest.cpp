@@ -87,8 +87,9 @@ TEST(InterestRadar, LabelsPickSlots)
     Radar r({"Rust", "Android"});
     QTest::mouseClick(&r.radar, Qt::LeftButton, {}, r.radar.labelRect(1).center().toPoint());
     EXPECT_EQ(r.model.selected(), 1);
+    // A later empty slot picks the first empty one, where a domain added lands.
     QTest::mouseClick(&r.radar, Qt::LeftButton, {}, r.radar.labelRect(4).center().toPoint());
-    EXPECT_EQ(r.model.selected(), 4);
+    EXPECT_EQ(r.model.selected(), 2);
     EXPECT_TRUE(r.weights().isEmpty());
     // Top label 24 above the top axis end, bottom label 24 below the bottom one.
     const RadarGeometry g = r.radar.geometry();
@@ -142,8 +143,9 @@ TEST(InterestRadar, AccessibleSlots)
     EXPECT_EQ(r.weights().value("Rust"), 5);
     radar->child(1)->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(r.weights().value("Android"), 3);
+    // Pressed, a later empty slot picks the first empty one, where a domain added lands.
     radar->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(r.model.selected(), 4);
+    EXPECT_EQ(r.model.selected(), 2);
 }
 
 // The radar as a whole is a group a screen reader names with its domains and their weights, as
@@ -205,9 +207,10 @@ TEST(InterestRadar, TabReachesEverySlot)
     QTest::keyClick(after, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), radar);
     EXPECT_EQ(radar->keySlot(), 5);
-    // An empty slot in hand: Return picks it (the card then gives the keyboard to its field).
+    // An empty slot in hand: Return picks the first empty one, where a domain added lands (the
+    // card then gives the keyboard to its field).
     QTest::keyClick(radar, Qt::Key_Return);
-    EXPECT_EQ(model.selected(), 5);
+    EXPECT_EQ(model.selected(), 2);
     QTest::keyClick(radar, Qt::Key_Backtab);
     EXPECT_EQ(radar->keySlot(), 4);
     // Up and Down weigh nothing on an empty slot; Left goes back to the last handle.

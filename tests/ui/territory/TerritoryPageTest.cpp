@@ -1,10 +1,18 @@
 #include "design/ContentInsets.h"
 #include "design/ScrollBounce.h"
+#include "support/ClearOfFade.h"
+#include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
+#include "ui/territory/DomainsCard.h"
+#include "ui/territory/DomainsModel.h"
+#include "ui/territory/InterestRadar.h"
 #include "ui/territory/TerritoryGeometry.h"
 #include "ui/territory/TerritoryScreen.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -162,3 +170,70 @@ TEST(TerritoryScreen, SameCardsWhateverTheSettingsHold)
 }
 
 } // namespace
+
+// "+ Ajouter" on the radar, clicked or taken with Return, on a page too low for the domains card:
+// the page scrolls the editor whole into view, clear of the fade, its field holding the keyboard,
+// and the domain typed there lands on the vertex picked. On the slot already in hand (the one
+// the card starts on) as on a later empty one, whose domain lands on the first empty vertex:
+// that vertex is then the one in hand.
+TEST(TerritoryScreen, AddingOnTheRadarBringsTheEditorIntoViewAndLandsOnThePickedVertex)
+{
+    struct Case {
+        const char *name;
+        bool byKey;
+        int picked;
+    };
+    for (const Case c : {Case{"click, slot in hand", false, 2}, Case{"Return, slot in hand", true, 2},
+                         Case{"click, a later slot", false, 4}, Case{"Return, a later slot", true, 5}}) {
+        SCOPED_TRACE(c.name);
+        test::TestContext ctx;
+        ctx.preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Android")});
+        QWidget host;
+        design::ContentInsets::apply(&host, design::ContentInsets::of(false, false));
+        auto *screen = new TerritoryScreen(ctx, &host);
+        host.resize(1000, 112 + 500);
+        screen->resize(host.size());
+        host.show();
+        QApplication::setActiveWindow(&host);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        test::settle(host);
+        auto *card = static_cast<DomainsCard *>(screen->domainsCard());
+        InterestRadar *radar = card->radar();
+        QScrollArea *page = screen->scrollArea();
+        QScrollBar *bar = page->verticalScrollBar();
+        bar->setValue(0);
+        ASSERT_GT(bar->maximum(), 0) << "the page is meant to scroll";
+        const auto editorAt = [&] {
+            return QRect(card->editor()->mapTo(page->viewport(), QPoint(0, 0)), card->editor()->size());
+        };
+        ASSERT_FALSE(test::hiddenPartOf(*page, editorAt()).isEmpty()) << "the editor is meant to start out of view";
+
+        if (c.byKey) {
+            radar->setFocus(Qt::TabFocusReason);
+            for (int press = 0; press < DomainsModel::kSlots && radar->keySlot() != c.picked; ++press)
+                QTest::keyClick(radar, Qt::Key_Tab);
+            ASSERT_EQ(radar->keySlot(), c.picked);
+            QTest::keyClick(radar, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(radar, Qt::LeftButton, {}, radar->labelRect(c.picked).center().toPoint());
+        }
+        QLineEdit *field = card->editor()->field();
+        QTRY_VERIFY(field->hasFocus());
+        const bool inView = QTest::qWaitFor([&] { return test::hiddenPartOf(*page, editorAt()).isEmpty(); }, 2000);
+        test::settle(host);
+        const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/territory");
+        QDir().mkpath(folder);
+        host.grab().save(QStringLiteral("%1/add-domain-%2.png")
+                             .arg(folder)
+                             .arg(QString::fromLatin1(c.name).replace(", ", "-").replace(' ', '-')));
+        EXPECT_TRUE(inView) << test::hiddenPartOf(*page, editorAt()).toStdString();
+        EXPECT_EQ(test::hiddenPartOf(*page, editorAt()), QString()) << "once the page came to rest";
+        // The vertex in hand is where the domain lands.
+        const int inHand = card->model().slot();
+        EXPECT_EQ(inHand, 2);
+        QTest::keyClicks(field, QStringLiteral("Data viz"));
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_EQ(ctx.preferences.interests().size(), 3);
+        EXPECT_EQ(ctx.preferences.interests().at(inHand), QStringLiteral("Data viz"));
+    }
+}
