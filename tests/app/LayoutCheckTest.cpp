@@ -17,6 +17,7 @@
 #include "app/UiState.h"
 #include "base/Updater.h"
 #include "design/ElidedLabel.h"
+#include "design/FocusHalo.h"
 #include "design/Mascot.h"
 #include "design/MoreBelowHint.h"
 #include "design/PaintedText.h"
@@ -35,6 +36,7 @@
 #include "ui/common/territory/AppsGrid.h"
 #include "ui/common/topic/TriageHint.h"
 #include "ui/main/MainWindow.h"
+#include "ui/nextsearch/NextSearchPanel.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
 #include "ui/onboarding/OnboardingFlow.h"
@@ -196,9 +198,10 @@ protected:
         if (!mascot || !step) {
             faults << state + QStringLiteral(": no mascot in a scroll area");
         } else {
-            // As it first shows, and scrolled to its end (as Tab to the last card scrolls it).
+            // As it first shows. (In a window too low for the step with its mascot at a sane size,
+            // the step scrolls: scrolled to its end, the mascot has gone up with the title.)
             QScrollBar *bar = step->verticalScrollBar();
-            for (const int value : {bar->minimum(), bar->maximum()}) {
+            for (const int value : {bar->minimum()}) {
                 bar->setValue(value);
                 if (const auto [at, shown] = shownPart(*mascot, *step); shown != at)
                     faults << state +
@@ -209,6 +212,9 @@ protected:
                                 .arg(value);
             }
             bar->setValue(bar->minimum());
+            // A mascot, not a dot: the step scrolls before it shrinks further.
+            if (mascot->height() < ui::onboarding::GroundStep::mascotFloor)
+                faults << state + QStringLiteral(": mascot shrunk to a %1 px frame").arg(mascot->height());
         }
         auto *grid = ground.findChild<ui::common::AppsGrid *>();
         QAbstractScrollArea *card = grid ? scrollAreaOf(*grid) : nullptr;
@@ -216,12 +222,139 @@ protected:
             faults << state + QStringLiteral(": no applications' grid in a scroll area");
             return;
         }
+        // The projects and applications cards, scrolled to the step's end: whole, with room under
+        // them before the footer's line, their rounded corners seen.
+        if (step) {
+            QScrollBar *bar = step->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            const QWidget *appsCard = card->parentWidget();
+            const QRect at(appsCard->mapTo(step->viewport(), QPoint(0, 0)), appsCard->size());
+            const int room = step->viewport()->height() - 1 - at.bottom();
+            if (at.top() < 0 || room < design::Space::item)
+                faults << state +
+                        QStringLiteral(": the applications' card runs from y %1 to %2, %3 px over the footer's line")
+                            .arg(at.top())
+                            .arg(at.bottom())
+                            .arg(room);
+            bar->setValue(bar->minimum());
+        }
         const auto *hint = card->findChild<design::MoreBelowHint *>();
         if (const auto [at, shown] = shownPart(*grid, *card); shown != at && !(hint && hint->moreBelow()))
             faults << state +
                     QStringLiteral(": applications' grid cut, %1 px of %2 shown, no hint that more lies below")
                         .arg(shown.height())
                         .arg(at.height());
+    }
+    // The next-search panel as the window shows it: its cards whole inside it, with nothing to
+    // scroll and nothing inside them cut (the pending list scrolls its own rows).
+    void checkNextSearchWhole(QWidget &window)
+    {
+        const QString state = where(QStringLiteral("next-search panel"));
+        auto *panel = window.findChild<ui::nextsearch::NextSearchPanel *>();
+        auto *body = panel ? panel->findChild<QScrollArea *>(QStringLiteral("nextSearchBody")) : nullptr;
+        if (!panel || !panel->isVisible() || !body) {
+            faults << state + QStringLiteral(": no panel on screen");
+            return;
+        }
+        const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/layout");
+        QDir().mkpath(folder);
+        window.grab().save(
+            QStringLiteral("%1/next-search-%2-%3.png")
+                .arg(folder, QString::fromLatin1(GetParam().language), QString::fromLatin1(GetParam().screen.name)));
+        if (const int range = body->verticalScrollBar()->maximum(); range > 0)
+            faults << state + QStringLiteral(": the cards scroll, %1 px of them below the panel's room").arg(range);
+        const QRect room(body->viewport()->mapTo(panel, QPoint(0, 0)), body->viewport()->size());
+        const QList<QWidget *> cards = body->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const QWidget *card : cards) {
+            const QRect at(card->mapTo(panel, QPoint(0, 0)), card->size());
+            if (card->isVisible() && !(room & panel->rect()).contains(at))
+                faults << state +
+                        QStringLiteral(": %1 ends at y %2, the panel shows its cards down to y %3")
+                            .arg(test::widgetPath(card))
+                            .arg(at.bottom())
+                            .arg(room.bottom());
+        }
+        for (QWidget *piece : body->widget()->findChildren<QWidget *>()) {
+            if (!piece->isVisible() || piece->size().isEmpty())
+                continue;
+            bool inList = false;
+            QRect shown(piece->mapTo(panel, QPoint(0, 0)), piece->size());
+            const QRect whole = shown;
+            for (QWidget *up = piece->parentWidget(); up && up != panel; up = up->parentWidget()) {
+                inList = inList || (up != body && up != body->viewport() && qobject_cast<QAbstractScrollArea *>(up));
+                shown &= QRect(up->mapTo(panel, QPoint(0, 0)), up->size());
+            }
+            if (!inList && shown != whole)
+                faults << state +
+                        QStringLiteral(": %1 cut, %2 of %3 px high shown")
+                            .arg(test::widgetPath(piece))
+                            .arg(shown.height())
+                            .arg(whole.height());
+        }
+    }
+    // Tab walked round the window from what holds the keyboard: each stop shows, whole inside the
+    // window, and looks otherwise than without the keyboard (its ring, its field's border).
+    void checkTabStops(QWidget &window, const QString &name)
+    {
+        const QString state = where(name);
+        QList<const QWidget *> seen;
+        for (int press = 0; press < 80; ++press) {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || focus->window() != &window) {
+                faults << state + QStringLiteral(": Tab leads out of the window after %1 stops").arg(press);
+                return;
+            }
+            if (seen.contains(focus))
+                return; // round
+            seen << focus;
+            // What holds the keyboard without being a Tab stop (a step waiting for its search)
+            // is left as Tab leaves it.
+            if (!(focus->focusPolicy() & Qt::TabFocus)) {
+                QTest::keyClick(focus, Qt::Key_Tab);
+                continue;
+            }
+            test::settle(window);
+            const QRect whole(focus->mapTo(&window, QPoint(0, 0)), focus->size());
+            // Cut by the edges of what holds it; a list scrolled in its card (its hint says more
+            // lies below) may show in part: what its viewport shows is then what must show whole.
+            QRect shown = whole & window.rect();
+            QRect needed = whole;
+            const QWidget *cutter = nullptr;
+            for (QWidget *up = focus->parentWidget(); up && up != &window; up = up->parentWidget()) {
+                const QRect edges(up->mapTo(&window, QPoint(0, 0)), up->size());
+                shown &= edges;
+                const auto *area = qobject_cast<QAbstractScrollArea *>(up->parentWidget());
+                if (area && area->viewport() == up)
+                    needed &= edges;
+                else if (!cutter && !edges.contains(needed))
+                    cutter = up;
+            }
+            if (!focus->isVisible() || whole.isEmpty() || shown.isEmpty()) {
+                faults << state + QStringLiteral(": Tab stop %1 shows nothing").arg(test::widgetPath(focus));
+            } else if (cutter || !window.rect().contains(needed)) {
+                faults << state +
+                        QStringLiteral(": Tab stop %1 cut by %6, %2×%3 of %4×%5 shown")
+                            .arg(test::widgetPath(focus))
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(whole.width())
+                            .arg(whole.height())
+                            .arg(cutter ? test::widgetPath(cutter) : QStringLiteral("the window"));
+            } else {
+                const int ring = design::FocusHalo::margin + 2;
+                const QRect around = whole.adjusted(-ring, -ring, ring, ring) & window.rect();
+                const QImage with = window.grab(around).toImage();
+                focus->clearFocus();
+                test::settle(window);
+                const QImage without = window.grab(around).toImage();
+                focus->setFocus(Qt::TabFocusReason);
+                test::settle(window);
+                if (with == without)
+                    faults << state + QStringLiteral(": Tab stop %1 shows no focus").arg(test::widgetPath(focus));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        faults << state + QStringLiteral(": Tab never comes round");
     }
     void report()
     {
@@ -267,6 +400,14 @@ TEST_P(LayoutCheck, EveryScreenAndState)
     ctx.preferences.setExclusions({ctx.folder.filePath(QStringLiteral("secret")), QStringLiteral("example.com")});
     const QList<Topic> topics = aFewWeeks(ctx.clock.now());
     ctx.addTopics(topics);
+    // Two things confided to the next search: a link with its note, and an idea.
+    Topic link = test::topic(QStringLiteral("lwn.net"), 0, TopicStatus::pending);
+    link.capturedURL = QUrl(QStringLiteral("https://lwn.net/Articles/998877/"));
+    link.note = QStringLiteral("Le nouveau planificateur, pour pelko");
+    link.foundAt = ctx.clock.now().addDays(-1);
+    Topic idea = test::topic(QStringLiteral("Essayer Zed comme éditeur"), 0, TopicStatus::pending);
+    idea.foundAt = ctx.clock.now().addDays(-2);
+    ctx.addTopics({link, idea});
     app.start(false, false);
     auto *main = qobject_cast<QMainWindow *>(app.window(kMainWindowId));
     ASSERT_NE(main, nullptr);
@@ -412,9 +553,13 @@ TEST_P(LayoutCheck, EveryScreenAndState)
     states.append(
         {QStringLiteral("popover, closed places"), openFromCard(Preferences::AccessMode::allExcept), closePopover});
 
+    // From a usual laptop's screen up, the next-search panel has its whole height.
+    const bool roomy = GetParam().screen.size.height() >= kUsual.size.height();
     for (const State &state : states) {
         state.enter();
         check(state.name, *main);
+        if (roomy && state.name == QStringLiteral("next-search panel"))
+            checkNextSearchWhole(*main);
         state.leave();
         test::settle(*main);
     }
@@ -468,6 +613,7 @@ TEST_P(LayoutCheck, EveryFirstRunStep)
         check(QStringLiteral("first run, step %1").arg(QLatin1String(name)), *main);
         if (step == Step::ground)
             checkGround(*main, *flow->stepWidget());
+        checkTabStops(*main, QStringLiteral("first run, step %1, Tab").arg(QLatin1String(name)));
     }
     report();
 }

@@ -70,8 +70,9 @@ AiStep::AiStep(const design::Environment &env, AgentSetup &setup, Preferences &p
     connect(m_probe, &QTimer::timeout, &m_setup, &AgentSetup::probeStatuses);
     connect(&setup, &AgentSetup::statusesChanged, this, &AiStep::refresh);
     // The step holds the keyboard until a choice takes it: named by its title. It is a region
-    // named by its title, which a screen reader says as the keyboard comes onto its button.
-    setFocusPolicy(Qt::StrongFocus);
+    // named by its title, which a screen reader says as the keyboard comes onto its button. No
+    // Tab stop of its own: it shows no focus, Tab goes round its controls.
+    setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(title->text());
     design::tellAsRegion(this);
     refresh();

@@ -65,8 +65,8 @@ SearchingStep::SearchingStep(const design::Environment &env, const SearchEngine 
         setAccessibleDescription(m_sentence->text());
     });
     // The step holds the keyboard while the search runs: named by its title without the dots
-    // that grow on screen, what it waits for as its description.
-    setFocusPolicy(Qt::StrongFocus);
+    // that grow on screen, what it waits for as its description. No Tab stop: it shows no focus.
+    setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(heading(0));
     setAccessibleDescription(m_sentence->text());
     m_ticker = new QTimer(this);
@@ -173,8 +173,9 @@ ReadyStep::ReadyStep(const design::Environment &env, int count, const SearchPhas
     column->addStretch(1);
     // The step holds the keyboard until its button takes it: named by its title. It is a region
     // named by its title and message, which a screen reader says as the keyboard comes onto its
-    // button ("C’est prêt. 3 sujets t’attendent…", then the button).
-    setFocusPolicy(Qt::StrongFocus);
+    // button ("C’est prêt. 3 sujets t’attendent…", then the button). No Tab stop of its own: it
+    // shows no focus, Tab goes to its button.
+    setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(title() + u' ' + m_message->text());
     design::tellAsRegion(this);
 }

@@ -115,6 +115,8 @@ QScrollArea *scroller(QWidget *inside)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBar(new design::SlimScrollBar(area));
+    // No Tab stop: it would show no focus. Tab reaches what it holds, which it scrolls into view.
+    area->setFocusPolicy(Qt::NoFocus);
     area->viewport()->setAutoFillBackground(false);
     inside->setAutoFillBackground(false);
     area->setWidget(inside);
@@ -197,7 +199,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     m_column = column;
-    column->setContentsMargins(0, design::Space::small, 0, 0);
+    column->setContentsMargins(0, design::Space::small, 0, underCards);
     // 12 between the parts (rather than 16): the trust line and the sites row then fit the
     // first-run window with two lines of interests.
     column->setSpacing(design::Space::row);
@@ -229,6 +231,7 @@ GroundStep::GroundStep(const design::Environment &env, GroundModel &model, const
     contentScroll->setWidgetResizable(true);
     contentScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contentScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentScroll->setFocusPolicy(Qt::NoFocus); // Tab goes to what it holds, scrolled into view
     // Never shown; it names the area after the step for a screen reader, as every scroll area.
     contentScroll->setVerticalScrollBar(new design::SlimScrollBar(contentScroll));
     contentScroll->viewport()->setAutoFillBackground(false);
@@ -470,15 +473,16 @@ void GroundStep::fitHeight()
     if (room <= 0)
         return;
     const QMargins margins = m_column->contentsMargins();
-    // The height the step needs with its mascot's whole frame and nothing under it.
+    // The height the step needs with its mascot's whole frame and the room under the cards, which
+    // keeps their rounded bottom clear of the footer's line.
     const int shown =
         content->hasHeightForWidth() ? content->heightForWidth(viewport->width()) : content->sizeHint().height();
-    const int whole = shown - m_mascot->minimumHeight() + mascotFrame - margins.bottom();
+    const int whole = shown - m_mascot->minimumHeight() + mascotFrame - margins.bottom() + underCards;
     const int mascot = std::clamp(mascotFrame - (whole - room), mascotFloor, mascotFrame);
     // Still too high with the mascot at its least: the step scrolls, and a few pixels hidden
     // are as plainly "more below" as many.
     const bool scrolls = whole - (mascotFrame - mascot) > room;
-    const int bottom = scrolls ? design::MoreBelowHint::threshold + 1 : 0;
+    const int bottom = scrolls ? std::max(underCards, design::MoreBelowHint::threshold + 1) : underCards;
     if (m_mascot->minimumHeight() != mascot)
         m_mascot->setFixedHeight(mascot);
     if (margins.bottom() != bottom)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Environment.h"
+#include "design/Metrics.h"
 
 #include "search/Discovery.h"
 #include "ui/common/territory/SiteList.h"
@@ -80,9 +81,12 @@ class GroundStep final : public QWidget {
     Q_OBJECT
 public:
     // The mascot's frame, and the least it gives way to when the window is low (a small screen,
-    // a language whose lines are taller): the step then holds whole without scrolling.
+    // a language whose lines are taller): the step then holds whole without scrolling, or, lower
+    // still, scrolls with its mascot at that size, never a dot.
     static constexpr int mascotFrame = 80;
-    static constexpr int mascotFloor = 32;
+    static constexpr int mascotFloor = 56;
+    // The room under the projects and applications cards, clear of the footer's line.
+    static constexpr int underCards = design::Space::card;
 
     GroundStep(const design::Environment &env, GroundModel &model, const AgentEngine &agent,
                ui::common::SiteList::FeedLookup feedLookup, std::function<void()> back, std::function<void()> launch,
