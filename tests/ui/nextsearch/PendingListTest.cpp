@@ -302,6 +302,8 @@ TEST(PendingList, ARowTheKeyboardReachesFarDownShowsWholeAboveTheFade)
             items << item;
     ctx.addTopics(items);
     NextSearchPanel panel(ctx);
+    // At the height the window gives it: the pending list takes what the cards leave it.
+    panel.resize(NextSearchPanel::panelWidth, NextSearchPanel::panelHeight);
     panel.show();
     panel.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
