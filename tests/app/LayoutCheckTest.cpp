@@ -201,19 +201,17 @@ protected:
             // As it first shows. (In a window too low for the step with its mascot at a sane size,
             // the step scrolls: scrolled to its end, the mascot has gone up with the title.)
             QScrollBar *bar = step->verticalScrollBar();
-            for (const int value : {bar->minimum()}) {
-                bar->setValue(value);
-                if (const auto [at, shown] = shownPart(*mascot, *step); shown != at)
-                    faults << state +
-                            QStringLiteral(": mascot cut, %1 px of %2 shown from y %3 (scrolled %4 px)")
-                                .arg(shown.height())
-                                .arg(at.height())
-                                .arg(at.y())
-                                .arg(value);
-            }
             bar->setValue(bar->minimum());
-            // A mascot, not a dot: the step scrolls before it shrinks further.
-            if (mascot->height() < ui::onboarding::GroundStep::mascotFloor)
+            if (const auto [at, shown] = shownPart(*mascot, *step); shown != at)
+                faults << state +
+                        QStringLiteral(": mascot cut, %1 px of %2 shown from y %3")
+                            .arg(shown.height())
+                            .arg(at.height())
+                            .arg(at.y());
+            // A mascot, not a dot: drawn in at least 70 % of its 80 px frame; a step lower than
+            // that scrolls.
+            constexpr int saneMascotFrame = 56;
+            if (mascot->height() < saneMascotFrame)
                 faults << state + QStringLiteral(": mascot shrunk to a %1 px frame").arg(mascot->height());
         }
         auto *grid = ground.findChild<ui::common::AppsGrid *>();
