@@ -80,8 +80,9 @@ bool unheard(const QAccessibleEvent *event)
     default: return false;
     }
     auto *widget = qobject_cast<QWidget *>(event->object());
-    // A widget being made, not yet in a window nor ever shown, is out of every reader's reach.
-    if (widget && !widget->parentWidget() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    // A widget being made, in no window yet (none of its own, no parent to be in one), is out of
+    // every reader's reach: a reader reaches the widgets through the windows on screen.
+    if (widget && !widget->parentWidget() && !widget->windowHandle())
         return event->type() != QAccessible::ObjectShow;
     for (QWidget *at = widget; at; at = at->parentWidget()) {
         if (!at->property(kQuiet).toBool())

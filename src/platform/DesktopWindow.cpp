@@ -81,11 +81,12 @@ bool isIconified(const QWidget &window)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window.testAttribute(Qt::WA_WState_Created))
-        return window.isMinimized();
+    // No window on the server yet (internalWinId() 0): nothing to ask it.
     const auto id = xcb_window_t(window.internalWinId());
+    if (!connection || !id)
+        return window.isMinimized();
     const xcb_atom_t wmState = atom(connection, "WM_STATE");
-    if (!id || wmState == XCB_ATOM_NONE)
+    if (wmState == XCB_ATOM_NONE)
         return window.isMinimized();
     // The ICCCM state the window manager keeps on the window: its first word is 3 when iconic.
     constexpr uint32_t iconicState = 3;

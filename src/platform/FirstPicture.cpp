@@ -80,7 +80,7 @@ protected:
         if (watched == m_window && event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, this, [this] {
-                if (m_window && m_window->testAttribute(Qt::WA_WState_Created)) {
+                if (m_window && m_window->internalWinId()) {
                     const uint32_t none = XCB_BACK_PIXMAP_NONE;
                     xcb_change_window_attributes(m_connection, xcb_window_t(m_window->internalWinId()),
                                                  XCB_CW_BACK_PIXMAP, &none);

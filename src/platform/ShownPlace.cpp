@@ -26,7 +26,8 @@ std::optional<QPoint> shownFramePosition(const QWidget &window)
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     const QWindow *handle = window.windowHandle();
-    if (!connection || !handle || !window.isWindow() || !window.testAttribute(Qt::WA_WState_Created))
+    // Only a window already on the server: asked, winId() would make one.
+    if (!connection || !handle || !window.isWindow() || !window.internalWinId())
         return std::nullopt;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,45 @@ TEST(HeardChanges, AWidgetOffScreenTellsItsChangesOnlyAsItShows)
         ASSERT_FALSE(told.isEmpty());
         EXPECT_EQ(told.last(), QAccessible::ObjectShow) << heard.describe().toStdString();
         EXPECT_EQ(told.count(change.told), 1) << "told before it shows\n" << heard.describe().toStdString();
+    }
+}
+
+// A widget being made with no window to be in yet (no parent, never shown) is out of every
+// reader's reach: a change it tells goes nowhere. Once it was a window, even closed since, or once
+// it is in one, its changes are told.
+TEST(HeardChanges, AWidgetInNoWindowYetTellsNothing)
+{
+    test::HeardEvents heard;
+    design::filterAccessibleEvents();
+    const struct {
+        const char *what;
+        std::function<QWidget *(QWidget &window)> make;
+        bool told;
+    } widgets[] = {
+        {"being made", [](QWidget &) { return new QLabel(QStringLiteral("en cours")); }, false},
+        {"a window closed since",
+         [](QWidget &) {
+             auto *label = new QLabel(QStringLiteral("fermée"));
+             label->show();
+             label->hide();
+             return label;
+         },
+         true},
+        {"in a window", [](QWidget &window) { return new QLabel(QStringLiteral("dedans"), &window); }, true},
+    };
+    for (const auto &widget : widgets) {
+        SCOPED_TRACE(widget.what);
+        QWidget window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        std::unique_ptr<QWidget> own;
+        QWidget *made = widget.make(window);
+        if (!made->parentWidget())
+            own.reset(made);
+        heard.clear();
+        QAccessibleEvent changed(made, QAccessible::VisibleDataChanged);
+        QAccessible::updateAccessibility(&changed);
+        EXPECT_EQ(of(heard, made).size(), widget.told ? 1 : 0) << heard.describe().toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "design/AccessibleRegion.h"
 #include "design/ContentInsets.h"
 #include "design/HiddenLayout.h"
+#include "model/TopicList.h"
 #include "model/WholeListWait.h"
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/TopicListView.h"
@@ -49,6 +50,8 @@ SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicLis
             prepareAhead();
     });
 
+    // The store tells each change once its lists, the screen's rows among them, are up to date.
+    connect(&context.topics, &TopicList::topicsChanged, this, &SectionScreen::refreshOrPutOff);
     connect(&context.ui, &app::UiState::requestedTopicChanged, this, &SectionScreen::serveRequestedTopic);
     // A topic asked for before the rows came in is served once they are.
     connect(m_model, &app::TopicListModel::filled, this, &SectionScreen::serveRequestedTopic);
@@ -104,6 +107,8 @@ void SectionScreen::rowsCame()
         topicsArrived();
     if (!m_detailShown)
         m_detailTimer.start();
+    else
+        refreshOrPutOff(); // rows put in order on another thread, after the detail came
 }
 
 void SectionScreen::detailTurn()
@@ -128,20 +133,34 @@ void SectionScreen::refresh()
 {
     m_behind = false;
     m_catchUpTimer.stop();
-    showTopics(m_detailShown, m_detailShown);
+    // Hidden, nothing moves: the screen shows what it became.
+    showTopics(m_detailShown, m_detailShown && isVisible());
     placeChildren();
     if (isVisible() && m_detailShown)
         m_quietTimer.start(quietTime());
 }
 
-void SectionScreen::changed()
+void SectionScreen::refreshOrPutOff()
 {
+    if (m_deciding)
+        return; // shown once the decision is over
     if (isVisible()) {
         refresh();
         return;
     }
     m_behind = true;
     m_catchUpTimer.start();
+}
+
+void SectionScreen::showOnceAfter(const std::function<void()> &decision)
+{
+    if (std::exchange(m_deciding, true)) {
+        decision();
+        return;
+    }
+    decision();
+    m_deciding = false;
+    refreshOrPutOff();
 }
 
 int SectionScreen::quietTime()
@@ -163,7 +182,7 @@ void SectionScreen::startAfresh()
 {
     m_selection.reset();
     scrollToTop();
-    changed();
+    refreshOrPutOff();
 }
 
 void SectionScreen::takeKeyboard()
@@ -175,7 +194,7 @@ void SectionScreen::takeKeyboard()
 void SectionScreen::serveRequestedTopic()
 {
     if (TopicListView::takeRequestedTopic(m_context.ui, *m_model, m_selection))
-        changed();
+        refreshOrPutOff();
 }
 
 QRect SectionScreen::contentRect() const

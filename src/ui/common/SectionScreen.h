@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace pelko {
@@ -35,12 +36,16 @@ namespace pelko::ui::common {
 // - While a start's part of the store lacks the screen's topics (topicsIn() false) it shows its
 //   waiting state; the rows come with the whole list (put in order on another thread for a long
 //   list, the waiting state kept until they are in), the detail on the turn after.
+// - It follows the topics for every screen: each change of the store (a decision, an undo, a
+//   search adding topics, a brief written) is shown once the store's lists, its rows among them,
+//   are up to date (refreshOrPutOff()). A decision taken on the screen is shown once, after it
+//   (showOnceAfter()), not at each change it sets off.
 // - The content area keeps the screen alive, hidden while another section shows. Hidden, it
-//   follows the store on a turn of its own after each burst of changes (changed()), without any
-//   motion and without taking the keyboard, so that showing it again only shows it: what its
-//   detail leaves for later (makeDetailRest()) and the layout each come on a turn of their own
-//   after. A screen left for another section starts afresh (no selection, the list at its top),
-//   as a new one would.
+//   follows the store on a turn of its own after each burst of changes (refreshOrPutOff()),
+//   without any motion (showTopics() is told so) and without taking the keyboard, so that showing
+//   it again only shows it: what its detail leaves for later (makeDetailRest()) and the layout
+//   each come on a turn of their own after. A screen left for another section starts afresh (no
+//   selection, the list at its top), as a new one would.
 // - On show and quiet, it prepares what the next key needs (prepareAhead()): at the turn after its
 //   detail first came, then each time it was quiet for quietMs.
 class SectionScreen : public QWidget {
@@ -86,23 +91,30 @@ protected:
 
     virtual void placeChildren() = 0;
     // Shows the rows and what goes with them as they are now; with `detail`, the detail of the
-    // topic on show too (`moves`: a new one comes with its motion; false: in place).
+    // topic on show too (`moves`: a new one comes with its motion; false: in place, as for the
+    // first detail and on a screen hidden, which never moves).
     virtual void showTopics(bool detail, bool moves) = 0;
     // The screen's rows came in with the whole list: it leaves its waiting state.
     virtual void topicsArrived() {}
     // Work done ahead of the next key while the screen is on show and quiet.
     virtual void prepareAhead() {}
-    // What the detail of a hidden screen leaves for a turn of its own (the inspector's reading);
-    // false when it left nothing.
+    // What the detail of a hidden screen leaves for a turn of its own (the inspector's reading),
+    // its pieces placed and shown in the screen; false when it left nothing.
     virtual bool makeDetailRest() { return false; }
     // Back to the top of the list (starting afresh).
     virtual void scrollToTop() {}
 
-    // Shows everything as it is now (the detail only once its turn came).
+    // Shows everything as it is now (the detail only once its turn came), hidden or not: what the
+    // person just asked for on the screen (another topic chosen).
     void refresh();
-    // Something the screen shows changed (the store, a setting, the reading mode): shown at once
-    // while the screen is on show, on an idle turn while it is hidden.
-    void changed();
+    // Something the screen shows changed (the topics, which the screen follows itself; a setting,
+    // the reading mode): refreshed at once while the screen is on show, put off to an idle turn
+    // while it is hidden.
+    void refreshOrPutOff();
+    // Runs `decision` (the selection moved on, a command asked of the road, the reading mode
+    // closed) and shows its outcome once, after it: the changes it sets off are not shown one by
+    // one meanwhile.
+    void showOnceAfter(const std::function<void()> &decision);
     // Gives the keyboard to the screen, unless it is hidden.
     void takeKeyboard();
     // Ends a subclass's construction: serves a topic asked for before, shows the rows, and the
@@ -134,7 +146,8 @@ private:
     // The detail was shown once: later ones come with their motion.
     bool m_detailShown = false;
     bool m_behind = false;
-    QTimer m_detailTimer; // the detail's turn: a timer, so that the frames due meanwhile come first
+    bool m_deciding = false; // inside showOnceAfter()
+    QTimer m_detailTimer;    // the detail's turn: a timer, so that the frames due meanwhile come first
     QTimer m_catchUpTimer;
     QTimer m_quietTimer;
     // Hidden, the turns after the detail's or a catch-up: what the detail left, then the layout of

@@ -118,9 +118,6 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     m_hint = new common::TriageHint(context, fallbackHint(false), this);
     m_hint->installEventFilter(this);
 
-    // Every change of the inbox (a decision, an undo, a search adding topics) arrives row by row.
-    connect(list, &common::TopicListView::rowsChanged, this, &InboxScreen::changed);
-
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, &InboxScreen::switchLayout);
 
@@ -304,7 +301,7 @@ void InboxScreen::syncList(bool scroll, bool animated)
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     // The list follows the topic on show whenever it changes; at once (or once the screen shows)
     // when the card does not move either.
-    if (scroll && animated && isVisible())
+    if (scroll && animated)
         scrollListTo(index);
     else if (scroll)
         m_list->bringClearOfFade(index);
@@ -364,7 +361,7 @@ void InboxScreen::switchLayout()
     // A hidden screen takes the other layout on its turn, at once.
     if (!isVisible()) {
         m_switch->setNow(1.0);
-        changed();
+        refreshOrPutOff();
         return;
     }
     // Where the card, the bar and the hint are now (perhaps half-way through another switch).
@@ -449,7 +446,7 @@ void InboxScreen::showCard(const std::optional<Topic> &topic, bool moves)
     placeChildren();
     // Another topic's card grows in from 97 % as it fades in (only fades with reduced motion).
     // The same topic made again (another mode, new data) stays as it is.
-    if (moves && !underGhost && before != topic->id && isVisible()) {
+    if (moves && !underGhost && before != topic->id) {
         const bool reduced = m_context.design.motion.reduceMotion();
         arrive(reduced ? 1.0 : cardHiddenScale, m_context.design.motion.control());
     }

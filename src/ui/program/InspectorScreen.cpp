@@ -23,7 +23,7 @@ InspectorScreen::InspectorScreen(const app::AppContext &context, const app::Topi
     // Entering or leaving reading mode, from anywhere, brings the keyboard back here.
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, [this] {
-        changed();
+        refreshOrPutOff();
         takeKeyboard();
     });
 }
@@ -38,10 +38,10 @@ void InspectorScreen::showTopic(const std::optional<Topic> &topic, bool animated
         (m_shownTopic ? std::optional<QUuid>(m_shownTopic->id) : std::nullopt);
     // The same topic with new stored fields is made again in place; a new topic or the other mode
     // comes with its move.
-    const std::optional<Move> move = !animated || !isVisible() ? std::nullopt
-        : switching                                            ? std::optional(Move::switching)
-        : anotherTopic                                         ? std::optional(Move::topic)
-                                                               : std::nullopt;
+    const std::optional<Move> move = !animated ? std::nullopt
+        : switching                            ? std::optional(Move::switching)
+        : anotherTopic                         ? std::optional(Move::topic)
+                                               : std::nullopt;
     if (move)
         leave(*move);
 
@@ -156,7 +156,9 @@ QList<design::PictureFade *> InspectorScreen::fades() const
 
 bool InspectorScreen::makeDetailRest()
 {
-    return m_inspector && m_inspector->makeDueBody();
+    // The inspector on show is placed and shown in the screen (showTopic()): its body is made at
+    // its width.
+    return m_inspector && m_inspector->makeBody();
 }
 
 void InspectorScreen::placeChildren()

@@ -90,7 +90,8 @@ protected:
     // shown fades out, the inspector and the reading card morphing into each other (with less
     // motion, they only fade), and another topic cross-fades in the inspector or grows in from
     // 97 % as the reading card; the pieces are laid out on return.
-    // `animated` false: it comes in place as if it had been there when the screen showed.
+    // `animated` false (the first detail, a screen hidden): it comes in place as if it had been
+    // there when the screen showed.
     void showTopic(const std::optional<Topic> &topic, bool animated = true);
 
     // Browse mode: `list` takes the width the inspector leaves (also while it is on its way,

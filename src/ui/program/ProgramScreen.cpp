@@ -79,12 +79,10 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     m_readingHint = m_hint;
     m_hint->setObjectName(QStringLiteral("programHint"));
 
-    // The store tells every change once its lists are up to date: a decision, an undo, a search
-    // adding topics, a topic done elsewhere (the gauge counts it).
-    connect(&context.topics, &TopicList::topicsChanged, this, &ProgramScreen::changed);
-    connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::changed);
-    // This week's minutes start again when the week turns.
-    connect(&context.ticker, &app::TimeTicker::week, this, &ProgramScreen::changed);
+    // Besides the topics (a topic done elsewhere too: the gauge counts it), the plan follows the
+    // weekly budget, and this week's minutes start again when the week turns.
+    connect(&context.preferences, &Preferences::weeklyMinutesChanged, this, &ProgramScreen::refreshOrPutOff);
+    connect(&context.ticker, &app::TimeTicker::week, this, &ProgramScreen::refreshOrPutOff);
     start();
 }
 
@@ -143,11 +141,12 @@ void ProgramScreen::decide(ProgramDecision decision)
     if (!topic)
         return;
     const std::optional<QUuid> next = Advance::afterLeaving(navigationOrder(), topic->id);
-    m_selection = next;
-    m_context.commands.triage(topic->id, ProgramDecisions::target(decision));
-    if (!next && m_context.ui.expanded())
-        m_context.ui.setExpanded(false);
-    refresh();
+    showOnceAfter([&] {
+        m_selection = next;
+        m_context.commands.triage(topic->id, ProgramDecisions::target(decision));
+        if (!next && m_context.ui.expanded())
+            m_context.ui.setExpanded(false);
+    });
     design::Announcer::sayOnceQuiet(this, ProgramDecisions::said(decision));
 }
 

@@ -91,7 +91,6 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     m_readingHint = m_hint;
     m_hint->setFont(Theme::captionFont());
 
-    connect(m_list, &common::TopicListView::rowsChanged, this, &ShelfScreen::changed);
     start();
 }
 
@@ -137,11 +136,12 @@ void ShelfScreen::act(ShelfMove move)
     if (!topic)
         return;
     const std::optional<QUuid> next = Advance::afterLeaving(shown, topic->id);
-    m_selection = next;
-    m_context.commands.triage(topic->id, ShelfMoves::target(move));
-    if (!next && m_context.ui.expanded())
-        m_context.ui.setExpanded(false);
-    refresh();
+    showOnceAfter([&] {
+        m_selection = next;
+        m_context.commands.triage(topic->id, ShelfMoves::target(move));
+        if (!next && m_context.ui.expanded())
+            m_context.ui.setExpanded(false);
+    });
     design::Announcer::sayOnceQuiet(this, ShelfMoves::said(move));
 }
 
@@ -157,11 +157,12 @@ void ShelfScreen::rate(Worth worth, bool advance)
         return;
     }
     const std::optional<QUuid> next = Advance::afterRating(shown, topic->id);
-    m_selection = next ? next : std::optional<QUuid>(topic->id);
-    m_context.commands.rate(topic->id, worth);
-    if (!next)
-        m_context.ui.setExpanded(false);
-    refresh();
+    showOnceAfter([&] {
+        m_selection = next ? next : std::optional<QUuid>(topic->id);
+        m_context.commands.rate(topic->id, worth);
+        if (!next)
+            m_context.ui.setExpanded(false);
+    });
     design::Announcer::sayOnceQuiet(this, Ratings::said(worth));
 }
 

@@ -319,10 +319,10 @@ TEST(TopicInspector, aPanelMadeHiddenMakesItsBodyOnceItShows)
     EXPECT_EQ(inspector->grab().toImage(), atOnce.inspector->grab().toImage());
 }
 
-// A panel shown inside a window still hidden (a screen made ahead of its turn) makes its body when
-// asked, on a turn of the screen's own, at its width; the changes meanwhile wait for the next ask
-// or the window's show, and the window showing makes only what waited.
-TEST(TopicInspector, aPanelShownInAHiddenWindowMakesItsBodyWhenAskedOrWhenTheWindowShows)
+// A panel placed and shown inside a window still hidden (a screen made ahead of its turn) makes its
+// body when told, on a turn of the screen's own, at its width; the changes meanwhile wait for the
+// next time it is told or for the window's show, and the window showing makes only what waited.
+TEST(TopicInspector, aPanelShownInAHiddenWindowMakesItsBodyWhenToldOrWhenTheWindowShows)
 {
     const Topic kept = test::judgedTopic(QStringLiteral("Mis de côté"), 7, TopicStatus::reserve);
     Panel atOnce({kept});
@@ -334,14 +334,14 @@ TEST(TopicInspector, aPanelShownInAHiddenWindowMakesItsBodyWhenAskedOrWhenTheWin
     auto *inspector = new TopicInspector(ctx, kept.id, std::nullopt, &window);
     inspector->setGeometry(atOnce.inspector->geometry());
     QSignalSpy made(inspector, &TopicInspector::bodyChanged);
-    EXPECT_FALSE(inspector->makeDueBody()) << "not shown yet: it has no place to be made at";
     inspector->show();
     EXPECT_FALSE(inspector->isVisible());
-    EXPECT_EQ(made.count(), 0) << "shown in a hidden window, it waits to be asked";
-    EXPECT_TRUE(inspector->makeDueBody());
+    EXPECT_EQ(made.count(), 0) << "shown in a hidden window, it waits to be told";
+    EXPECT_EQ(inspector->bodyWidget(), nullptr);
+    EXPECT_TRUE(inspector->makeBody());
     EXPECT_EQ(made.count(), 1);
     ASSERT_TRUE(inspector->bodyWidget());
-    EXPECT_FALSE(inspector->makeDueBody()) << "nothing due any more";
+    EXPECT_FALSE(inspector->makeBody()) << "it has its body";
     ctx.topics.modify(kept.id, [](Topic &t) { t.score = 9; });
     ctx.topics.modify(kept.id, [](Topic &t) { t.score = 7; });
     EXPECT_EQ(made.count(), 1) << "the changes while the window is hidden wait too";

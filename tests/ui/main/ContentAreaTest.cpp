@@ -41,9 +41,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QListView>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -973,15 +976,40 @@ TEST_F(ContentAreaTest, AHiddenScreenLaysOutWhatItsDetailMade)
     host.resize(1044, 788);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    // What each widget was told of its place and size, the last time: a widget laid out learnt
+    // where it stands and how big it is before it shows.
+    struct Told : QObject {
+        QHash<const QObject *, QPoint> places;
+        QHash<const QObject *, QSize> sizes;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::Move && event->type() != QEvent::Resize)
+                return false;
+            if (!places.contains(watched) && !sizes.contains(watched)) {
+                connect(watched, &QObject::destroyed, this, [this, watched] {
+                    places.remove(watched);
+                    sizes.remove(watched);
+                });
+            }
+            if (event->type() == QEvent::Move)
+                places[watched] = static_cast<QMoveEvent *>(event)->pos();
+            else
+                sizes[watched] = static_cast<QResizeEvent *>(event)->size();
+            return false;
+        }
+    } told;
+    qApp->installEventFilter(&told);
     QWidget *screen = ScreenRegistry::section(AppSection::reserve)(ctx, &host);
     screen->hide();
     screen->setGeometry(host.rect());
-    const auto waiting = [screen] {
+    const auto waiting = [screen, &told] {
         QStringList names;
         QList<QWidget *> widgets = screen->findChildren<QWidget *>();
         widgets.prepend(screen);
         for (const QWidget *w : widgets) {
-            if (w->testAttribute(Qt::WA_PendingResizeEvent) || w->testAttribute(Qt::WA_PendingMoveEvent))
+            const auto place = told.places.constFind(w);
+            const auto size = told.sizes.constFind(w);
+            if (place == told.places.cend() || *place != w->pos() || size == told.sizes.cend() || *size != w->size())
                 names << QString::fromLatin1(w->metaObject()->className());
         }
         return names;
@@ -989,8 +1017,9 @@ TEST_F(ContentAreaTest, AHiddenScreenLaysOutWhatItsDetailMade)
     ASSERT_TRUE(test::waitFor([&] { return screen->findChild<ui::common::TopicInspector *>() != nullptr; }));
     auto *inspector = screen->findChild<ui::common::TopicInspector *>();
     EXPECT_TRUE(test::waitFor([&] { return inspector->bodyWidget() && waiting().isEmpty(); }))
-        << "waiting for the show to learn their size: " << waiting().join(QStringLiteral(", ")).toStdString();
+        << "waiting for the show to learn their place or size: " << waiting().join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(screen->isHidden());
+    qApp->removeEventFilter(&told);
 }
 
 // A list screen left for another section is kept, hidden: it follows the store meanwhile without

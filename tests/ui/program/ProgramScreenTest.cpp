@@ -182,6 +182,61 @@ TEST_F(ProgramScreenTest, decidingTheLastTopicInReadingModeClosesIt)
     EXPECT_TRUE(up.isAccepted());
 }
 
+// The program counting how often it shows its topics: each call is one refresh of its plan and detail.
+class CountedProgram : public ProgramScreen {
+public:
+    using ProgramScreen::ProgramScreen;
+    int shows = 0;
+
+protected:
+    void showTopics(bool detail, bool moves) override
+    {
+        ++shows;
+        ProgramScreen::showTopics(detail, moves);
+    }
+};
+
+// A decision shows its outcome once: the store's change it asks for, the reading mode it closes
+// and the next topic come in one refresh of the program.
+TEST_F(ProgramScreenTest, aDecisionRefreshesTheProgramOnce)
+{
+    struct Case {
+        const char *name;
+        bool reading;
+        bool only; // the program's only topic (in reading mode, the card closes)
+        Qt::Key key;
+    };
+    // The case on the only topic comes last: the others leave the program for it.
+    const Case cases[] = {
+        {"done", false, false, Qt::Key_D},
+        {"later, reading", true, false, Qt::Key_R},
+        {"removed, the only one, reading", true, true, Qt::Key_Backspace},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.only) {
+            for (int i : {1, 2, 3})
+                ctx.topics.move(id(i), TopicStatus::reserve);
+        }
+        ctx.ui.setExpanded(false);
+        auto screen = test::shownScreen<CountedProgram>(ctx);
+        ctx.ui.setExpanded(c.reading);
+        const QUuid decided = screen->current()->id;
+        const qsizetype steps = ctx.topics.historySize();
+        screen->shows = 0;
+        QTest::keyClick(screen.get(), c.key);
+        EXPECT_EQ(ctx.topics.historySize(), steps + 1) << "the decision was made";
+        EXPECT_EQ(screen->shows, 1);
+        EXPECT_EQ(ctx.ui.expanded(), c.reading && !c.only);
+        if (c.only) {
+            EXPECT_EQ(screen->current(), std::nullopt);
+        } else {
+            EXPECT_NE(screen->current()->id, decided) << "the next topic on show";
+        }
+        ctx.commands.undo();
+    }
+}
+
 TEST_F(ProgramScreenTest, buttonsClicksAndRequests)
 {
     ctx.ui.setRequestedTopic(id(3));

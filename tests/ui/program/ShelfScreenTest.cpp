@@ -170,6 +170,64 @@ TEST_F(ShelfScreenTest, libraryRatesInPlaceAndAdvancesFromTheReadingCard)
     EXPECT_EQ(stored(library[2]).worth, std::nullopt);
 }
 
+// A shelf counting how often it shows its topics: each call is one refresh of its rows and detail.
+class CountedShelf : public ShelfScreen {
+public:
+    using ShelfScreen::ShelfScreen;
+    int shows = 0;
+
+protected:
+    void showTopics(bool detail, bool moves) override
+    {
+        ++shows;
+        ShelfScreen::showTopics(detail, moves);
+    }
+};
+
+// A decision on a shelf (a move, a rating that moves on) shows its outcome once: the store's change
+// it asks for, the reading mode it closes and the next topic come in one refresh.
+TEST_F(ShelfScreenTest, aDecisionRefreshesTheShelfOnce)
+{
+    struct Case {
+        const char *name;
+        ShelfKind kind;
+        bool reading;
+        bool only; // the shelf's only topic (in reading mode, the card closes)
+        Qt::Key key;
+    };
+    // The cases on a shelf's only topic come last of their shelf: the others leave it for them.
+    const Case cases[] = {
+        {"keep", ShelfKind::reserve, false, false, Qt::Key_G},
+        {"back to sort, reading", ShelfKind::reserve, true, false, Qt::Key_T},
+        {"remove the only one, reading", ShelfKind::reserve, true, true, Qt::Key_Backspace},
+        {"rate in place", ShelfKind::library, false, false, Qt::Key_2},
+        {"rate and move on", ShelfKind::library, true, false, Qt::Key_3},
+        {"rate the only one, reading", ShelfKind::library, true, true, Qt::Key_1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.only) {
+            const QList<Topic> &shelf = c.kind == ShelfKind::reserve ? reserve : library;
+            for (int i : {1, 2})
+                ctx.topics.move(shelf[i].id, TopicStatus::dismissed);
+        }
+        ctx.ui.setExpanded(false);
+        auto screen = test::shownScreen<CountedShelf>(ctx, c.kind);
+        ctx.ui.setExpanded(c.reading);
+        const QUuid decided = screen->current()->id;
+        const qsizetype steps = ctx.topics.historySize();
+        screen->shows = 0;
+        QTest::keyClick(screen.get(), c.key);
+        EXPECT_EQ(ctx.topics.historySize(), steps + 1) << "the decision was made";
+        EXPECT_EQ(screen->shows, 1);
+        EXPECT_EQ(ctx.ui.expanded(), c.reading && !c.only);
+        if (c.reading && !c.only) {
+            EXPECT_NE(screen->current()->id, decided) << "the next topic on show";
+        }
+        ctx.commands.undo();
+    }
+}
+
 // A shelf made in several turns (its rows put in order on another thread, the inspector of the
 // topic on show in a turn of its own) ends up as one made at once: the same rows in the same order,
 // the same topic on show and selected, also when the store changed between the turns.

@@ -211,18 +211,15 @@ void TopicInspector::refresh()
 
 void TopicInspector::rebuildBody(bool fromTop)
 {
-    if (!isVisible()) {
-        m_bodyDueFromTop = (m_bodyDue && m_bodyDueFromTop) || fromTop;
-        m_bodyDue = true;
-        return;
-    }
-    placeBody(fromTop);
+    // Off screen the body is let go: made again from the top when the panel shows or is told to.
+    if (isVisible() || !m_topic)
+        placeBody(fromTop);
+    else
+        dropBody();
 }
 
-void TopicInspector::placeBody(bool fromTop)
+void TopicInspector::dropBody()
 {
-    QScrollBar *bar = m_scroll->verticalScrollBar();
-    const int position = fromTop ? 0 : bar->value();
     if (QWidget *old = m_scroll->takeWidget()) {
         // The old body may be the sender of the signal that led here (the retry action): it goes
         // once that signal is over, and at the latest with the panel.
@@ -230,13 +227,20 @@ void TopicInspector::placeBody(bool fromTop)
         old->hide();
         old->deleteLater();
     }
+}
+
+void TopicInspector::placeBody(bool fromTop)
+{
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    const int position = fromTop ? 0 : bar->value();
+    dropBody();
     if (m_topic) {
         auto *holder = new QWidget;
         holder->setAutoFillBackground(false);
         auto *padding = new QVBoxLayout(holder);
         padding->setContentsMargins(bodyLeading, bodyTop, bodyTrailing, bodyBottom);
         padding->setSpacing(0);
-        padding->addWidget(makeBody(*m_topic, m_body));
+        padding->addWidget(bodyOf(*m_topic, m_body));
         padding->addStretch(1);
         m_scroll->setWidget(holder);
         // Back to the reading position: the body sized first so that the bar reaches that far. A
@@ -250,7 +254,7 @@ void TopicInspector::placeBody(bool fromTop)
     emit bodyChanged(m_body);
 }
 
-QWidget *TopicInspector::makeBody(const Topic &topic, Body body)
+QWidget *TopicInspector::bodyOf(const Topic &topic, Body body)
 {
     const Environment &env = m_context.design;
     switch (body) {
@@ -311,22 +315,14 @@ void TopicInspector::paintEvent(QPaintEvent *)
 void TopicInspector::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    placeDueBody();
+    makeBody();
 }
 
-bool TopicInspector::makeDueBody()
+bool TopicInspector::makeBody()
 {
-    // Shown and placed, inside a screen that is not on show yet.
-    if (!testAttribute(Qt::WA_WState_ExplicitShowHide) || isHidden())
+    if (!m_topic || bodyWidget())
         return false;
-    return placeDueBody();
-}
-
-bool TopicInspector::placeDueBody()
-{
-    if (!std::exchange(m_bodyDue, false))
-        return false;
-    placeBody(std::exchange(m_bodyDueFromTop, false));
+    placeBody(true);
     return true;
 }
 

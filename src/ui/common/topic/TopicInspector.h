@@ -26,7 +26,7 @@ class TopicHeader;
 //
 // The panel follows the store (the shown topic's changes, a brief arriving) and the brief
 // writer's failures by itself. When a brief arrives the body starts again from the top; other
-// changes keep the reading position. It decides nothing about actions.
+// changes on show keep the reading position. It decides nothing about actions.
 class TopicInspector : public QWidget {
     Q_OBJECT
 public:
@@ -65,12 +65,13 @@ public:
     QWidget *bottomFade() const { return m_fade; }
     QWidget *bodyWidget() const;
 
-    // The body is made while the panel is on show. Inside a screen still hidden it waits, for the
-    // screen to show or for makeDueBody(): its texts are laid out once, at the panel's width.
+    // The body is made while the panel is on show, and when the panel shows without one. Off
+    // screen a change only lets the body go: its texts are laid out once, at the panel's width,
+    // when it shows or when told.
 
-    // Makes the body put off while the screen is hidden, once the panel was shown and placed in
-    // it; false when none was due.
-    bool makeDueBody();
+    // Makes the body now, at the panel's place, unless it has one (a panel placed and shown inside
+    // a screen still hidden, which tells it when); false when it made none.
+    bool makeBody();
 
 signals:
     // The body was built anew (another kind, or the same kind for a changed topic).
@@ -86,12 +87,11 @@ private:
     void placeFade();
     void makeHeader(const Topic &topic);
     void refresh();
-    // Makes the body now, or once the panel is on show.
+    // Makes the body now while the panel is on show; lets it go otherwise.
     void rebuildBody(bool fromTop);
     void placeBody(bool fromTop);
-    // Makes the body put off, if any.
-    bool placeDueBody();
-    QWidget *makeBody(const Topic &topic, Body body);
+    void dropBody();
+    QWidget *bodyOf(const Topic &topic, Body body);
     QWidget *makeSummary(const Topic &topic);
     void makeScrollArea();
 
@@ -106,10 +106,6 @@ private:
     QWidget *m_divider = nullptr;
     QWidget *m_actionArea = nullptr;
     QPointer<QWidget> m_actions;
-    // The body waits for the panel to be on show, or to be asked for. From the top when any of the
-    // changes meanwhile asked for it.
-    bool m_bodyDue = false;
-    bool m_bodyDueFromTop = false;
 };
 
 } // namespace pelko::ui::common

@@ -33,12 +33,6 @@ TopicListView::TopicListView(const design::Environment &env, app::TopicListModel
     viewport()->setAutoFillBackground(false);
     setModel(model);
     design::MoreBelowHint::attach(env, this);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &TopicListView::rowsChanged);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &TopicListView::rowsChanged);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &TopicListView::rowsChanged);
-    connect(model, &QAbstractItemModel::dataChanged, this, &TopicListView::rowsChanged);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &TopicListView::rowsChanged);
-    connect(model, &QAbstractItemModel::modelReset, this, &TopicListView::rowsChanged);
     connect(this, &QAbstractItemView::pressed, this, [this, model](const QModelIndex &index) {
         if (const Topic *topic = model->topicAt(index.row()))
             emit topicPressed(topic->id);

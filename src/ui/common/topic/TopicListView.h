@@ -55,8 +55,6 @@ public:
 
 signals:
     void topicPressed(const QUuid &id);
-    // The rows changed in any way (a decision, an undo, a search adding topics, a field).
-    void rowsChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
