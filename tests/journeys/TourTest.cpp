@@ -881,6 +881,30 @@ protected:
         if (!byTab)
             return;
         // Tab round the window: what holds the keyboard after each press, until it comes back.
+        // The innermost object that holds the keyboard (depth first, it comes last): a widget's
+        // painted part rather than the widget. An item of a list says it is focused whenever it is
+        // the list's current one, also while the keyboard is elsewhere: it counts only inside a
+        // list that holds the keyboard. A scroll area's viewport (a text area's, a panel's) says it
+        // is focused with its area: the area counts.
+        const auto holderNow = [&] {
+            QString holder;
+            QSet<QString> focused;
+            for (const test::AccessibleNode &node : m_screen->shown()) {
+                if (!node.focused)
+                    continue;
+                focused.insert(node.path);
+                const bool item = node.role == QLatin1String("list item") || node.role == QLatin1String("table cell") ||
+                    node.role == QLatin1String("tree item");
+                const bool viewport =
+                    node.role == QLatin1String("filler") && node.name.isEmpty() && focused.contains(node.parentPath);
+                if ((!item || focused.contains(node.parentPath)) && !viewport)
+                    holder = node.path;
+            }
+            return holder;
+        };
+        // A window whose one stop already holds the keyboard: Tab leaves it there, and no focus
+        // event is owed (its arrival told it).
+        const QString before = holderNow();
         QSet<QString> reached;
         QString first;
         QString previous;
@@ -888,30 +912,16 @@ protected:
             const int eventsBefore = m_events->mark();
             ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Tab")));
             QString now;
-            (void)QTest::qWaitFor(
+            const bool moved = QTest::qWaitFor(
                 [&] {
-                    // The innermost object that holds the keyboard (depth first, it comes last):
-                    // a widget's painted part rather than the widget. An item of a list says it
-                    // is focused whenever it is the list's current one, also while the keyboard
-                    // is elsewhere: it counts only inside a list that holds the keyboard.
-                    // A scroll area's viewport (a text area's, a panel's) says it is focused with
-                    // its area: the area counts.
-                    now.clear();
-                    QSet<QString> focused;
-                    for (const test::AccessibleNode &node : m_screen->shown()) {
-                        if (!node.focused)
-                            continue;
-                        focused.insert(node.path);
-                        const bool item = node.role == QLatin1String("list item") ||
-                            node.role == QLatin1String("table cell") || node.role == QLatin1String("tree item");
-                        const bool viewport = node.role == QLatin1String("filler") && node.name.isEmpty() &&
-                            focused.contains(node.parentPath);
-                        if ((!item || focused.contains(node.parentPath)) && !viewport)
-                            now = node.path;
-                    }
-                    return !now.isEmpty() && now != previous;
+                    now = holderNow();
+                    return !now.isEmpty() && now != previous && (press > 0 || now != before);
                 },
                 3000);
+            if (press == 0 && !moved && !before.isEmpty() && now == before) {
+                reached.insert(now);
+                break;
+            }
             if (now.isEmpty() || now == previous)
                 continue;
             tellsTheKeyboard(where, now, eventsBefore);

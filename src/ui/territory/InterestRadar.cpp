@@ -604,8 +604,8 @@ void InterestRadar::paintLabel(QPainter &painter, const std::optional<QString> &
 
     painter.save();
     painter.setOpacity(presence * design::TextAction::labelOpacity(hovered, pressed));
-    if (!domain && selected) {
-        // The empty slot in hand, where a domain added now lands: ringed as a domain in hand is.
+    if (selected) {
+        // A domain in hand, or the empty slot in hand where a domain added now lands: ringed.
         painter.setPen(QPen(accent, 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(design::continuousRoundedRect(design::insetForStroke(box, 1.5), kLabelRadius));
@@ -617,10 +617,6 @@ void InterestRadar::paintLabel(QPainter &painter, const std::optional<QString> &
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(design::continuousRoundedRect(design::insetForStroke(box, 1.2), kLabelRadius));
-    } else if (selected) {
-        painter.setPen(QPen(accent, 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(design::continuousRoundedRect(design::insetForStroke(box, 1.5), kLabelRadius));
     }
 
     const LabelText text = layOutIn(domain, weight, side, box, Theme::ink().in(*this), palette.deep.in(*this));
