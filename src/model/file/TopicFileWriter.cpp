@@ -1231,6 +1231,23 @@ std::optional<QList<QByteArray>> temporariesOf(int folder, const QByteArray &nam
     return found;
 }
 
+// Opens `entry` in `folder` for the cleanup: only a regular file of the person's own, never
+// through a link, and never one a write still on its way holds locked (another process's, on the
+// same file: a second data folder whose file links to this one). Its descriptor, and `info` what
+// it is; -1 for anything else.
+int openIdleOwnFile(int folder, const QByteArray &entry, struct stat &info)
+{
+    const int fd = sys::openat(folder, entry.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    const bool own = sys::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+    if (!own || (sys::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
+        sys::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Removes what a start record's write cut short left beside the record (its hidden name). A record
 // only repeats the topic file, so nothing is lost with it; still, only a regular file of this
 // user's, made as a record begins (empty, or its header's opening), and no write holds.
@@ -1248,14 +1265,10 @@ int clearInterruptedRecords(const QString &recordPath)
     for (const QByteArray &entry : *found) {
         if (entry.contains("-old"))
             continue; // records are written whole and renamed: no old one is ever moved aside
-        const int fd = sys::openat(folder.fd, entry.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            continue;
-        const Descriptor closing(fd);
         struct stat info {};
-        if (sys::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
-            continue;
-        if (sys::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        const Descriptor closing(openIdleOwnFile(folder.fd, entry, info));
+        const int fd = closing.fd;
+        if (fd < 0)
             continue;
         char start[2] = {};
         const ssize_t got = info.st_size == 0 ? 0 : sys::pread(fd, start, sizeof start, 0);
@@ -1306,17 +1319,10 @@ TopicFileWriter::Leftovers TopicFileWriter::clearInterruptedWrites(const QString
     };
     QList<Version> versions;
     for (const QByteArray &entry : std::as_const(found)) {
-        // Only a regular file of the person's own, never through a link.
-        const int fd = sys::openat(folder.fd, entry.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            continue;
-        const Descriptor closing(fd);
         struct stat info {};
-        if (sys::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
-            continue;
-        // A write still on its way, by another process on the same file (a second data folder
-        // whose file links to this one), holds a lock on it: never touched.
-        if (sys::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        const Descriptor closing(openIdleOwnFile(folder.fd, entry, info));
+        const int fd = closing.fd;
+        if (fd < 0)
             continue;
         // Removed only when it holds nothing the file does not: a part of a file (a write cut short
         // before it was whole), the very bytes at the name, or topics all found there as they are.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 using namespace pelko;
 using test::pelkoProgram;
@@ -103,38 +104,48 @@ QString missingProgram()
     return {};
 }
 
+// Each test: the pelko program, a private X server and a private session bus of its own.
+class TrayPanelOnX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const QString missing = missingProgram(); !missing.isEmpty())
+            GTEST_SKIP() << qPrintable(missing);
+        display.emplace();
+        if (!display->isRunning())
+            GTEST_SKIP() << "Xvfb is not installed or did not start";
+        bus.emplace();
+        if (!bus->isRunning())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+    }
+    std::optional<test::PrivateDisplay> display;
+    std::optional<test::PrivateBus> bus;
+};
+
 } // namespace
 
 // With a StatusNotifier host (which never says where its icons are): activating the icon drops
 // the panel from the pointer, centred on it; a click on the bare desktop hides it, with no window
 // manager to move the keyboard; so does another window taking the keyboard.
-TEST(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyClickElsewhereHidesIt)
+TEST_F(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyClickElsewhereHidesIt)
 {
-    if (const QString missing = missingProgram(); !missing.isEmpty())
-        GTEST_SKIP() << qPrintable(missing);
-    test::PrivateDisplay display;
-    if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb is not installed or did not start";
-    test::PrivateBus bus;
-    if (!bus.isRunning())
-        GTEST_SKIP() << "dbus-daemon is not installed";
-    test::FakeTrayHost host(bus.connect(QStringLiteral("tray")));
+    test::FakeTrayHost host(bus->connect(QStringLiteral("tray")));
     ASSERT_TRUE(host.isRegistered());
 
-    PelkoOnX11 pelko(display.name(), bus.address());
+    PelkoOnX11 pelko(display->name(), bus->address());
     ASSERT_TRUE(pelko.logged("ready")) << pelko.log();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !host.items().isEmpty(); }, 60000)) << "the tray icon never came";
 
     // A bare X server runs no compositor: the panel window stays opaque, at the card's own width.
-    EXPECT_FALSE(platform::x11CompositorRuns(display.name()));
-    test::XWindows screen(display.name());
+    EXPECT_FALSE(platform::x11CompositorRuns(display->name()));
+    test::XWindows screen(display->name());
     ASSERT_EQ(screen.mappedOfWidth(kPanelWidth).first, Window(0));
     const auto shownWindows = screen.mapped();
 
     // The person's click on the icon, played by the tray host, the pointer near the top left
     // (as in a panel along the top).
     const QPoint pointer(120, 6);
-    ASSERT_TRUE(display.movePointer(pointer));
+    ASSERT_TRUE(display->movePointer(pointer));
     QString service = host.items().first();
     QString path = QStringLiteral("/StatusNotifierItem");
     if (const qsizetype slash = service.indexOf(u'/'); slash > 0) {
@@ -142,7 +153,7 @@ TEST(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyCli
         service = service.left(slash);
     }
     QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"),
-                        bus.connect(QStringLiteral("click")));
+                        bus->connect(QStringLiteral("click")));
     const auto activate = [&] { item.call(QStringLiteral("Activate"), 0, 0); };
     activate();
 
@@ -158,7 +169,7 @@ TEST(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyCli
 
     // A click far from the panel (in the main window, which no window manager activates): it goes.
     const QPoint far(screen.size().width() - 40, screen.size().height() - 40);
-    ASSERT_TRUE(display.click(far));
+    ASSERT_TRUE(display->click(far));
     EXPECT_TRUE(waitForNoPanel(screen)) << "the panel stayed after a click elsewhere; " << pelko.log();
 
     // Open again; another window takes the keyboard, as a window manager gives it on a click.
@@ -178,39 +189,32 @@ TEST(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyCli
     ASSERT_NO_FATAL_FAILURE(closeMainWindow(screen));
     activate();
     ASSERT_NE(waitForPanel(screen).first, Window(0)) << pelko.log();
-    ASSERT_TRUE(display.click(far));
+    ASSERT_TRUE(display->click(far));
     EXPECT_TRUE(waitForNoPanel(screen)) << "the panel stayed after a click on the desktop; " << pelko.log();
 }
 
 // With an XEmbed tray in a panel along the top (the icon is a window of ours, so its place is
 // known): a click on the icon drops the panel under it, centred on it, against the panel's lower
 // edge; a click on the icon again, a click elsewhere and Escape each hide it.
-TEST(TrayPanelOnX11, FromAnXEmbedTrayThePanelHangsUnderTheIconAndEveryWayOutHidesIt)
+TEST_F(TrayPanelOnX11, FromAnXEmbedTrayThePanelHangsUnderTheIconAndEveryWayOutHidesIt)
 {
-    if (const QString missing = missingProgram(); !missing.isEmpty())
-        GTEST_SKIP() << qPrintable(missing);
-    test::PrivateDisplay display;
-    if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb is not installed or did not start";
-    test::PrivateBus bus; // no StatusNotifier host on it: the icon docks in the X tray
-    if (!bus.isRunning())
-        GTEST_SKIP() << "dbus-daemon is not installed";
-    test::XEmbedTray tray(display.name());
+    // No StatusNotifier host on the bus: the icon docks in the X tray.
+    test::XEmbedTray tray(display->name());
     ASSERT_TRUE(tray.isRunning());
 
-    PelkoOnX11 pelko(display.name(), bus.address());
+    PelkoOnX11 pelko(display->name(), bus->address());
     ASSERT_TRUE(pelko.logged("ready")) << pelko.log();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !tray.icons().isEmpty(); }, 60000))
         << "the tray icon never docked; " << pelko.log();
     const QRect icon = tray.icons().first();
-    test::XWindows screen(display.name());
+    test::XWindows screen(display->name());
     // Nothing but the desktop around: a click elsewhere lands on the bare root window.
     ASSERT_NO_FATAL_FAILURE(closeMainWindow(screen));
 
     // The person clicks the icon near its corner: the panel lines up with the icon, not with
     // the pointer.
     const QPoint onIcon = icon.topLeft() + QPoint(2, 2);
-    ASSERT_TRUE(display.click(onIcon));
+    ASSERT_TRUE(display->click(onIcon));
     auto panel = waitForPanel(screen);
     ASSERT_NE(panel.first, Window(0)) << "no panel appeared; " << pelko.log();
     // Hanging from the panel's lower edge, centred on the icon.
@@ -221,43 +225,35 @@ TEST(TrayPanelOnX11, FromAnXEmbedTrayThePanelHangsUnderTheIconAndEveryWayOutHide
         << "the panel never took the keyboard";
 
     // The icon again: the panel goes.
-    ASSERT_TRUE(display.click(onIcon));
+    ASSERT_TRUE(display->click(onIcon));
     EXPECT_TRUE(waitForNoPanel(screen)) << "a click on the icon left the panel; " << pelko.log();
 
     // Open, then a click on the bare desktop.
-    ASSERT_TRUE(display.click(onIcon));
+    ASSERT_TRUE(display->click(onIcon));
     ASSERT_NE(waitForPanel(screen).first, Window(0)) << pelko.log();
-    ASSERT_TRUE(display.click(QPoint(40, screen.size().height() - 40)));
+    ASSERT_TRUE(display->click(QPoint(40, screen.size().height() - 40)));
     EXPECT_TRUE(waitForNoPanel(screen)) << "the panel stayed after a click elsewhere; " << pelko.log();
 
     // Open, then Escape.
-    ASSERT_TRUE(display.click(onIcon));
+    ASSERT_TRUE(display->click(onIcon));
     panel = waitForPanel(screen);
     ASSERT_NE(panel.first, Window(0)) << pelko.log();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000));
-    ASSERT_TRUE(display.press("Escape"));
+    ASSERT_TRUE(display->press("Escape"));
     EXPECT_TRUE(waitForNoPanel(screen)) << "Escape left the panel; " << pelko.log();
 }
 
 // The capture panel is a panel of the moment, whoever opens it: neither the tray icon's nor the
 // capture key's asks the desktop for a button of its own in the task bar.
-TEST(TrayPanelOnX11, NoCapturePanelAsksForATaskBarButton)
+TEST_F(TrayPanelOnX11, NoCapturePanelAsksForATaskBarButton)
 {
-    if (const QString missing = missingProgram(); !missing.isEmpty())
-        GTEST_SKIP() << qPrintable(missing);
-    test::PrivateDisplay display;
-    if (!display.isRunning())
-        GTEST_SKIP() << "Xvfb is not installed or did not start";
-    test::PrivateBus bus;
-    if (!bus.isRunning())
-        GTEST_SKIP() << "dbus-daemon is not installed";
-    test::FakeTrayHost host(bus.connect(QStringLiteral("tray")));
+    test::FakeTrayHost host(bus->connect(QStringLiteral("tray")));
     ASSERT_TRUE(host.isRegistered());
 
-    PelkoOnX11 pelko(display.name(), bus.address());
+    PelkoOnX11 pelko(display->name(), bus->address());
     ASSERT_TRUE(pelko.logged("ready")) << pelko.log();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !host.items().isEmpty(); }, 60000)) << "the tray icon never came";
-    test::XWindows screen(display.name());
+    test::XWindows screen(display->name());
     Window main = 0;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (main = screen.shown("pelko")) != 0; }, 60000)) << "no main window";
     EXPECT_FALSE(screen.hasState(main, "_NET_WM_STATE_SKIP_TASKBAR")) << "the main window has its button";
@@ -270,17 +266,17 @@ TEST(TrayPanelOnX11, NoCapturePanelAsksForATaskBarButton)
         service = service.left(slash);
     }
     QDBusInterface item(service, path, QStringLiteral("org.kde.StatusNotifierItem"),
-                        bus.connect(QStringLiteral("click")));
+                        bus->connect(QStringLiteral("click")));
     item.call(QStringLiteral("Activate"), 0, 0);
     auto panel = waitForPanel(screen);
     ASSERT_NE(panel.first, Window(0)) << "no panel appeared; " << pelko.log();
     EXPECT_TRUE(screen.hasState(panel.first, "_NET_WM_STATE_SKIP_TASKBAR")) << "the tray panel";
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000));
-    ASSERT_TRUE(display.press("Escape"));
+    ASSERT_TRUE(display->press("Escape"));
     ASSERT_TRUE(waitForNoPanel(screen)) << pelko.log();
 
     // From the capture key, pressed anywhere (the window Ctrl+N opens in the main window).
-    ASSERT_TRUE(display.press("ctrl+alt+space"));
+    ASSERT_TRUE(display->press("ctrl+alt+space"));
     panel = waitForPanel(screen);
     ASSERT_NE(panel.first, Window(0)) << "the capture key opened no capture panel; " << pelko.log();
     EXPECT_TRUE(screen.hasState(panel.first, "_NET_WM_STATE_SKIP_TASKBAR")) << "the capture window";
