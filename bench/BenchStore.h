@@ -43,7 +43,7 @@ inline QList<Topic> personStore(int total, int toSort = 40)
         else
             t.interest = QStringLiteral("Rust");
         t.minutes = 5 + i % 40;
-        t.kind = kinds[(i * 5) % kinds.size()];
+        t.kind = kinds[(static_cast<qsizetype>(i) * 5) % kinds.size()];
         t.setSummary(corpusWords(60, i));
         t.setWhy(corpusWords(25, i + 1));
         t.setFirstStep(corpusWords(12, i + 2));

@@ -74,23 +74,24 @@ private:
                         inItem = false;
                     continue;
                 }
-                const QStringView name = xml.name();
-                if (name == u"item" || name == u"entry") {
+                const QStringView element = xml.name();
+                if (element == u"item" || element == u"entry") {
                     inItem = true;
-                } else if (inItem && name == u"title") {
+                } else if (inItem && element == u"title") {
                     const QString title = xml.readElementText(QXmlStreamReader::IncludeChildElements)
                                               .replace(spaces, QStringLiteral(" "))
                                               .trimmed();
                     if (!title.isEmpty())
                         m_titles << title;
-                } else if (inItem && name == u"link") {
+                } else if (inItem && element == u"link") {
                     // RSS: the link as the element's text; Atom: its href.
                     const QString href = xml.attributes().value(QLatin1String("href")).toString();
                     const QString link = href.isEmpty() ? xml.readElementText().trimmed() : href;
                     if (link.startsWith(QLatin1String("http")))
                         m_links << link;
                 } else if (inItem &&
-                           (name == u"description" || name == u"summary" || name == u"content" || name == u"encoded")) {
+                           (element == u"description" || element == u"summary" || element == u"content" ||
+                            element == u"encoded")) {
                     // The description's HTML as its text: markup out, entities read.
                     const QString html = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                     const QString plain =

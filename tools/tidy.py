@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Runs clang-tidy (the checks of .clang-tidy) over the C++ files of src/ and fails on any finding.
+"""Runs clang-tidy (the checks of .clang-tidy) over the C++ files of src/, tests/ and bench/ and fails
+on any finding. tests/.clang-tidy and bench/.clang-tidy take the root's checks and turn off, each with
+its reason, the few that do not fit a test or a bench.
 
-    tools/tidy.py                       every .cpp of src/ (and through them the headers of src/)
+    tools/tidy.py                       every .cpp of src/, tests/ and bench/ (and through them the
+                                        headers of their own folder)
     tools/tidy.py src/model/Json.cpp    only these files; a header is checked through a file that
                                         includes it (its own .cpp when it has one)
     tools/tidy.py --list-unchecked      the files a run would check now (not found clean before)
@@ -14,13 +17,14 @@
 Reads the compile commands of the build folder (build/, or --build DIR): build first.
 
 A file is checked only when something its check depends on changed: its content, the content of
-the headers of src/ it includes, .clang-tidy or the clang-tidy version. Two memories say what did
-not change:
-  - tools/tidy-clean.txt, kept in the tree: each .cpp of src/ with the hash of what its check
+the headers of src/, tests/ and bench/ it includes, the .clang-tidy files that apply to it or the
+clang-tidy version. Two memories say what did not change:
+  - tools/tidy-clean.txt, kept in the tree: each checked .cpp with the hash of what its check
     depended on when the whole tree was last found clean. A clean clone checks only what changed
     since.
   - a cache of files found clean since, a folder of empty files named by the same hash plus the
     file's compile command: $PELKO_TIDY_CACHE, else ~/.cache/pelko-tidy.
+Checks --jobs files at a time: $PELKO_JOBS when not given, else every core.
 Exit status: 0 clean, 1 findings (or a file that does not compile), 2 nothing to check with.
 """
 
@@ -30,6 +34,7 @@ import hashlib
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -40,6 +45,8 @@ COLOUR = re.compile(r"\x1b\[[0-9;]*m")
 GCC_ONLY = {"-fcoroutines"}
 # The record of the clean tree, relative to the root of the checkout.
 RECORD = os.path.join("tools", "tidy-clean.txt")
+# The folders checked, relative to the root of the checkout; each may have a .clang-tidy of its own.
+CHECKED = ("src", "tests", "bench")
 
 
 def find_clang_tidy():
@@ -85,6 +92,44 @@ def read_deps(build):
     return deps
 
 
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def read_includes(entry, memo):
+    """The file of a compile command and the files it includes with quotes, one within another, found
+    as the compiler finds them (beside the including file, then in the -iquote and -I folders): for a
+    file the build has not compiled yet, the list ninja keeps once it has. The tree includes its own
+    headers with quotes only and never under a condition."""
+    args = shlex.split(entry["command"])
+    folders = []
+    for flag in ("-iquote", "-I"):
+        for i, arg in enumerate(args):
+            if arg == flag and i + 1 < len(args):
+                folders.append(args[i + 1])
+            elif arg.startswith(flag) and len(arg) > len(flag) and not arg.startswith("-isystem"):
+                folders.append(arg[len(flag):])
+    folders = [os.path.normpath(os.path.join(entry["directory"], f)) for f in folders]
+    source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+    found, todo = {source}, [source]
+    while todo:
+        path = todo.pop()
+        if path not in memo:
+            try:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    memo[path] = INCLUDE.findall(f.read())
+            except OSError:
+                memo[path] = []
+        for name in memo[path]:
+            for folder in [os.path.dirname(path)] + folders:
+                candidate = os.path.normpath(os.path.join(folder, name))
+                if os.path.isfile(candidate):
+                    if candidate not in found:
+                        found.add(candidate)
+                        todo.append(candidate)
+                    break
+    return sorted(found)
+
+
 def object_of(command, directory):
     args = command.split()
     if "-o" in args:
@@ -95,7 +140,7 @@ def object_of(command, directory):
 class Tidy:
     def __init__(self, root, build, jobs, use_cache):
         self.root, self.build, self.jobs = root, build, jobs
-        self.src = os.path.join(root, "src") + os.sep
+        self.folders = tuple(os.path.join(root, folder) + os.sep for folder in CHECKED)
         self.tool = find_clang_tidy()
         self.cache = None
         if use_cache:
@@ -111,10 +156,11 @@ class Tidy:
             sys.exit(f"tidy: no {database}: build first (tools/setup.sh, pelko_build)")
         with open(database) as f:
             entries = json.load(f)
-        self.entries = {}
+        self.entries, self.compiled = {}, {}
         for entry in entries:
             path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-            if path.startswith(self.src) and path.endswith(".cpp"):
+            if path.startswith(self.folders) and path.endswith(".cpp"):
+                self.compiled[path] = entry
                 args = [a for a in entry["command"].split() if a not in GCC_ONLY]
                 entry = dict(entry, file=path, command=" ".join(args))
                 self.entries[path] = entry
@@ -128,13 +174,36 @@ class Tidy:
         for path, entry in self.entries.items():
             obj = object_of(entry["command"], entry["directory"])
             if obj in deps:
-                self.deps[path] = sorted({d for d in deps[obj] if d.startswith(self.src)} | {path})
-        with open(os.path.join(self.root, ".clang-tidy"), "rb") as f:
-            config = f.read()
-        self.base = hashlib.sha256(config + tool_version(self.tool).encode()).hexdigest()
+                self.deps[path] = sorted({d for d in deps[obj] if d.startswith(self.folders)} | {path})
+        self.version = tool_version(self.tool)
+        self.bases = {}
+
+    def read_unbuilt(self, files):
+        """A file the build has not compiled (yet) is checked and remembered all the same: its includes
+        are read from the sources."""
+        includes = {}
+        for path in files:
+            if path not in self.deps:
+                found = read_includes(self.compiled[path], includes)
+                self.deps[path] = sorted({d for d in found if d.startswith(self.folders)} | {path})
+
+    def base(self, path):
+        """The hash of the .clang-tidy files that apply to `path` (the root's and those of the folders
+        down to it) and of the clang-tidy version."""
+        folder = os.path.dirname(path)
+        if folder not in self.bases:
+            configs = b""
+            parts = os.path.relpath(folder, self.root).split(os.sep)
+            for depth in range(len(parts) + 1):
+                config = os.path.join(self.root, *parts[:depth], ".clang-tidy")
+                if os.path.exists(config):
+                    with open(config, "rb") as f:
+                        configs += f.read()
+            self.bases[folder] = hashlib.sha256(configs + self.version.encode()).hexdigest()
+        return self.bases[folder]
 
     def files_for(self, names):
-        """The .cpp files to check for the names given (all of src/ when none)."""
+        """The .cpp files to check for the names given (all of src/, tests/ and bench/ when none)."""
         if not names:
             return sorted(self.entries)
         chosen = []
@@ -150,9 +219,10 @@ class Tidy:
                 elif includers:
                     chosen.append(sorted(includers)[0])
                 else:
-                    print(f"tidy: no built file of src/ includes {name}; build first", file=sys.stderr)
+                    print(f"tidy: no built file of {', '.join(CHECKED)} includes {name}; build first",
+                          file=sys.stderr)
             else:
-                print(f"tidy: {name} is not a built .cpp of src/", file=sys.stderr)
+                print(f"tidy: {name} is not a built .cpp of {', '.join(CHECKED)}", file=sys.stderr)
         return sorted(set(chosen))
 
     def content_key(self, path):
@@ -160,7 +230,7 @@ class Tidy:
         the build has no record of it. The record of the clean tree keeps these."""
         if path not in self.deps:
             return None
-        h = hashlib.sha256(self.base.encode())
+        h = hashlib.sha256(self.base(path).encode())
         try:
             for dep in self.deps[path]:
                 h.update(os.path.relpath(dep, self.root).encode() + b"\0" + hash_file(dep, self.memo).encode())
@@ -194,8 +264,9 @@ class Tidy:
     def write_record(self, files):
         lines = sorted(f"{os.path.relpath(f, self.root)} {self.content_key(f)}" for f in files)
         with open(os.path.join(self.root, RECORD), "w") as f:
-            f.write("# The .cpp files of src/ as tools/tidy.py last found them all clean, each with the hash of\n"
-                    "# what its check depended on. Written by `tools/tidy.py --record`; a file whose hash\n"
+            f.write("# The .cpp files of src/, tests/ and bench/ as tools/tidy.py last found them all clean, each\n"
+                    "# with the hash of"
+                    " what its check depended on. Written by `tools/tidy.py --record`; a file whose hash\n"
                     "# differs now is checked again.\n")
             f.write("".join(f"{line.replace(' ', ' = ', 1)}\n" for line in lines))
 
@@ -270,6 +341,35 @@ SMALL_TREE_FAULTS = {
 }
 
 
+# A body longer than the root's limit and shorter than the one of tests/: found in bench/ only.
+LONG_BODY = "int count() {\n    int n = 0;\n" + "    ++n;\n" * 200 + "    return n;\n}\n"
+
+
+def folders_self_test(root, tool, folder):
+    """tests/.clang-tidy and bench/.clang-tidy keep the root's checks (each planted fault is found there
+    too, a long body in bench/), and the exception of tests/ holds (the long body passes there)."""
+    tree = os.path.join(folder, "folders")
+    failures = []
+    os.makedirs(tree)
+    shutil.copy(os.path.join(root, ".clang-tidy"), tree)
+    for sub in CHECKED[1:]:
+        os.makedirs(os.path.join(tree, sub))
+        shutil.copy(os.path.join(root, sub, ".clang-tidy"), os.path.join(tree, sub))
+        cases = [c for c in PLANTED.items() if c[0] != "readability-function-size"] + [(None, CLEAN)]
+        cases.append(("readability-function-size" if sub == "bench" else None, LONG_BODY))
+        for i, (check, code) in enumerate(cases):
+            path = os.path.join(tree, sub, f"planted{i}.cpp")
+            with open(path, "w") as f:
+                f.write(code)
+            run = subprocess.run([tool, "--quiet", path, "--", "-std=c++20"], capture_output=True, text=True)
+            found = set(re.findall(r"\[([a-z0-9.-]+)(?:,[^\]]*)?\]$", COLOUR.sub("", run.stdout), re.M))
+            if check and check not in found:
+                failures.append(f"a planted fault in {sub}/ goes unseen by {check}")
+            if not check and found:
+                failures.append(f"a file {sub}/ lets through is reported: {', '.join(sorted(found))}")
+    return failures
+
+
 def record_self_test(root, folder):
     """The record of the clean tree lets an unchanged tree through without a check, and a finding
     planted after it was written (in a .cpp or in a header it includes) still fails the run and
@@ -324,6 +424,13 @@ def record_self_test(root, folder):
                             f"{run.stdout.strip()}")
     if read(record) != recorded:
         failures.append(f"recording the unchanged tree again changes the record:\n{read(record)}")
+    # Without ninja's record of what each file includes, the includes read from the sources give the
+    # same hashes: the recorded tree is not checked again.
+    os.rename(os.path.join(build, ".ninja_deps"), os.path.join(build, ".ninja_deps.kept"))
+    run = tidy()
+    if run.returncode != 0 or f"0 of {len(units)} files to check" not in run.stdout:
+        failures.append(f"the recorded tree is checked again when the build has not compiled it: {run.stdout.strip()}")
+    os.rename(os.path.join(build, ".ninja_deps.kept"), os.path.join(build, ".ninja_deps"))
     for name, fault in SMALL_TREE_FAULTS.items():
         with open(os.path.join(src, name), "w") as f:
             f.write(fault)
@@ -344,13 +451,15 @@ def self_test(root):
         sys.exit("tidy: clang-tidy is not installed (Debian package clang-tidy)")
     import tempfile
     with tempfile.TemporaryDirectory() as folder:
-        failures = planted_self_test(root, tool, folder) + record_self_test(root, folder)
+        failures = (planted_self_test(root, tool, folder) + folders_self_test(root, tool, folder)
+                    + record_self_test(root, folder))
     for failure in failures:
         print(f"tidy self-test: {failure}")
     if not failures:
-        print(f"tidy self-test: {len(PLANTED)} planted faults found, the clean file left alone; a fault planted "
-              f"after the tree was recorded clean is found in a .cpp and in a header; an unchanged tree is "
-              f"recorded again without a check")
+        print(f"tidy self-test: {len(PLANTED)} planted faults found, the clean file left alone, in src/ and "
+              f"through the .clang-tidy of {' and '.join(CHECKED[1:])}; a fault planted after the tree was "
+              f"recorded clean is found in a .cpp and in a header; an unchanged tree is recorded again without "
+              f"a check, with or without the build's record of its includes")
     return 1 if failures else 0
 
 
@@ -359,7 +468,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("files", nargs="*")
     parser.add_argument("--build", default=os.path.join(root, "build"))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--jobs", type=int, default=int(os.environ.get("PELKO_JOBS") or os.cpu_count()))
     parser.add_argument("--no-cache", action="store_true", help="check every file, remember nothing")
     parser.add_argument("--list-unchecked", action="store_true")
     parser.add_argument("--record", action="store_true", help="check all, and record the tree when clean")
@@ -379,6 +488,7 @@ def main():
     # A file whose check depends on the same contents as when the tree was recorded clean is clean
     # still, for --record too: a landing checks only what changed since the last one.
     record = tidy.read_record()
+    tidy.read_unbuilt(files)
     keys = {f: tidy.key(f) for f in files}
     recorded = [f for f in files if record.get(f) and record[f] == tidy.content_key(f)]
     todo = [f for f in files if f not in recorded and not tidy.remembered(keys[f])]

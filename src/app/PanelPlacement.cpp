@@ -70,7 +70,7 @@ PanelPlacement::Edge PanelPlacement::edge() const
         {g.right() - c.x(), Edge::right},
     };
     return std::min_element(std::begin(distances), std::end(distances),
-                            [](const auto &a, const auto &b) { return a.first < b.first; })
+                            [](const auto &one, const auto &other) { return one.first < other.first; })
         ->second;
 }
 

@@ -437,8 +437,8 @@ protected:
 // What a widget told as a list item asks of its screen.
 class ItemState final : public QObject {
 public:
-    ItemState(QWidget *row, std::function<bool()> selected, std::function<bool()> keyboardHere)
-        : QObject(row), selected(std::move(selected)), keyboardHere(std::move(keyboardHere))
+    ItemState(QWidget *row, std::function<bool()> isSelected, std::function<bool()> isKeyboardHere)
+        : QObject(row), selected(std::move(isSelected)), keyboardHere(std::move(isKeyboardHere))
     {
         setObjectName(QLatin1String(kItemState));
     }
@@ -454,7 +454,8 @@ public:
 // What a widget told as a list of items gives as its items.
 class ItemListState final : public QObject {
 public:
-    ItemListState(QWidget *list, std::function<QList<QWidget *>()> items) : QObject(list), items(std::move(items))
+    ItemListState(QWidget *list, std::function<QList<QWidget *>()> listItems)
+        : QObject(list), items(std::move(listItems))
     {
         setObjectName(QLatin1String(kItemList));
     }

@@ -167,9 +167,9 @@ MenuButton::MenuButton(const Environment &env, const MenuStyle &style, QWidget *
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
-void MenuButton::addItem(const QString &text, const QVariant &data)
+void MenuButton::addItem(const QString &text, const QVariant &value)
 {
-    m_items.append({text, data});
+    m_items.append({text, value});
     if (m_current < 0) {
         m_current = 0;
         emit currentIndexChanged(0);
@@ -199,10 +199,10 @@ QVariant MenuButton::itemData(int index) const
     return index >= 0 && index < m_items.size() ? m_items[index].data : QVariant();
 }
 
-int MenuButton::findData(const QVariant &data) const
+int MenuButton::findData(const QVariant &value) const
 {
     for (int i = 0; i < m_items.size(); ++i)
-        if (m_items[i].data == data)
+        if (m_items[i].data == value)
             return i;
     return -1;
 }

@@ -26,7 +26,7 @@ AccessibleValue sliderValue(Slider *slider)
 {
     AccessibleValue value{.role = slider->hasValueText() ? QAccessible::SpinBox : QAccessible::Slider,
                           .current = [slider] { return slider->value(); },
-                          .set = [slider](int value) { slider->setValue(value); },
+                          .set = [slider](int to) { slider->setValue(to); },
                           .minimum = [slider] { return slider->minimum(); },
                           .maximum = [slider] { return slider->maximum(); },
                           .step = [slider] { return slider->singleStep(); },

@@ -230,7 +230,7 @@ TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
     }
     store.add(topics);
     TopicSearchIndex index(store);
-    const auto expected = [&store](const TopicQuery &query) { return readingEveryTopic(store, query); };
+    const auto expected = [&kept = store](const TopicQuery &query) { return readingEveryTopic(kept, query); };
     const auto found = [&index](const TopicQuery &query) { return foundBy(index, query); };
     const QStringList typed{"e",       "ec",   "eco",      "ecole",   "ecole m",  "ÉCOLE MÉMOIRE", "ecole",    "coeur",
                             "cœur",    "日本", "日本語 5", "sujet 1", "sujet 12", "sujet 123",     "ujet 12",  "note",

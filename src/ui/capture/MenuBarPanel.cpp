@@ -576,10 +576,10 @@ void MenuBarPanel::undoLastAdded()
 
 std::optional<QString> MenuBarPanel::project() const
 {
-    const QVariant data = m_projects->currentData();
-    if (!data.isValid() || data.toString().isEmpty())
+    const QVariant chosen = m_projects->currentData();
+    if (!chosen.isValid() || chosen.toString().isEmpty())
         return std::nullopt;
-    return data.toString();
+    return chosen.toString();
 }
 
 void MenuBarPanel::setProject(const std::optional<QString> &project)

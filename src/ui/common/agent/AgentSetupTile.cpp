@@ -93,9 +93,9 @@ AgentSetupTile::AgentSetupTile(const design::Environment &env, AgentSetup &setup
     connect(&setup, &AgentSetup::phasesChanged, this, &AgentSetupTile::refresh);
     connect(&setup, &AgentSetup::statusesChanged, this, &AgentSetupTile::refresh);
     connect(&env.accent, &AccentState::valueChanged, this, [this] {
-        const auto deep = design::AccentPalette::of(m_env.accent.value()).deep;
+        const auto accentDeep = design::AccentPalette::of(m_env.accent.value()).deep;
         for (auto *action : {m_reopen, m_cancel, m_copy})
-            action->setColor(deep);
+            action->setColor(accentDeep);
         update();
     });
     refresh();

@@ -126,8 +126,8 @@ BriefView::BriefView(const Environment &env, const Topic &topic, const Brief &br
         new PlainText(headerLine(brief), design::Type::detail.font(), tone(Theme::inkSecondary()), header));
     view->addWidget(header);
 
-    const auto heading = [&](Part part, QWidget *parent, Tone color = tone(Theme::inkSecondary())) {
-        return new PartHeading(env, title(part, topic.project), std::move(color), parent);
+    const auto heading = [&](Part part, QWidget *holder, Tone color = tone(Theme::inkSecondary())) {
+        return new PartHeading(env, title(part, topic.project), std::move(color), holder);
     };
 
     for (const Part part : partsOf(brief)) {
