@@ -453,7 +453,7 @@ TEST(AgentCall, ALargePromptReachesTheToolIntact)
     QString prompt;
     auto *random = QRandomGenerator::global();
     const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz éàü—«»\n\"'$`\\{}");
-    while (prompt.toUtf8().size() < 200 * 1024) {
+    while (prompt.toUtf8().size() < qsizetype(200) * 1024) {
         for (int i = 0; i < 1024; ++i)
             prompt += alphabet.at(random->bounded(alphabet.size()));
     }

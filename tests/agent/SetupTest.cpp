@@ -97,7 +97,7 @@ protected:
     // Installs the fake tool by hand, as if npm had run earlier.
     QString placeTool(EngineAgent agent)
     {
-        const QString path = home.filePath(".local/bin/" + agent.raw());
+        QString path = home.filePath(".local/bin/" + agent.raw());
         write(path, fakeTool, true);
         return path;
     }

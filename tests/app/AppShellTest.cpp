@@ -720,7 +720,7 @@ TEST(TrayPictures, TheDigSinksNinePointsAndComesBackItsRimNeverDrawnBelow)
     QList<QImage> all = frames;
     all << TrayImages::iconWithDot(design::AccentPalette::fixedColor(AccentTheme::braise)) << TrayImages::checkmark();
     for (const QColor &panel : {QColor(235, 235, 235), QColor(40, 40, 40)}) {
-        QImage strip(all.size() * 56, 56, QImage::Format_ARGB32);
+        QImage strip(int(all.size()) * 56, 56, QImage::Format_ARGB32);
         strip.fill(panel);
         QPainter p(&strip);
         for (qsizetype i = 0; i < all.size(); ++i)

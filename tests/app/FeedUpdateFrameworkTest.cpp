@@ -231,7 +231,7 @@ TEST(FeedUpdateFramework, AFeedPastTheCapIsRefused)
 {
     FeedWorld world;
     QByteArray huge = feed("2.0", "https://example.org/d", "x");
-    huge.insert(huge.size() - 1, QByteArray(400 * 1024, ' '));
+    huge.insert(huge.size() - 1, QByteArray(qsizetype(400) * 1024, ' '));
     world.server.serve(QStringLiteral("/feed.json"), huge, "application/json");
     world.useFeed(QStringLiteral("/feed.json"));
     world.check(true);

@@ -428,7 +428,7 @@ TEST_F(PagePicture, TheDiskCacheDropsTheLeastRecentlyUsedPictures)
         ASSERT_FALSE(image(images, QString::fromLatin1(pages[i])).isNull());
         QFile file(cacheFile(QString::fromLatin1(pages[i])));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(file.setFileTime(start.addSecs(i * 60), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(start.addSecs(qint64(i) * 60), QFileDevice::FileModificationTime));
     }
     // Reading p1 from the cache makes it the most recently used; p2 is now the oldest.
     const qsizetype asked = server.requests().size();

@@ -47,7 +47,7 @@ QStringList titlesOnDisk(const QString &path)
         return {};
     QStringList titles;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    for (const QJsonValue &v : doc.array())
+    for (const auto &v : doc.array())
         titles << v.toObject().value("title").toString();
     return titles;
 }

@@ -252,7 +252,7 @@ TEST(TopicListModel, TheWholeListComingInAfterAStartsPartGivesEachListItsRows)
             all << test::topic(QStringLiteral("À trier %1").arg(i), 3 + i % 4);
         for (int i = 0; i < 3; ++i) {
             Topic later = test::topic(QStringLiteral("En réserve %1").arg(i), 5, TopicStatus::reserve);
-            later.triagedAt = test::utc("2026-10-27T10:00:00Z").addSecs(i * 60);
+            later.triagedAt = test::utc("2026-10-27T10:00:00Z").addSecs(qint64(i) * 60);
             all << later;
         }
         store.startWith(inboxPart(all, clock));

@@ -362,7 +362,7 @@ TEST_P(Tour, TheFirstRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, Tour, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "dark" : "light"; });
+                         [](const ::testing::TestParamInfo<bool> &tested) { return tested.param ? "dark" : "light"; });
 
 namespace {
 
@@ -698,7 +698,9 @@ TEST(TourRepaintComparison, APartLeftUnpaintedAfterAFadeIsStaleACaretOrAGlyphIsN
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TourRepaint, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "composited" : "bare"; });
+                         [](const ::testing::TestParamInfo<bool> &tested) {
+                             return tested.param ? "composited" : "bare";
+                         });
 
 namespace {
 

@@ -153,12 +153,12 @@ void AccessibleTree::walk(const QString &service, const QString &path, const QSt
             node.role = firstArgument(call(m_bus, method(service, path, kAccessible, "GetRoleName"))).toString();
             if (node.role == QLatin1String("slider") || node.role == QLatin1String("spin button") ||
                 node.role == QLatin1String("progress bar") || node.role == QLatin1String("scroll bar")) {
-                const QDBusMessage value =
+                const QDBusMessage current =
                     call(m_bus,
                          method(service, path, "org.freedesktop.DBus.Properties", "Get",
                                 {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue")}));
-                if (value.type() == QDBusMessage::ReplyMessage && !value.arguments().isEmpty())
-                    node.value = qvariant_cast<QDBusVariant>(firstArgument(value)).variant().toDouble();
+                if (current.type() == QDBusMessage::ReplyMessage && !current.arguments().isEmpty())
+                    node.value = qvariant_cast<QDBusVariant>(firstArgument(current)).variant().toDouble();
             }
             const QDBusMessage extents = call(
                 m_bus, method(service, path, "org.a11y.atspi.Component", "GetExtents", {QVariant::fromValue(uint(0))}));
@@ -243,7 +243,7 @@ QString AccessibleTree::describe()
         walk(m_service, kRootPath, QString(), 0, nodes, &depths);
     QString text;
     for (int i = 0; i < nodes.size(); ++i)
-        text += QString(depths[i] * 2, u' ') +
+        text += QString(qsizetype(depths[i]) * 2, u' ') +
             QStringLiteral("%1 \"%2\" %3,%4 %5x%6%7%8\n")
                 .arg(nodes[i].role, nodes[i].name)
                 .arg(nodes[i].extents.x())

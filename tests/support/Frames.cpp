@@ -97,7 +97,7 @@ MotionSteps saveMotionSteps(TestContext &context, const QString &area, const QSt
           std::tuple{1.0, "end", &steps.end}}) {
         const QStringList saved =
             saveMotionFrames(context, area, QStringLiteral("%1-%2-%3").arg(name, QLatin1String(step), setting), size,
-                             build, [&, fraction](QWidget *built) { hold(built, fraction); });
+                             build, [&, at = fraction](QWidget *built) { hold(built, at); });
         if (!saved.isEmpty())
             *picture = QImage(saved.first()).convertToFormat(QImage::Format_RGB32);
     }

@@ -31,11 +31,11 @@ inline QList<Topic> learnedStore(int count, int seed, const QDateTime &now, int 
         t.minutes = 5 + k % 55;
         t.foundAt = now.addSecs(-qint64(days) * 24 * 3600 * (count - i) / std::max(count, 1));
         if (t.status != TopicStatus::inbox && t.status != TopicStatus::pending)
-            t.triagedAt = t.foundAt.addSecs(3600 * (1 + k % 30));
+            t.triagedAt = t.foundAt.addSecs(qint64(3600) * (1 + k % 30));
         if (t.status == TopicStatus::program || t.status == TopicStatus::done)
             t.keptAt = t.triagedAt;
         if (t.status == TopicStatus::done) {
-            t.doneAt = t.triagedAt->addSecs(3600 * (k % 48));
+            t.doneAt = t.triagedAt->addSecs(qint64(3600) * (k % 48));
             if (k % 4 != 3)
                 t.worth = Worth(k % 3);
         }

@@ -72,7 +72,7 @@ int LoopbackHttpServer::hitsOn(const QString &host) const
 
 void LoopbackHttpServer::route(const QString &path, Response response)
 {
-    m_routes.insert(path, std::move(response));
+    m_routes.emplace(path, std::move(response));
 }
 
 void LoopbackHttpServer::serve(const QString &path, const QByteArray &body, const QByteArray &contentType)

@@ -143,7 +143,7 @@ uint FakeNotificationServer::Notify(const QString &, uint replacesId, const QStr
         arg.beginStructure();
         arg >> width >> height >> stride >> alpha >> bits >> channels >> data;
         arg.endStructure();
-        if (width > 0 && height > 0 && data.size() >= stride * height)
+        if (width > 0 && height > 0 && data.size() >= qsizetype(stride) * height)
             r.image = QImage(reinterpret_cast<const uchar *>(data.constData()), width, height, stride,
                              alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888)
                           .copy();

@@ -34,7 +34,7 @@ TempHome::~TempHome()
 
 QString TempHome::write(const QString &relative, const QByteArray &content) const
 {
-    const QString path = m_dir.filePath(relative);
+    QString path = m_dir.filePath(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))

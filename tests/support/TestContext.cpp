@@ -11,7 +11,7 @@ namespace {
 
 QString preparedStore(const QTemporaryDir &folder, const TestContext::FileStart &start)
 {
-    const QString path = folder.filePath(QStringLiteral("topics.json"));
+    QString path = folder.filePath(QStringLiteral("topics.json"));
     if (start.prepare)
         start.prepare(path);
     return path;

@@ -15,7 +15,7 @@ QCoro::Task<QList<QHostAddress>> answer(QList<QHostAddress> addresses)
 
 AddressPolicy::Resolver tableResolver(NameTable table, int *lookups)
 {
-    return [table = std::move(table), lookups](QString host) {
+    return [table = std::move(table), lookups](const QString &host) {
         if (lookups)
             ++*lookups;
         return answer(table.value(host.toLower()));

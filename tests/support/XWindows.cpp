@@ -248,7 +248,8 @@ void XWindows::keepOnKeyboard(const QList<quint32> &keysyms)
     const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map.get());
     qsizetype next = 0;
     for (int key = count - 1; key >= 0 && next < keysyms.size(); --key) {
-        if (!std::all_of(syms + key * perKey, syms + (key + 1) * perKey, [](xcb_keysym_t s) { return s == 0; }))
+        if (!std::all_of(syms + qsizetype(key) * perKey, syms + qsizetype(key + 1) * perKey,
+                         [](xcb_keysym_t s) { return s == 0; }))
             continue;
         // The letter alone and with Shift, as the map's own letters are.
         std::vector<xcb_keysym_t> row(size_t(perKey), 0);

@@ -444,12 +444,12 @@ void SectionHeader::paintSubtitle(QPainter &p, const HeaderContent &from, const 
         p.setPen(Qt::NoPen);
         p.fillPath(design::capsule(track), Theme::lineStrong().in(*this));
         const QColor accent = palette.accent.in(*this);
-        const auto fill = [&](qreal part, qreal opacity) {
+        const auto fill = [&](qreal part, qreal partOpacity) {
             const qreal filled = std::clamp(part, 0.0, 1.0) * kBarWidth;
-            if (filled <= 0 || opacity <= 0)
+            if (filled <= 0 || partOpacity <= 0)
                 return;
             p.save();
-            p.setOpacity(p.opacity() * opacity);
+            p.setOpacity(p.opacity() * partOpacity);
             p.fillPath(design::capsule(QRectF(track.topLeft(), QSizeF(filled, kBarHeight))), accent);
             p.restore();
         };

@@ -198,8 +198,8 @@ QWidget *SectionStack::make(bool search, AppSection section, const SwitchChoice 
     if (search) {
         return new SearchResults(
             m_context, m_context.searchIndex,
-            [this](AppSection section, const QUuid &topic) {
-                m_context.ui.setRequestedSection(section);
+            [this](AppSection found, const QUuid &topic) {
+                m_context.ui.setRequestedSection(found);
                 m_context.ui.setQuery(QString());
                 m_context.ui.setRequestedTopic(topic);
             },

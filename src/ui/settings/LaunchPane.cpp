@@ -222,11 +222,11 @@ void LaunchPane::readStatuses()
         m_watch.start();
     });
     QFuture<AgentReading> reading = QtConcurrent::run([engine] {
-        AgentReading reading;
-        reading.current = engine->current();
+        AgentReading read;
+        read.current = engine->current();
         for (EngineAgent agent : EngineAgent::all())
-            reading.statuses.insert(agent, engine->status(agent));
-        return reading;
+            read.statuses.insert(agent, engine->status(agent));
+        return read;
     });
     m_future = QFuture<void>(reading);
     watcher->setFuture(reading);

@@ -257,4 +257,4 @@ INSTANTIATE_TEST_SUITE_P(TopicFile, EveryStep,
                                          Scenario{"save", "save", Ground::recorded, kTopics},
                                          Scenario{"save_without_exchange", "save", Ground::recorded, kTopics, true},
                                          Scenario{"save_theirs", "save", Ground::theirs, kTopics + 1}),
-                         [](const testing::TestParamInfo<Scenario> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Scenario> &tested) { return std::string(tested.param.name); });
