@@ -120,7 +120,7 @@ struct Bench {
         return QString::fromUtf8(fake.read(QStringLiteral("prompt-") + title));
     }
 
-    QUuid addProgram(const QString &title, qint64 score = 5, std::optional<QDateTime> triaged = std::nullopt)
+    QUuid addProgram(const QString &title, qint64 score = 5, const std::optional<QDateTime> &triaged = std::nullopt)
     {
         Topic topic;
         topic.title = title;
@@ -197,7 +197,7 @@ TEST(BriefWriterQueue, ProgramOrderExclusionsAndASecondFill)
     const QList<QUuid> expected{high, never, early, late};
     EXPECT_EQ(bench.writer->queue(), expected);
 
-    const int changes = queueChanges.count();
+    const int changes = int(queueChanges.count());
     bench.fill();
     EXPECT_EQ(bench.writer->queue(), expected);
     EXPECT_EQ(bench.writer->writing(), urgent.id);
@@ -713,7 +713,7 @@ TEST(BriefWriterResources, TemplateAndStrictSchema)
                                                                           const QString &where) {
         if (node.contains("properties")) {
             QStringList required;
-            for (const QJsonValue &v : node.value("required").toArray())
+            for (const auto &v : node.value("required").toArray())
                 required.append(v.toString());
             required.sort();
             EXPECT_EQ(required, node.value("properties").toObject().keys()) << where.toStdString();

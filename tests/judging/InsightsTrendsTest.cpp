@@ -64,7 +64,7 @@ const QString kTooFar = QStringLiteral("peut-être trop loin de tes domaines");
 const QString kSleeping = QStringLiteral("sujets qui dorment depuis 3 semaines");
 const QString kNothingDone = QStringLiteral("gardé au programme, rien de fait");
 const QString kNotWorth = QStringLiteral("sujets faits qui ne valaient pas le coup");
-constexpr qint64 k21Days = 21 * 24 * 3600;
+constexpr qint64 k21Days = qint64(21) * 24 * 3600;
 
 struct TrendCase {
     const char *name;

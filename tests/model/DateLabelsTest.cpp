@@ -45,10 +45,10 @@ void check(const Case *begin, const Case *end,
 TEST(DateText, RelativeLabel)
 {
     const Case cases[] = {
-        {"45 minutes ahead", kNow.addSecs(45 * 60), kNow, "dans 45 min", "in 45 min"},
+        {"45 minutes ahead", kNow.addSecs(qint64(45) * 60), kNow, "dans 45 min", "in 45 min"},
         {"59 minutes 59 ahead", kNow.addSecs(60 * 60 - 1), kNow, "dans 59 min", "in 59 min"},
-        {"150 minutes ahead", kNow.addSecs(150 * 60), kNow, "aujourd’hui, dans 2 h", "today, in 2 h"},
-        {"earlier today", kNow.addSecs(-30 * 60), kNow, "dans 0 min", "in 0 min"},
+        {"150 minutes ahead", kNow.addSecs(qint64(150) * 60), kNow, "aujourd’hui, dans 2 h", "today, in 2 h"},
+        {"earlier today", kNow.addSecs(qint64(-30) * 60), kNow, "dans 0 min", "in 0 min"},
         {"00:10 tomorrow seen at 23:50", utc("2026-11-04T23:10:00Z"), utc("2026-11-04T22:50:00Z"), "demain",
          "tomorrow"},
         {"in two days", kNow.addDays(2), kNow, "après-demain", "the day after tomorrow"},

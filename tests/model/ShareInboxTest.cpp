@@ -28,7 +28,7 @@ protected:
     QString put(const QString &name, const QByteArray &content)
     {
         group.ensure();
-        const QString path = QDir(group.inboxFolder()).filePath(name);
+        QString path = QDir(group.inboxFolder()).filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);

@@ -46,7 +46,7 @@ TEST(TopicListChange, EachMutationSaysWhichTopicsItTouched)
     store.undo();
     EXPECT_EQ(lastChange(spy).changed, QList<QUuid>{a.id});
 
-    const int before = spy.count();
+    const int before = int(spy.count());
     store.setNote(b.id, QStringLiteral("à lire"));
     store.move(QUuid::createUuid(), TopicStatus::done);
     EXPECT_EQ(spy.count(), before) << "nothing changed, nothing said";

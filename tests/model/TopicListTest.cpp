@@ -149,7 +149,7 @@ TEST(TopicList, ARemovalUndoneGoesBackToItsPlace)
             list.startWith(partOf(all));
         else
             list.complete(TopicList::prepare(all));
-        const Topic removed = all[3];
+        const Topic &removed = all[3];
         Signals told(list);
 
         list.remove(removed.id);

@@ -87,7 +87,7 @@ constexpr int kLargeTopics = 500;
 // Lays the ground in `folder`; the file's path.
 QString lay(const QString &folder, Ground ground)
 {
-    const QString path = QDir(folder).filePath("topics.json");
+    QString path = QDir(folder).filePath("topics.json");
     QList<Topic> topics = startingTopics(ground == Ground::large ? kLargeTopics - kTopics : 0);
     if (ground == Ground::large) {
         for (Topic &topic : topics)

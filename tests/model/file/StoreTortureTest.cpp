@@ -366,7 +366,7 @@ TEST(StoreTorture, SeededStepsKeepThePromises)
     }
     worker->kill();
     figures.kept = int(kept.size());
-    const int copies = QDir(folder).entryList({"topics.json.changed-*"}, QDir::Files).size();
+    const int copies = int(QDir(folder).entryList({"topics.json.changed-*"}, QDir::Files).size());
     std::printf("torture seed %u: %d steps, %d decisions, %d kept, %d writers, %d kills, %d ends (SIGTERM), "
                 "%d copies left, longest start %lld ms, longest end %lld ms\n",
                 seed, figures.steps, figures.decisions, figures.kept, figures.writers, figures.kills, figures.ends,
