@@ -58,6 +58,6 @@ TEST_P(TestDesktop, HasAWindowManagerACompositorAndAPanelOutOfTheWorkArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TestDesktop, ::testing::Values(QSize(1280, 800), QSize(1180, 740), QSize(1920, 1080)),
-                         [](const auto &info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto &tested) {
+                             return std::to_string(tested.param.width()) + "x" + std::to_string(tested.param.height());
                          });

@@ -31,7 +31,7 @@ public:
             m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count), nullptr);
         const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(mapping);
         for (int code = 0; code < count && !m_keycode; ++code)
-            if (syms[code * mapping->keysyms_per_keycode] == 'k')
+            if (syms[qsizetype(code) * mapping->keysyms_per_keycode] == 'k')
                 m_keycode = setup->min_keycode + code;
         free(mapping);
         auto *error =

@@ -159,7 +159,7 @@ TEST_F(PublicOnly, PagesAreReadOnlyOnPublicAddresses)
 {
     for (const test::AddressCase &entry : test::addressCases()) {
         SCOPED_TRACE(entry.name.toStdString());
-        const int before = server.requests().size();
+        const int before = int(server.requests().size());
         const PageReader::Page page =
             test::await(PageReader::fetch(&manager, link(entry.name, QStringLiteral("/page")), std::nullopt, 5, {}));
         EXPECT_EQ(page.readLevel, entry.readable ? ReadLevel::full : ReadLevel::none);
@@ -222,7 +222,7 @@ TEST_F(PublicOnly, TheNameIsResolvedOnceAndKeptInTheHostHeader)
     int lookups = 0;
     QList<QList<QHostAddress>> answers{{test::publicAddress()}, {QHostAddress(QStringLiteral("127.0.0.1"))}};
     AddressPolicy::Options options;
-    options.resolve = [&](QString) {
+    options.resolve = [&](const QString &) {
         ++lookups;
         const QList<QHostAddress> next = answers.isEmpty() ? QList<QHostAddress>{} : answers.takeFirst();
         return [](QList<QHostAddress> addresses) -> QCoro::Task<QList<QHostAddress>> { co_return addresses; }(next);

@@ -15,7 +15,7 @@ public:
     QString path() const { return m_dir.path(); }
     QString write(const QString &relative, const QByteArray &content) const
     {
-        const QString file = m_dir.filePath(relative);
+        QString file = m_dir.filePath(relative);
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));

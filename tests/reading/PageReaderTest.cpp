@@ -317,7 +317,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(server.start()); }
     PR::Page read(const QUrl &url, std::optional<QString> focus = std::nullopt)
     {
-        return QCoro::waitFor(PR::fetch(&manager, url, focus, 5, gate));
+        return QCoro::waitFor(PR::fetch(&manager, url, std::move(focus), 5, gate));
     }
 
     LoopbackHttpServer server;

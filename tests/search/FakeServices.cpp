@@ -69,7 +69,7 @@ Pipeline::Services fakeServices(const std::shared_ptr<FakeWorld> &world)
         return context.pinnedAgent.value_or(world->agent);
     };
     services.ask = [world](AgentRequest request) { return fakeAsk(world, std::move(request)); };
-    services.fetch = [world](QUrl url, std::optional<QString> focus, int timeout, AccessGate) {
+    services.fetch = [world](QUrl url, std::optional<QString> focus, int timeout, const AccessGate &) {
         return fakeFetch(world, std::move(url), std::move(focus), timeout);
     };
     services.pause = [world](std::chrono::milliseconds length) { return fakePause(world, length); };

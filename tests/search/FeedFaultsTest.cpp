@@ -32,7 +32,7 @@ QByteArray item(const QByteArray &title, const QByteArray &link, const QByteArra
 
 Feeds::Item expected(const char *title, const char *url, std::optional<QDateTime> date = std::nullopt)
 {
-    return Feeds::Item{QString::fromUtf8(title), QUrl(QString::fromUtf8(url)), date};
+    return Feeds::Item{QString::fromUtf8(title), QUrl(QString::fromUtf8(url)), std::move(date)};
 }
 
 struct Fixture {

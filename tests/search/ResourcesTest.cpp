@@ -126,7 +126,7 @@ TEST(Resources, JudgePromptFilledByTheJudgeLeavesNoPlaceholder)
 void expectStrict(const QJsonValue &value, const QString &where)
 {
     if (value.isArray()) {
-        for (const QJsonValue &element : value.toArray())
+        for (const auto &element : value.toArray())
             expectStrict(element, where);
         return;
     }
@@ -136,7 +136,7 @@ void expectStrict(const QJsonValue &value, const QString &where)
     if (object.contains(QStringLiteral("properties"))) {
         QStringList names = object.value(QStringLiteral("properties")).toObject().keys();
         QStringList required;
-        for (const QJsonValue &name : object.value(QStringLiteral("required")).toArray())
+        for (const auto &name : object.value(QStringLiteral("required")).toArray())
             required.append(name.toString());
         names.sort();
         required.sort();

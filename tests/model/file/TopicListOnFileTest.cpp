@@ -184,7 +184,7 @@ TEST(TopicListOnFile, KeepingDateSurvivesDoneAndLeavesWithTheProgram)
     h.clock.advance(3 * 24 * 3600);
     store.move(fresh.id, TopicStatus::done);
     EXPECT_EQ(store.topics()[0].keptAt, kNow);
-    EXPECT_EQ(store.topics()[0].doneAt, kNow.addSecs(3 * 24 * 3600));
+    EXPECT_EQ(store.topics()[0].doneAt, kNow.addSecs(qint64(3) * 24 * 3600));
     store.undo();
     EXPECT_EQ(store.topics()[0].status, TopicStatus::program);
     EXPECT_EQ(store.topics()[0].keptAt, kNow);
@@ -195,7 +195,7 @@ TEST(TopicListOnFile, KeepingDateSurvivesDoneAndLeavesWithTheProgram)
     EXPECT_EQ(store.topics()[0].keptAt, kNow);
     store.move(fresh.id, TopicStatus::reserve);
     store.move(fresh.id, TopicStatus::done); // kept again, straight to done: a new decision
-    EXPECT_EQ(store.topics()[0].keptAt, kNow.addSecs(3 * 24 * 3600));
+    EXPECT_EQ(store.topics()[0].keptAt, kNow.addSecs(qint64(3) * 24 * 3600));
 
     store.move(old.id, TopicStatus::done); // the program date is the best known keeping date
     EXPECT_EQ(store.topics()[1].keptAt, utc("2026-10-21T08:00:00Z"));
@@ -707,7 +707,7 @@ TEST(TopicListOnFile, SortedListsAndWeekQueries)
     r3.triagedAt = utc("2026-10-25T10:00:00Z");
 
     // Done topics around the week of Wednesday 2026-10-28 (Paris: UTC+1 from 2026-10-25).
-    auto done = [&](const char *title, std::optional<QDateTime> at, qint64 minutes) {
+    auto done = [&](const char *title, const std::optional<QDateTime> &at, qint64 minutes) {
         Topic t = topic(title, 5, TopicStatus::done);
         t.doneAt = at;
         t.minutes = minutes;

@@ -32,7 +32,7 @@ namespace {
 
 const QDateTime kNow = utc("2026-10-28T09:15:00Z");
 
-Topic made(int n, TopicStatus status, std::optional<QDateTime> doneAt = std::nullopt)
+Topic made(int n, TopicStatus status, const std::optional<QDateTime> &doneAt = std::nullopt)
 {
     Topic t;
     t.title = QStringLiteral("Sujet %1 sur une bibliothèque qui change de version").arg(n);

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                        in.now = test::utc("2026-10-25T12:00:00Z");
                    },
                    std::nullopt, std::nullopt, std::nullopt}),
-    [](const auto &info) { return std::to_string(info.index); });
+    [](const auto &tested) { return std::to_string(tested.index); });
 
 TEST(BannerText, SaysWhatHappenedAndWhereTheKeptFileIs)
 {
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt},
         SwitchCase{"territory", in(AppSection::territory, 0, 0, false, 0, 300), SwitchScreen::territory, std::nullopt},
         SwitchCase{"report", in(AppSection::report, 0, 0, false, 0, 300), SwitchScreen::report, std::nullopt}),
-    [](const auto &info) { return std::to_string(info.index); });
+    [](const auto &tested) { return std::to_string(tested.index); });
 
 // Under the unreadable-file banner the empty inbox says the list started over, not that
 // everything was sorted; once a topic comes in, the usual states are back.
