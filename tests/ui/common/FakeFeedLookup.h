@@ -45,7 +45,7 @@ public:
         }
         co_return m_answers.value(address);
     }
-    void answer(const QString &address, Feeds::Lookup lookup)
+    void answer(const QString &address, const Feeds::Lookup &lookup)
     {
         m_answers.insert(address, lookup);
         if (LookupGate *gate = m_gates.take(address))

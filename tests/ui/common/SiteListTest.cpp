@@ -170,7 +170,7 @@ TEST(SiteList, AnAnswerFromBeforeTheChangeIsDropped)
     // Answers in the order the test gives them, per call.
     QList<std::shared_ptr<test::LookupGate>> gates;
     QList<Feeds::Lookup> answers;
-    SiteList list{SiteList::of(ctx.preferences), [&](QString, bool) -> QCoro::Task<Feeds::Lookup> {
+    SiteList list{SiteList::of(ctx.preferences), [&](const QString &, bool) -> QCoro::Task<Feeds::Lookup> {
                       auto gate = std::make_shared<test::LookupGate>();
                       gates.append(gate);
                       const qsizetype index = answers.size();

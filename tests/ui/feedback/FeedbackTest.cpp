@@ -361,7 +361,7 @@ QString picture(const test::TempHome &home, const QString &name, QColor colour =
     QPainter p(&image);
     p.fillRect(QRect(10, 10, 50, 30), Qt::white);
     p.end();
-    const QString path = home.filePath(name);
+    QString path = home.filePath(name);
     EXPECT_TRUE(image.save(path));
     return path;
 }

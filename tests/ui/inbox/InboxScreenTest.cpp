@@ -769,7 +769,7 @@ TEST_F(InboxScreenTest, aRowTakenBackComesInOnTheUndoMotion)
         const QUuid last = topics[4].id;
         ctx.commands.triage(last, TopicStatus::reserve);
         ASSERT_TRUE(test::waitFor([&] { return !screen->isMoving() && !screen->ghost(); }));
-        const auto rectOf = [&] { return list->visualRect(list->model()->index(screen->topics().size() - 1, 0)); };
+        const auto rectOf = [&] { return list->visualRect(list->model()->index(int(screen->topics().size()) - 1, 0)); };
         ctx.commands.undo();
         ASSERT_EQ(stored(4).status, TopicStatus::inbox);
         ASSERT_EQ(screen->topics().last().id, last);

@@ -613,7 +613,7 @@ QList<Topic> threeInEachList()
                                        {TopicStatus::done, "Lu"}}) {
         for (int i = 0; i < 3; ++i) {
             Topic t = test::topic(QStringLiteral("%1 %2").arg(QString::fromUtf8(name)).arg(i), 7 - i, status);
-            t.triagedAt = test::utc("2026-10-20T10:00:00Z").addSecs(-i * 60);
+            t.triagedAt = test::utc("2026-10-20T10:00:00Z").addSecs(-qint64(i) * 60);
             if (status == TopicStatus::done)
                 t.doneAt = t.triagedAt;
             topics << t;
@@ -1207,7 +1207,7 @@ TEST_F(ContentAreaTest, TheReportHeaderAndCardsTurnToANewPeriodTogether)
     QList<Topic> done;
     for (int i = 0; i < 6; ++i) {
         Topic topic = test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
-        topic.doneAt = test::utc("2026-10-28T08:00:00Z").addSecs(-i * 3600); // Wednesday 28 October
+        topic.doneAt = test::utc("2026-10-28T08:00:00Z").addSecs(-qint64(i) * 3600); // Wednesday 28 October
         topic.triagedAt = test::utc("2026-10-27T08:00:00Z");
         done << topic;
     }

@@ -124,7 +124,7 @@ TEST(WeekTileView, TheRelativeTimeMovesOnWithTheSharedTickerOnly)
     EXPECT_EQ(tile.nextSearchTitle(), QStringLiteral("Prochaine fouille"));
     EXPECT_EQ(tile.nextSearchLine(), QStringLiteral("Lundi 8:00"));
     EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min"));
-    ctx.clock.advance(60 * 10);
+    ctx.clock.advance(qint64(60) * 10);
     EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 45 min")); // nothing redraws by itself
     ctx.ticker.check();
     EXPECT_EQ(tile.nextSearchDetail(), QStringLiteral("dans 35 min"));

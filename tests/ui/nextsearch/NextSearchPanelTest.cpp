@@ -108,7 +108,7 @@ TEST(NextSearchState, DateLabelRelativeLineAndHint)
     EXPECT_TRUE(NextSearchState::relativeLine(next, now).endsWith(
         QStringLiteral(" · je fouille Ton territoire, puis j’étudie ce que tu m’as confié.")));
     EXPECT_TRUE(NextSearchState::relativeLine(next, now).at(0).isUpper());
-    const QDateTime soon = now.addSecs(12 * 60);
+    const QDateTime soon = now.addSecs(qint64(12) * 60);
     EXPECT_TRUE(NextSearchState::relativeLine(soon, now).startsWith(QStringLiteral("Dans 12 min")))
         << NextSearchState::relativeLine(soon, now).toStdString();
     EXPECT_NE(NextSearchState::footerHint(true), NextSearchState::footerHint(false));
@@ -150,11 +150,11 @@ TEST(NextSearchPanel, TheNextSearchLineFollowsTheClock)
     ctx.ticker.check();
     NextSearchPanel panel(ctx);
     EXPECT_TRUE(panel.subtitle().startsWith(QStringLiteral("Dans 12 min"))) << panel.subtitle().toStdString();
-    ctx.clock.advance(10 * 60);
+    ctx.clock.advance(qint64(10) * 60);
     ctx.ticker.check();
     EXPECT_TRUE(panel.subtitle().startsWith(QStringLiteral("Dans 2 min"))) << panel.subtitle().toStdString();
     EXPECT_EQ(panel.dateText(), QStringLiteral("Lundi 2 novembre · 9:00"));
-    ctx.clock.advance(5 * 60); // 9:03: missed
+    ctx.clock.advance(qint64(5) * 60); // 9:03: missed
     ctx.ticker.check();
     EXPECT_EQ(panel.dateText(), QStringLiteral("Lundi 9 novembre · 9:00"));
 }

@@ -308,7 +308,7 @@ TEST(NextSearchPanel, ScreenshotsOfTheScopeAndTheBadges)
     for (const char *url : urls) {
         Topic topic = link(url);
         topic.title = PendingSource::host(topic);
-        topic.foundAt = test::utc("2026-10-27T08:00:00Z").addSecs(60 * minute--);
+        topic.foundAt = test::utc("2026-10-27T08:00:00Z").addSecs(qint64(60) * minute--);
         items << topic;
     }
     items[0].project = QStringLiteral("pelko");
