@@ -103,8 +103,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <start|save> <topic file> <step> <fault>\n", argv[0]);
         return 2;
     }
-    const QString scenario = arguments.at(1);
-    const QString path = arguments.at(2);
+    const QString &scenario = arguments.at(1);
+    const QString &path = arguments.at(2);
     StepDriver driver(arguments.at(3).toLong(), arguments.at(4).toLatin1());
     const Clock &clock = SystemClock::instance();
     TopicList list(clock);

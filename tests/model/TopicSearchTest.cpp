@@ -63,40 +63,41 @@ TEST_P(Matching, FindsEveryWordIgnoringCaseAndAccents)
 INSTANTIATE_TEST_SUITE_P(
     Table, Matching,
     ::testing::Values(
-        MatchCase{"without accent finds the accented capital", "ecole", [](Topic &t) { t.title = "L’École du web"; },
-                  true},
-        MatchCase{"accented capitals find plain text", "ÉCOLE", [](Topic &t) { t.note = QStringLiteral("une ecole"); },
-                  true},
+        MatchCase{"without accent finds the accented capital", "ecole",
+                  [](Topic &topic) { topic.title = "L’École du web"; }, true},
+        MatchCase{"accented capitals find plain text", "ÉCOLE",
+                  [](Topic &topic) { topic.note = QStringLiteral("une ecole"); }, true},
         MatchCase{"several words, spaces around and between", "  cache   réseau  ",
-                  [](Topic &t) {
-                      t.title = "Cache partagé";
-                      t.setSummary("Le Réseau change");
+                  [](Topic &topic) {
+                      topic.title = "Cache partagé";
+                      topic.setSummary("Le Réseau change");
                   },
                   true},
-        MatchCase{"every word is required", "cache réseau", [](Topic &t) { t.title = "Cache partagé"; }, false},
-        MatchCase{"words in any order, inside longer words", "seau cach", [](Topic &t) { t.title = "Cache réseau"; },
-                  true},
-        MatchCase{"the project is searched", "pelko", [](Topic &t) { t.project = "pelko"; }, true},
-        MatchCase{"the dependency is searched", "libxml", [](Topic &t) { t.dependency = QStringLiteral("libxml2"); },
-                  true},
-        MatchCase{"the why is searched", "parce", [](Topic &t) { t.setWhy("Parce que"); }, true},
-        MatchCase{"the first step is not", "lire", [](Topic &t) { t.setFirstStep("Lire l’annonce"); }, false},
-        MatchCase{"the short summary is not", "bref", [](Topic &t) { t.tldr = QStringLiteral("En bref"); }, false},
+        MatchCase{"every word is required", "cache réseau", [](Topic &topic) { topic.title = "Cache partagé"; }, false},
+        MatchCase{"words in any order, inside longer words", "seau cach",
+                  [](Topic &topic) { topic.title = "Cache réseau"; }, true},
+        MatchCase{"the project is searched", "pelko", [](Topic &topic) { topic.project = "pelko"; }, true},
+        MatchCase{"the dependency is searched", "libxml",
+                  [](Topic &topic) { topic.dependency = QStringLiteral("libxml2"); }, true},
+        MatchCase{"the why is searched", "parce", [](Topic &topic) { topic.setWhy("Parce que"); }, true},
+        MatchCase{"the first step is not", "lire", [](Topic &topic) { topic.setFirstStep("Lire l’annonce"); }, false},
+        MatchCase{"the short summary is not", "bref", [](Topic &topic) { topic.tldr = QStringLiteral("En bref"); },
+                  false},
         MatchCase{"a source is not", "example",
-                  [](Topic &t) {
-                      t.sources = {TopicSource{"Example", QUrl("https://example.org/")}};
+                  [](Topic &topic) {
+                      topic.sources = {TopicSource{"Example", QUrl("https://example.org/")}};
                   },
                   false},
         MatchCase{"a trailing no-break space is trimmed", QStringLiteral("rust\u00A0"),
-                  [](Topic &t) { t.title = "Rust 2"; }, true},
+                  [](Topic &topic) { topic.title = "Rust 2"; }, true},
         MatchCase{"a no-break space separates words", QStringLiteral("rust\u00A0tokio"),
-                  [](Topic &t) { t.title = "Tokio pour Rust"; }, true},
-        MatchCase{"ligatures and wide letters fold", QStringLiteral("ﬁchier"), [](Topic &t) { t.title = "Fichier"; },
-                  true},
+                  [](Topic &topic) { topic.title = "Tokio pour Rust"; }, true},
+        MatchCase{"ligatures and wide letters fold", QStringLiteral("ﬁchier"),
+                  [](Topic &topic) { topic.title = "Fichier"; }, true},
         MatchCase{"a dismissed topic never matches", "cache",
-                  [](Topic &t) {
-                      t.title = "Cache";
-                      t.status = TopicStatus::dismissed;
+                  [](Topic &topic) {
+                      topic.title = "Cache";
+                      topic.status = TopicStatus::dismissed;
                   },
                   false}),
     [](const auto &tested) { return std::to_string(tested.index); });

@@ -43,7 +43,7 @@ test::FeedAnswers &feedAnswers()
     return answers;
 }
 
-OnboardingFlow::Options quietOptions(QList<Discovery::App> apps = {})
+OnboardingFlow::Options quietOptions(const QList<Discovery::App> &apps = {})
 {
     OnboardingFlow::Options options;
     options.feedLookup = feedAnswers().lookup();

@@ -153,9 +153,15 @@ TEST(ReportGeometry, HourCellCounts)
         int cells;
         int hoursPerCell;
     } rows[] = {
-        {0, 216, 6, 1},        {360, 216, 6, 1},      {361, 216, 7, 1},       {30 * 60, 216, 30, 1},
-        {44 * 60, 216, 44, 1}, // 44 cells of 1 pixel and 43 gaps: 216 exactly
-        {54 * 60, 216, 27, 2}, {55 * 60, 216, 28, 2}, {110 * 60, 216, 37, 3}, {100000, 10, 2, 834},
+        {0, 216, 6, 1},
+        {360, 216, 6, 1},
+        {361, 216, 7, 1},
+        {qint64(30) * 60, 216, 30, 1},
+        {qint64(44) * 60, 216, 44, 1}, // 44 cells of 1 pixel and 43 gaps: 216 exactly
+        {qint64(54) * 60, 216, 27, 2},
+        {qint64(55) * 60, 216, 28, 2},
+        {qint64(110) * 60, 216, 37, 3},
+        {100000, 10, 2, 834},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.longest);
@@ -182,7 +188,7 @@ TEST(ReportGeometry, HourCellFillsAndPlannedMark)
     EXPECT_DOUBLE_EQ(cells.markX(-60), 0);
 
     // Two hours a cell: 150 minutes fill the first cell and a quarter of the second.
-    const HourCells wide = HourCells::of(55 * 60, 216);
+    const HourCells wide = HourCells::of(qint64(55) * 60, 216);
     EXPECT_DOUBLE_EQ(wide.fill(150, 0), 1);
     EXPECT_DOUBLE_EQ(wide.fill(150, 1), 0.25);
     EXPECT_DOUBLE_EQ(wide.markX(240), 2 * (wide.cellWidth + 4) - 2);

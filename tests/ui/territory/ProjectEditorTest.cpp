@@ -17,7 +17,7 @@ using namespace pelko::ui::territory;
 
 namespace {
 
-FolderChooser choosing(std::optional<QString> folder, int *asked = nullptr)
+FolderChooser choosing(const std::optional<QString> &folder, int *asked = nullptr)
 {
     return [folder, asked](QWidget *, const FolderRequest &) {
         if (asked)

@@ -17,7 +17,7 @@ using Tone = ReflexesModel::Tone;
 
 namespace {
 
-Topic decided(TopicStatus status, std::optional<QDateTime> triagedAt)
+Topic decided(TopicStatus status, const std::optional<QDateTime> &triagedAt)
 {
     Topic t = test::topic(QStringLiteral("Sujet"), 5, status);
     t.triagedAt = triagedAt;
@@ -227,7 +227,7 @@ TEST(ReflexesModel, OffTheThreadEqualsInPlace)
             ctx.preferences.setReflexesSince(ctx.clock.now().addDays(-10));
         ReflexesModel model(ctx.topics, ctx.preferences, ctx.clock);
         ASSERT_TRUE(model.isReady());
-        const QList<Reflex> inPlace = model.reflexes();
+        const QList<Reflex> &inPlace = model.reflexes();
         const int decisions = model.decisions();
         EXPECT_EQ(decisions, ReflexesModel::decisionCount(ctx.topics.topics(), ctx.preferences.reflexesSince()));
 
