@@ -115,8 +115,8 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
          true},
     };
     for (const bool idle : {false, true}) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (idle ? ", brought while Pelko waits" : ", met by a write"));
+        for (const Case &tried : cases) {
+            SCOPED_TRACE(std::string(tried.name) + (idle ? ", brought while Pelko waits" : ", met by a write"));
             test::TempHome home;
             const QString path = home.filePath("data/topics.json");
             QDir().mkpath(QFileInfo(path).absolutePath());
@@ -134,7 +134,7 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
 
             store.move(a.id, TopicStatus::program);
             ASSERT_TRUE(file.flush());
-            writeElsewhere(path, c.theirs(topicsInFile(path)));
+            writeElsewhere(path, tried.theirs(topicsInFile(path)));
             if (idle) {
                 // Nothing waits to be written: the folder watch finds their version, and what Pelko
                 // writes then is what the person sees.
@@ -156,13 +156,13 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
             QStringList titles;
             for (const Topic &t : store.topics())
                 titles.append(t.title);
-            EXPECT_EQ(titles, c.expectedTitles);
+            EXPECT_EQ(titles, tried.expectedTitles);
             EXPECT_EQ(topicsInFile(path), store.topics()) << "the file holds the merged list";
             // Pelko's decisions stand.
             ASSERT_TRUE(named(store.topics(), "a") && named(store.topics(), "b"));
             EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program);
             EXPECT_EQ(named(store.topics(), "b")->status, TopicStatus::program);
-            if (c.kept) {
+            if (tried.kept) {
                 EXPECT_EQ(copiesBeside(path).size(), 1);
                 EXPECT_EQ(setAside.count(), 1);
                 // Said as met while nothing of Pelko's waited, or by a write of the person's.

@@ -181,8 +181,8 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
          true},
     };
     for (const bool idle : {false, true}) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (idle ? ", brought while Pelko waits" : ", met by a write"));
+        for (const Case &tried : cases) {
+            SCOPED_TRACE(std::string(tried.name) + (idle ? ", brought while Pelko waits" : ", met by a write"));
             test::TempHome home;
             const QString path = home.filePath("data/topics.json");
             QDir().mkpath(QFileInfo(path).absolutePath());
@@ -196,7 +196,7 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
 
             store.move(a.id, TopicStatus::program);
             ASSERT_TRUE(file.flush());
-            const QByteArray theirs = c.theirs(topicsInFile(path));
+            const QByteArray theirs = tried.theirs(topicsInFile(path));
             writeElsewhere(path, theirs);
             if (idle) {
                 ASSERT_TRUE(QTest::qWaitFor(
@@ -211,7 +211,7 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
             ASSERT_TRUE(file.flush());
 
             EXPECT_EQ(topicsInFile(path), store.topics());
-            if (c.kept) {
+            if (tried.kept) {
                 // Nothing of it is taken; it stays whole beside the file, and that is said.
                 EXPECT_EQ(store.topics().size(), 3);
                 ASSERT_EQ(copiesBeside(path).size(), 1);
