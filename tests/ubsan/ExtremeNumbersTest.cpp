@@ -22,7 +22,7 @@ namespace {
 
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 constexpr qint64 kMin = std::numeric_limits<qint64>::min();
-constexpr qint64 kWeek = 7 * 24 * 60;
+constexpr qint64 kWeek = qint64(7) * 24 * 60;
 
 const QDateTime kNow = utc("2026-10-28T09:15:00Z"); // a Wednesday
 
