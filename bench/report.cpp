@@ -39,10 +39,10 @@ QList<Topic> generatedTopics(int count)
         t.foundAt = kNow.addSecs(-span + span * i / count).toUTC();
         t.status = statuses[i % 9];
         if (t.status != TopicStatus::inbox && t.status != TopicStatus::pending)
-            t.triagedAt = t.foundAt.addSecs(3600 * (1 + i % 20));
+            t.triagedAt = t.foundAt.addSecs(qint64(3600) * (1 + i % 20));
         if (t.status == TopicStatus::done) {
             t.keptAt = t.triagedAt;
-            t.doneAt = t.triagedAt->addSecs(3600 * 24 * (i % 9));
+            t.doneAt = t.triagedAt->addSecs(qint64(3600) * 24 * (i % 9));
             if (i % 3 == 0)
                 t.worth = Worth(i % 3);
         }

@@ -49,7 +49,7 @@ TEST(KeptText, ReadsBackExactlyAndComparesWithTheTextItWasGiven)
         EXPECT_TRUE(kept == c.text);
         EXPECT_TRUE(c.text == kept);
         EXPECT_TRUE(kept.equals(c.text));
-        const KeptText copy = kept;
+        const KeptText copy = kept; // NOLINT(performance-unnecessary-copy-initialization)
         EXPECT_EQ(copy, kept);
         EXPECT_EQ(KeptText::fromKeptBytes(kept.keptBytes()), kept);
         EXPECT_EQ(KeptText::fromKeptBytes(kept.keptBytes()).toString(), c.text);
