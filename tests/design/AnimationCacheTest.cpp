@@ -63,7 +63,7 @@ QImage whole(const QImage &part, QSize size)
     QImage frame(size, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     for (int y = 0; y < part.height(); ++y)
-        std::memcpy(frame.scanLine(part.offset().y() + y) + part.offset().x() * 4, part.constScanLine(y),
+        std::memcpy(frame.scanLine(part.offset().y() + y) + qsizetype(part.offset().x()) * 4, part.constScanLine(y),
                     size_t(part.width()) * 4);
     return frame;
 }
@@ -146,8 +146,8 @@ TEST(AnimationCache, ALoopStaysWithinItsBudgetAndEveryFrameIsTheOneAsked)
         int step; // frames moved between two asks
     };
     const Case cases[] = {
-        {"a budget of a few frames", 12 * 1024, 3, 1},
-        {"a budget of a few frames, frames skipped", 12 * 1024, 3, 2},
+        {"a budget of a few frames", qint64(12) * 1024, 3, 1},
+        {"a budget of a few frames, frames skipped", qint64(12) * 1024, 3, 2},
         {"no budget at all", 0, 2, 1},
         {"the default budget", AnimationCache::Budget().playingBytes, AnimationCache::Budget().framesAhead, 1},
     };
@@ -231,7 +231,7 @@ TEST(AnimationCache, AnAnimationNobodyPlaysLetsGoOfItsFrames)
 
     // A still asked on its own stays within the idle budget, its oldest let go first.
     AnimationCache::Budget small;
-    small.idleBytes = 64 * 1024;
+    small.idleBytes = qint64(64) * 1024;
     AnimationCache stills(QStringLiteral(":/animations"), small);
     for (int side = 40; side <= 400; side += 40) {
         stills.frame(QStringLiteral("pelko-fige"), 0, QSize(side, side));

@@ -16,7 +16,7 @@ using namespace pelko::ui::common;
 
 namespace {
 
-Topic listTopic(const QString &title, qint64 score, std::optional<QString> tldr, qint64 postponed)
+Topic listTopic(const QString &title, qint64 score, const std::optional<QString> &tldr, qint64 postponed)
 {
     Topic t;
     t.title = title;

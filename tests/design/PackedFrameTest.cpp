@@ -67,7 +67,7 @@ QImage drawing(QSize size)
 QImage padded()
 {
     static std::vector<uchar> buffer(size_t(12 + 4) * 4 * 5, 0x7f);
-    QImage image(buffer.data(), 12, 5, (12 + 4) * 4, QImage::Format_ARGB32_Premultiplied);
+    QImage image(buffer.data(), 12, 5, qsizetype(12 + 4) * 4, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     for (int y = 0; y < 5; ++y)
         image.setPixel(y, y, 0xff00ff00u);

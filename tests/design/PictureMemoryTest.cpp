@@ -30,11 +30,11 @@ TEST(PictureMemory, KeepsItsMemoryFromPictureToPictureAndNeverSharesItBetweenHel
         inside.image().fill(Qt::blue);
         EXPECT_EQ(again.image().pixelColor(10, 10), QColor(Qt::transparent));
     }
-    EXPECT_EQ(memory.kept(), kept + 50 * 50 * 4);
+    EXPECT_EQ(memory.kept(), kept + qint64(50) * 50 * 4);
 
     // Already enough for these two together: nothing grows.
     memory.reserve({QSize(200, 100), QSize(50, 50)});
-    EXPECT_EQ(memory.kept(), kept + 50 * 50 * 4);
+    EXPECT_EQ(memory.kept(), kept + qint64(50) * 50 * 4);
     // A larger set grows the blocks it lacks, and taking that set afterwards grows nothing.
     memory.reserve({QSize(300, 300), QSize(300, 20)});
     const qsizetype reserved = memory.kept();

@@ -87,7 +87,7 @@ TEST(DesignRender, ScoreBadges)
     EXPECT_EQ(saved.size(), 2);
 }
 
-Topic topic(const QString &title, qint64 score, std::optional<QString> tldr, qint64 postponed, qint64 minutes)
+Topic topic(const QString &title, qint64 score, const std::optional<QString> &tldr, qint64 postponed, qint64 minutes)
 {
     Topic t;
     t.title = title;

@@ -35,13 +35,13 @@ QImage plainShadow(const QPainterPath &shape, qreal radius, qreal dpr, const QCo
     std::vector<int> alpha(size_t(w * h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            alpha[size_t(y * w + x)] = qAlpha(image.pixel(x, y));
+            alpha[size_t(y) * w + x] = qAlpha(image.pixel(x, y));
     const auto mean = [&](const std::vector<int> &from, int x, int y, bool across) {
         int sum = 0;
         for (int d = -half; d <= half; ++d) {
             const int xx = across ? x + d : x, yy = across ? y : y + d;
             if (xx >= 0 && xx < w && yy >= 0 && yy < h)
-                sum += from[size_t(yy * w + xx)];
+                sum += from[size_t(yy) * w + xx];
         }
         return sum / (2 * half + 1);
     };
@@ -50,12 +50,12 @@ QImage plainShadow(const QPainterPath &shape, qreal radius, qreal dpr, const QCo
             const std::vector<int> from = alpha;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    alpha[size_t(y * w + x)] = mean(from, x, y, across);
+                    alpha[size_t(y) * w + x] = mean(from, x, y, across);
         }
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            reinterpret_cast<QRgb *>(image.scanLine(y))[x] = qRgba(0, 0, 0, alpha[size_t(y * w + x)]);
+            reinterpret_cast<QRgb *>(image.scanLine(y))[x] = qRgba(0, 0, 0, alpha[size_t(y) * w + x]);
     QPainter p(&image);
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
     p.fillRect(image.rect(), color);

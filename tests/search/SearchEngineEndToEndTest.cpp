@@ -154,7 +154,7 @@ TEST(SearchEngineEndToEnd, FromTheTerritoryToJudgedTopics)
     const QJsonArray stored = QJsonDocument::fromJson(file.readAll()).array();
     ASSERT_EQ(stored.size(), 6);
     QMap<QString, QJsonObject> byTitle;
-    for (const QJsonValue &value : stored) {
+    for (const auto &value : stored) {
         EXPECT_EQ(value["status"].toString(), QStringLiteral("inbox"));
         byTitle.insert(value["title"].toString(), value.toObject());
     }
@@ -212,7 +212,7 @@ TEST_P(SearchEngineAgentCalls, EachStepCarriesItsWebSearchSetting)
 
     const QStringList closedTools{"Bash", "Edit", "Write", "Read", "Glob", "Grep", "NotebookEdit"};
     for (int call = 1; call <= steps.size(); ++call) {
-        const QString step = steps.at(call - 1);
+        const QString &step = steps.at(call - 1);
         SCOPED_TRACE(step.toStdString());
         const bool search = step == u"project" || step == u"subjects" || step == u"dig";
         const QStringList args = w.arguments(call);

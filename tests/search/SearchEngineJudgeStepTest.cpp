@@ -139,7 +139,7 @@ TEST(SearchEngineJudgeStep, AFailedBatchIsTriedOnceMoreAndOnlyNothingJudgedIsAnE
 
     // Nothing judged at all: the last error surfaces.
     ScriptedJudge never;
-    never.answer = [](int, QStringList) -> std::optional<QStringList> { return std::nullopt; };
+    never.answer = [](int, const QStringList &) -> std::optional<QStringList> { return std::nullopt; };
     try {
         runJudge(itemsNumbered(16), never);
         ADD_FAILURE() << "no error";

@@ -572,7 +572,7 @@ Topic everyKindOfScope(World &w)
     w.prefs.setInterests({"Rust"});
     w.prefs.setPrioritySites({PrioritySite{"news.example", QUrl("https://news.example/feed"), true}});
     w.steps.feed = {Feeds::Item{"Nouvelle", QUrl("https://news.example/p/1"), std::nullopt}};
-    const Topic pending = capture("Capturé", "https://c.example/page");
+    Topic pending = capture("Capturé", "https://c.example/page");
     w.store.add({pending});
     return pending;
 }

@@ -25,12 +25,12 @@ CandidatesStep runCandidates(const std::shared_ptr<FakeWorld> &world, bool searc
                                                                      QStringLiteral("the prompt"), schema, search));
 }
 
-auto throwing(EngineAgent::CallError error)
+auto throwing(const EngineAgent::CallError &error)
 {
     return [error](const AgentRequest &) -> AgentAnswer { throw error; };
 }
 
-auto giving(QByteArray json, std::optional<double> cost = std::nullopt)
+auto giving(const QByteArray &json, std::optional<double> cost = std::nullopt)
 {
     return [json, cost](const AgentRequest &) { return answer(json, cost); };
 }

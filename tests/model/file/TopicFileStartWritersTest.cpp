@@ -151,7 +151,7 @@ struct StartHome {
     // Their version written as a new file beside the store, to be renamed over it.
     QString theirsBeside() const
     {
-        const QString beside = folder + QStringLiteral("/.topics.json.sync-tmp");
+        QString beside = folder + QStringLiteral("/.topics.json.sync-tmp");
         QFile file(beside);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         EXPECT_EQ(file.write(theirs), theirs.size());
@@ -234,7 +234,7 @@ TEST(TopicFileStart, WritesWhileTheFileIsScannedNeitherWaitNorFail)
          }},
         {"cut short by truncate, then written in place",
          [](const StartHome &h) {
-             const QString cut = run(QStringLiteral("truncate"), {QStringLiteral("-s"), QStringLiteral("0"), h.path});
+             QString cut = run(QStringLiteral("truncate"), {QStringLiteral("-s"), QStringLiteral("0"), h.path});
              if (!cut.isEmpty())
                  return cut;
              const int fd = ::open(QFile::encodeName(h.path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
