@@ -138,7 +138,7 @@ void BM_Move(benchmark::State &state)
     settle(storeFile);
     int i = 0;
     for (auto _ : state) {
-        const Topic &t = f.topics[(i * 37) % f.topics.size()];
+        const Topic &t = f.topics[(qsizetype(i) * 37) % f.topics.size()];
         store.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
         state.PauseTiming();
         settle(storeFile);
@@ -173,7 +173,7 @@ void BM_MoveWritten(benchmark::State &state)
     settle(storeFile);
     int i = 0;
     for (auto _ : state) {
-        const Topic &t = f.topics[(i * 37) % f.topics.size()];
+        const Topic &t = f.topics[(qsizetype(i) * 37) % f.topics.size()];
         store.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
         settle(storeFile);
         ++i;
@@ -190,7 +190,7 @@ void BM_Undo(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        store.move(f.topics[(i * 37) % f.topics.size()].id, TopicStatus::done);
+        store.move(f.topics[(qsizetype(i) * 37) % f.topics.size()].id, TopicStatus::done);
         settle(storeFile);
         ++i;
         state.ResumeTiming();

@@ -97,11 +97,12 @@ TEST(Packing, PackedBytesReadBackAndLiveWhileACopyDoes)
         PackedBytes copy = held;
         EXPECT_EQ(copy.data(), held.data()) << "a copy shares the block";
         PackedBytes moved = std::move(copy);
-        EXPECT_TRUE(copy.isEmpty());
+        EXPECT_TRUE(copy.isEmpty()); // NOLINT(bugprone-use-after-move)
         EXPECT_EQ(moved.view(), QByteArrayView(text));
         std::optional<PackedBytes> last = held;
         std::vector<std::thread> threads;
         std::vector<PackedBytes> copies(4, held);
+        threads.reserve(copies.size());
         for (PackedBytes &one : copies)
             threads.emplace_back([&one] {
                 for (int i = 0; i < 2000; ++i) {

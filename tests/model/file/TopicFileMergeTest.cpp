@@ -87,7 +87,7 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
          {"a", "b", "c"},
          true},
         {"was read before Pelko's first write (a still to sort), then adds a topic",
-         [&](QList<Topic>) { return seeded + QList<Topic>{d}; },
+         [&](const QList<Topic> &) { return seeded + QList<Topic>{d}; },
          {"a", "b", "c", "d from the other machine"},
          false},
         {"sends to the reserve the topic Pelko put in its program, and adds a topic",
@@ -99,7 +99,7 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
          {"a", "b", "c"},
          true},
         {"was read before Pelko's first write, then sent to the reserve the topic Pelko decided on",
-         [&](QList<Topic>) {
+         [&](const QList<Topic> &) {
              QList<Topic> old = seeded;
              old[1].status = TopicStatus::reserve;
              return old;

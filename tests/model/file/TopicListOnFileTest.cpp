@@ -181,7 +181,7 @@ TEST(TopicListOnFile, KeepingDateSurvivesDoneAndLeavesWithTheProgram)
 
     store.move(fresh.id, TopicStatus::program);
     EXPECT_EQ(store.topics()[0].keptAt, kNow);
-    h.clock.advance(3 * 24 * 3600);
+    h.clock.advance(qint64(3) * 24 * 3600);
     store.move(fresh.id, TopicStatus::done);
     EXPECT_EQ(store.topics()[0].keptAt, kNow);
     EXPECT_EQ(store.topics()[0].doneAt, kNow.addSecs(qint64(3) * 24 * 3600));
