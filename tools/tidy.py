@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs clang-tidy (the checks of .clang-tidy) over the C++ files of src/, tests/ and bench/ and fails
-on any finding. tests/.clang-tidy and bench/.clang-tidy take the root's checks and turn off, each with
-its reason, the few that do not fit a test or a bench.
+on any finding. tests/.clang-tidy and bench/.clang-tidy take the root's checks and name, each with its
+reason, what they let through in a test or a bench.
 
     tools/tidy.py                       every .cpp of src/, tests/ and bench/ (and through them the
                                         headers of their own folder)
