@@ -128,11 +128,11 @@ TEST(TopicStartRecord, AStartAnswersTheFirstScreensFromTheRecordAndTakesTheWhole
     RecordHome h;
     h.saved();
     test::TopicListOnFile referencePair(h.path, h.clock);
-    auto &[reference, referenceFile] = referencePair;
+    auto &reference = referencePair.topics;
     ASSERT_TRUE(QTest::qWaitFor([&] { return reference.isComplete(); }, 20000));
 
     test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
+    auto &store = storePair.topics;
     QSignalSpy updated(&store, &TopicList::topicsUpdated);
     QSignalSpy loaded(&store, &TopicList::completed);
     ASSERT_FALSE(store.isComplete()) << "started from the record";
@@ -197,7 +197,8 @@ TEST(TopicStartRecord, WhatTheRecordLacksComesInWithTheWholeList)
     // A decision on a topic the record lacks is made once the whole list is in, and undone as any.
     {
         test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
+        auto &store = storePair.topics;
+        auto &storeFile = storePair.file;
         ASSERT_FALSE(store.isComplete());
         QSignalSpy updated(&store, &TopicList::topicsUpdated);
         store.move(postponed.id, TopicStatus::program);
@@ -764,7 +765,8 @@ TEST(TopicStartRecord, EachSaveHoldsTheListAsItStandsAfterItsChanges)
     RecordHome h;
     h.saved();
     test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
+    auto &store = storePair.topics;
+    auto &storeFile = storePair.file;
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
     ASSERT_TRUE(storeFile.flush());
 

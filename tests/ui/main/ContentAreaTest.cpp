@@ -1188,8 +1188,8 @@ TEST_F(ContentAreaTest, TheLastTopicDecidedByItsOwnButtonLeavesForTheEmptyState)
         ASSERT_TRUE(screen);
         // A shelf's inspector, with its buttons, comes a turn after the screen.
         QAbstractButton *decide = nullptr;
-        ASSERT_TRUE(test::waitFor([&] {
-            decide = screen->findChild<QAbstractButton *>(QString::fromLatin1(button));
+        ASSERT_TRUE(test::waitFor([&, name = button] {
+            decide = screen->findChild<QAbstractButton *>(QString::fromLatin1(name));
             return decide != nullptr;
         })) << button;
         QTest::mouseClick(decide, Qt::LeftButton);
