@@ -154,7 +154,7 @@ TEST(SearchEngineEndToEnd, FromTheTerritoryToJudgedTopics)
     const QJsonArray stored = QJsonDocument::fromJson(file.readAll()).array();
     ASSERT_EQ(stored.size(), 6);
     QMap<QString, QJsonObject> byTitle;
-    for (const auto &value : stored) {
+    for (const QJsonValue value : stored) {
         EXPECT_EQ(value["status"].toString(), QStringLiteral("inbox"));
         byTitle.insert(value["title"].toString(), value.toObject());
     }
