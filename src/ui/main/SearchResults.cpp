@@ -265,8 +265,8 @@ SearchResults::SearchResults(const app::AppContext &context, TopicSearchIndex &i
     m_list->viewport()->setCursor(Qt::PointingHandCursor);
     // A long list says there is more below its bottom edge.
     design::MoreBelowHint::attach(env, m_list);
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
-        const SearchResultsModel::Row *row = m_model->rowAt(index.row());
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &clicked) {
+        const SearchResultsModel::Row *row = m_model->rowAt(clicked.row());
         if (row && row->topic)
             m_open(sectionOfSearchGroup(row->status), row->topic->id);
     });
