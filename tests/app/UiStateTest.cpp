@@ -135,12 +135,12 @@ void checkRules(const QList<RuleCase> &cases, void (UiState::*changed)(), std::o
         }
         const std::optional<E> showing = (ui.*shown)();
         EXPECT_EQ(showing ? std::optional<int>(int(*showing)) : std::nullopt, c.shows);
-        QList<int> open;
+        QList<int> opened;
         for (E item : all) {
             if ((ui.*isOpen)(item))
-                open << int(item);
+                opened << int(item);
         }
-        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(opened, c.open);
         EXPECT_EQ(spy.count(), c.changes);
     }
 }
