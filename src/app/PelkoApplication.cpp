@@ -114,6 +114,40 @@ private:
     QPoint m_pointer;
 };
 
+// Keeps the capture window in the middle of the screen it opened on: placed at once, and again
+// whenever its size changes (its content settles once shown, the form grows after a drop). Each
+// change of size moves it too, so that no size change goes out with a position the window
+// manager has not confirmed yet (the window would land in the screen's corner).
+class CentredPlace final : public QObject {
+public:
+    CentredPlace(QWidget &window, const QRect &area) : QObject(&window), m_window(window), m_area(area)
+    {
+        m_window.installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        // The window's own rectangle, not its frame: a frameless window has none, and what Qt
+        // takes for one while the window manager takes the window in can be anything.
+        QRect rect(QPoint(), m_window.size());
+        rect.moveCenter(m_area.center());
+        m_window.setGeometry(rect);
+    }
+
+    QWidget &m_window;
+    QRect m_area;
+};
+
 } // namespace
 
 PelkoApplication::PelkoApplication(const AppContext &context, DataWriters data, Scenes &scenes,
@@ -476,11 +510,8 @@ void PelkoApplication::toggleCapture()
         const QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect frame = m_capture->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            m_capture->move(frame.topLeft());
-        }
+        if (screen)
+            new CentredPlace(*m_capture, screen->availableGeometry());
     }
     m_capture->show();
     m_capture->raise();

@@ -5,6 +5,7 @@
 
 #include "Journey.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,10 +49,35 @@ TEST(CaptureDropJourney, ALinkDraggedFromAnotherProgramLandsInTheCaptureWindow)
     };
     const QPoint from(20 + 180, 80 + 60);
 
-    // A plain click in the other program, without a drag, closes the capture window.
+    // Where the window in front is, as the X server has it.
+    const auto activeRect = [&]() -> std::optional<QRect> {
+        const auto said = journey.desktop.xdotool({"getactivewindow", "getwindowgeometry"});
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))"),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(said.value_or(QString()));
+        if (!match.hasMatch())
+            return std::nullopt;
+        return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                     match.captured(4).toInt());
+    };
+
+    // The capture key: the window opens in the middle of the screen, and stays there as its
+    // content settles once shown.
     ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
     ASSERT_TRUE(screen.waitFor(placeholder, {}, kWaitMs)) << screen.describe().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.inFront(); }, kWaitMs));
+    const QPoint middle = journey.desktop.workArea().center();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto rect = activeRect();
+            return rect && (rect->center() - middle).manhattanLength() <= 2;
+        },
+        kWaitMs))
+        << "in front at " << activeRect().value_or(QRect()).topLeft().x() << ","
+        << activeRect().value_or(QRect()).topLeft().y() << ", the middle is " << middle.x() << "," << middle.y();
+
+    // A plain click in the other program, without a drag, closes the capture window.
     ASSERT_TRUE(journey.desktop.click(from));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !captureShown(); }, kWaitMs)) << screen.describe().toStdString();
 
