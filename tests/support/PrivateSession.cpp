@@ -41,8 +41,10 @@ PrivateDisplay::PrivateDisplay(QSize size)
     // -noreset: an X server resets itself when its last client leaves, and refuses connections
     // while it does; a program started right after the previous one ended (or between two short
     // xdotool runs) would then die with "could not connect to display" on a loaded machine.
+    // -r: no key repeats. A key the tools press is down for as long as a loaded machine takes to
+    // run them their next step; past the repeat delay the server would press it again for them.
     const QString screen = QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height());
-    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset", "-r"});
     if (!m_server.waitForStarted(5000))
         return;
     QByteArray out;
