@@ -3,6 +3,7 @@
 #include "design/QuietPart.h"
 
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QMetaEnum>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -164,6 +165,16 @@ QString HeardEvents::describe() const
                           event.value.isEmpty() ? QString() : QStringLiteral(" = ") + event.value);
     }
     return lines.join(u'\n');
+}
+
+QList<HeardEvent> tabOnto(HeardEvents &heard, QWidget &away, QWidget &field)
+{
+    away.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    heard.clear();
+    field.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    return heard.about(&field);
 }
 
 } // namespace pelko::test

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -55,6 +56,10 @@ public:
     // Every event, one a line, for failure messages.
     QString describe() const;
 };
+
+// Moves the keyboard from `away` onto `field` as Tab does, and gives what was told of the field
+// meanwhile, in order (the field's events of the turns that follow included).
+QList<HeardEvent> tabOnto(HeardEvents &heard, QWidget &away, QWidget &field);
 
 // "push button", "radio button"…: a role as a reader names it, for messages.
 QString roleName(QAccessible::Role role);

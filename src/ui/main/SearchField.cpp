@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/MenuKeys.h"
 #include "app/UiState.h"
+#include "design/FocusFirst.h"
 #include "design/Icons.h"
 #include "design/KeyText.h"
 #include "design/Metrics.h"
@@ -72,6 +73,7 @@ SearchField::SearchField(const app::AppContext &context, QWidget *parent) : QWid
     m_edit->setPalette(palette);
     m_edit->setText(context.ui.query());
     m_edit->installEventFilter(this);
+    design::tellFocusFirst(m_edit);
     row->addWidget(m_edit, 1);
 
     m_hint = new Hint(this);

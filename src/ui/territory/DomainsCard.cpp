@@ -6,6 +6,7 @@
 #include "design/Color.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
+#include "design/FocusFirst.h"
 #include "design/Icons.h"
 #include "design/Metrics.h"
 #include "design/Popover.h"
@@ -103,6 +104,7 @@ DomainEditor::DomainEditor(const design::Environment &env, DomainsModel &model, 
     m_field->setPlaceholderText(tr("+ Nouveau domaine"));
     m_field->setAccessibleName(tr("Nouveau domaine"));
     m_field->installEventFilter(this);
+    design::tellFocusFirst(m_field);
     fieldLayout->addWidget(m_field);
     connect(m_field, &QLineEdit::returnPressed, this, &DomainEditor::submit);
 

@@ -6,6 +6,7 @@
 #include "design/AccentPalette.h"
 #include "design/ConfirmSheet.h"
 #include "design/ElidedLabel.h"
+#include "design/FocusFirst.h"
 #include "design/Icons.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
@@ -147,6 +148,7 @@ ReflexesSheet::ReflexesSheet(const design::Environment &env, ReflexesModel &mode
     m_query->setFont(Type::body.font());
     m_query->setPlaceholderText(tr("Filtrer les réflexes"));
     m_query->setAccessibleName(tr("Filtrer les réflexes"));
+    design::tellFocusFirst(m_query);
     searchLine->addWidget(new SearchBox(m_query), 1);
     m_filter = new design::SegmentedControl(env, {tr("Tous"), tr("Actifs"), tr("Coupés")});
     m_filter->setAccessibleName(tr("Réflexes montrés"));

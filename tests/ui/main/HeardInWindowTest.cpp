@@ -652,3 +652,19 @@ TEST_F(HeardInWindow, TheProgramsRowsCountTheTopicsAlone)
         EXPECT_EQ(list->indexOfChild(row), step);
     }
 }
+
+TEST_F(HeardInWindow, TheSearchFieldTellsItTookTheKeyboardBeforeItsCaretMoves)
+{
+    MainWindow &w = open();
+    settle();
+    QLineEdit *field = w.searchField()->edit();
+    for (const QString &text : {QString(), QStringLiteral("rust")}) { // the first time differs from the next
+        SCOPED_TRACE(text.toStdString());
+        ctx.ui.setQuery(text);
+        const QList<test::HeardEvent> told = test::tabOnto(heard, *w.sidebar(), *field);
+        ASSERT_TRUE(field->hasFocus());
+        ASSERT_FALSE(told.isEmpty()) << heard.describe().toStdString();
+        EXPECT_EQ(told.first().type, QAccessible::Focus) << heard.describe().toStdString();
+        EXPECT_EQ(told.first().name, QStringLiteral("Rechercher"));
+    }
+}
