@@ -3562,6 +3562,10 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <source>Ce site est déjà dans ta liste</source>
         <translation>Diese Seite ist schon in deiner Liste</translation>
     </message>
+    <message>
+        <source>%1 ajouté&#xa0;: %2</source>
+        <translation>%1 hinzugefügt: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

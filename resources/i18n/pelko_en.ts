@@ -3562,6 +3562,10 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <source>Ce site est déjà dans ta liste</source>
         <translation>This site is already in your list</translation>
     </message>
+    <message>
+        <source>%1 ajouté&#xa0;: %2</source>
+        <translation>%1 added: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

@@ -3562,6 +3562,10 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <source>Ce site est déjà dans ta liste</source>
         <translation>Este sitio ya está en tu lista</translation>
     </message>
+    <message>
+        <source>%1 ajouté&#xa0;: %2</source>
+        <translation>%1 añadido: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

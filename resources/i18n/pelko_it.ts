@@ -3562,6 +3562,10 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <source>Ce site est déjà dans ta liste</source>
         <translation>Questo sito è già nella tua lista</translation>
     </message>
+    <message>
+        <source>%1 ajouté&#xa0;: %2</source>
+        <translation>%1 aggiunto: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

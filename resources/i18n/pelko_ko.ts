@@ -3527,6 +3527,10 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <source>Ce site est déjà dans ta liste</source>
         <translation>이 사이트는 이미 목록에 있어요</translation>
     </message>
+    <message>
+        <source>%1 ajouté&#xa0;: %2</source>
+        <translation>%1 추가됨: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

@@ -3562,6 +3562,10 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <source>Ce site est déjà dans ta liste</source>
         <translation>Deze site staat al in je lijst</translation>
     </message>
+    <message>
+        <source>%1 ajouté&#xa0;: %2</source>
+        <translation>%1 toegevoegd: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

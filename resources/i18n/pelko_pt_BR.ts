@@ -3562,6 +3562,10 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <source>Ce site est déjà dans ta liste</source>
         <translation>Este site já está na sua lista</translation>
     </message>
+    <message>
+        <source>%1 ajouté&#xa0;: %2</source>
+        <translation>%1 adicionado: %2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

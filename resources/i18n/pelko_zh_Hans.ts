@@ -3527,6 +3527,10 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <source>Ce site est déjà dans ta liste</source>
         <translation>这个网站已经在你的列表里了</translation>
     </message>
+    <message>
+        <source>%1 ajouté&#xa0;: %2</source>
+        <translation>已添加 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>pelko::ui::feedback::FeedbackForm</name>

@@ -1,6 +1,7 @@
 #include "ui/common/territory/TrustedSitesRow.h"
 #include "design/Spinner.h"
 #include "model/Preferences.h"
+#include "support/HeardEvents.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "ui/common/FakeFeedLookup.h"
@@ -263,4 +264,35 @@ TEST(TrustedSitesRow, TheOwnNetworkMarkHasAKeyboardRoadAndAState)
     ASSERT_NE(box->actionInterface(), nullptr);
     box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     ASSERT_TRUE(QTest::qWaitFor([&] { return own() && box->state().checked; }, 5000));
+}
+
+// A screen reader hears a site added (the chip comes away from the keyboard) with where its
+// look-up stands, and a site typed again; a chip is described by its state, not by its check alone.
+TEST(TrustedSitesRow, AddingASiteIsSaidAndItsChipDescribesItsState)
+{
+    test::HeardEvents heard;
+    Row r;
+    const auto description = [&](int chip) {
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(r.row.chips().at(chip));
+        return told ? told->text(QAccessible::Description) : QString();
+    };
+    r.type("flaky.org");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, 5000)) << heard.describe().toStdString();
+    EXPECT_EQ(heard.said().last(), QStringLiteral("flaky.org ajouté\u00a0: je regarde…"));
+    EXPECT_TRUE(description(0).startsWith(QStringLiteral("je regarde…"))) << description(0).toStdString();
+
+    heard.clear();
+    r.fake.answer("flaky.org", test::FakeFeedLookup::failed());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return description(0).startsWith(QStringLiteral("injoignable, je réessaie à la prochaine fouille")); },
+        5000))
+        << description(0).toStdString();
+    const auto changed = heard.last(QAccessible::DescriptionChanged);
+    ASSERT_TRUE(changed.has_value()) << heard.describe().toStdString();
+    EXPECT_EQ(changed->object, r.row.chips().first());
+
+    heard.clear();
+    r.type("https://flaky.org/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, 5000)) << heard.describe().toStdString();
+    EXPECT_EQ(heard.said().last(), QStringLiteral("Ce site est déjà dans ta liste"));
 }

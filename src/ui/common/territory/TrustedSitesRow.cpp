@@ -1,6 +1,7 @@
 #include "ui/common/territory/TrustedSitesRow.h"
 
 #include "app/AppContext.h"
+#include "design/Announcer.h"
 #include "design/ElidedLabel.h"
 #include "design/FlowLayout.h"
 #include "design/FocusFirst.h"
@@ -49,8 +50,9 @@ public:
     {
         if (t == QAccessible::Name)
             return chip()->site().address;
+        // What the chip shows of the site (where its look-up stands), then what its check means.
         if (t == QAccessible::Description)
-            return chip()->ownNetworkAction()->text();
+            return chip()->spokenState() + QStringLiteral(". ") + chip()->ownNetworkAction()->text();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -127,6 +129,10 @@ void SiteChip::setSite(const PrioritySite &site, LookupState lookup)
     delete layout();
     qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
     build();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SiteChip::build()
@@ -184,6 +190,15 @@ QString SiteChip::stateText(const PrioritySite &site, LookupState lookup)
 QString SiteChip::stateText() const
 {
     return stateText(m_site, m_lookup);
+}
+
+QString SiteChip::spokenState() const
+{
+    // Without the dot that sets the state apart from the address on screen.
+    QString state = stateText();
+    if (state.startsWith(QStringLiteral("· ")))
+        state.remove(0, 2);
+    return state;
 }
 
 QString SiteChip::toolTipOf(const PrioritySite &site, LookupState lookup)
@@ -381,8 +396,17 @@ void TrustedSitesRow::submit()
         // where its look-up stands), whatever scheme or form it was typed in this time.
         m_field->clear();
         m_field->setPlaceholderText(tr("Ce site est déjà dans ta liste"));
+        design::Announcer::say(this, m_field->placeholderText());
         break;
-    case SiteList::Submitted::added: m_field->clear(); break;
+    case SiteList::Submitted::added: {
+        m_field->clear();
+        // The new chip comes at the end of the row, away from the keyboard: said as it shows.
+        const QList<PrioritySite> sites = m_list->sites();
+        for (const SiteChip *chip : chips())
+            if (!sites.isEmpty() && chip->site().address == sites.last().address)
+                design::Announcer::say(this, tr("%1 ajouté : %2").arg(chip->site().address, chip->spokenState()));
+        break;
+    }
     }
 }
 

@@ -38,6 +38,8 @@ public:
     // Shows the record's new state (its look-up ended) in place.
     void setSite(const PrioritySite &site, LookupState lookup = LookupState::running);
     QString stateText() const;
+    // The state as a screen reader says it.
+    QString spokenState() const;
     QAbstractButton *removeButton() const { return m_remove; }
     // The context menu's checkable "Sur mon réseau".
     QAction *ownNetworkAction() const { return m_ownNetwork; }
