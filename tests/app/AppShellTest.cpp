@@ -17,6 +17,7 @@
 #include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/capture/MenuBarPanel.h"
 #include "ui/capture/PanelDrop.h"
 #include "ui/main/MainWindow.h"
@@ -123,7 +124,7 @@ TEST_F(Shell, TopicLinksAndCompleteWeekGoThroughTheInterfaceState)
     QSignalSpy phases(&ctx.engine, &SearchEngine::phaseChanged);
     app.openUrl("pelko://complete-week");
     EXPECT_EQ(mainWindow()->section(), AppSection::program);
-    QTRY_VERIFY_WITH_TIMEOUT(phases.count() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(phases.count() > 0, pelko::test::waitMs());
     mainWindow()->setSection(AppSection::inbox);
     ctx.engine.setPhase(SearchPhase::running("Tes sujets", 0, 1, ctx.clock.now()));
     phases.clear();
@@ -151,18 +152,18 @@ TEST_F(Shell, TheCaptureWindowIsFoundByItsNameAndGoesWhenItIsNoLongerActive)
     capture = app.window(kCaptureWindowId);
     ASSERT_NE(capture, nullptr);
     capture->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), pelko::test::waitMs());
     QTest::keyClick(capture, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), pelko::test::waitMs());
 
     // Another window becoming active closes it too.
     app.toggleCapture();
     capture = app.window(kCaptureWindowId);
     capture->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), pelko::test::waitMs());
     QWidget *main = app.window(kMainWindowId);
     main->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), pelko::test::waitMs());
 }
 
 // In the capture window, every road to the main window ("Ouvrir pelko", Ctrl+O, the inbox line,
@@ -199,7 +200,7 @@ TEST_F(Shell, TheCaptureWindowBringsTheMainWindowAndGoesAfterACapture)
         QWidget *capture = app.window(kCaptureWindowId);
         ASSERT_NE(capture, nullptr);
         capture->activateWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), pelko::test::waitMs());
         road.take(capture);
         EXPECT_TRUE(app.isShown(kMainWindowId));
         EXPECT_FALSE(app.isShown(kCaptureWindowId));
@@ -210,10 +211,10 @@ TEST_F(Shell, TheCaptureWindowBringsTheMainWindowAndGoesAfterACapture)
     QWidget *capture = app.window(kCaptureWindowId);
     ASSERT_NE(capture, nullptr);
     capture->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(panelOf(capture)->entryField().hasFocus(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panelOf(capture)->entryField().hasFocus(), pelko::test::waitMs());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("https://example.org/idee"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(panelOf(capture)->whyField().hasFocus(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panelOf(capture)->whyField().hasFocus(), pelko::test::waitMs());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(ctx.topics.topicsIn(TopicStatus::pending).size(), 1);
     EXPECT_FALSE(app.isShown(kCaptureWindowId));
@@ -229,7 +230,7 @@ TEST_F(Shell, TheCaptureWindowStaysWhenTheKeyboardComesBackAtOnceAndGoesWhenItSt
     QWidget *capture = app.window(kCaptureWindowId);
     ASSERT_NE(capture, nullptr);
     capture->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), pelko::test::waitMs());
 
     // The keyboard goes to no window of Pelko's (the desktop says so as it does when the window
     // manager takes it for a moment), then comes back to the capture window.
@@ -242,17 +243,17 @@ TEST_F(Shell, TheCaptureWindowStaysWhenTheKeyboardComesBackAtOnceAndGoesWhenItSt
     // Away for good: it goes once the keyboard has settled elsewhere.
     emit qApp->focusWindowChanged(nullptr);
     EXPECT_TRUE(app.isShown(kCaptureWindowId));
-    QTRY_VERIFY_WITH_TIMEOUT(!app.keyboardDeparturePending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.keyboardDeparturePending(), pelko::test::waitMs());
     EXPECT_FALSE(app.isShown(kCaptureWindowId));
 
     // Away and straight on to another window of Pelko's: it goes at once.
     app.toggleCapture();
     capture = app.window(kCaptureWindowId);
     capture->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), pelko::test::waitMs());
     emit qApp->focusWindowChanged(nullptr);
     app.window(kMainWindowId)->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), pelko::test::waitMs());
     EXPECT_FALSE(app.keyboardDeparturePending());
 }
 
@@ -267,7 +268,7 @@ TEST_F(Shell, TheTrayPanelDropsFromTheIconAndGoesOnEveryWayOut)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     // Opened once the last one has gone back up (one still going up would turn back where it was).
     const auto open = [&] {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return app.window(kTrayPanelId) == nullptr; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.window(kTrayPanelId) == nullptr; }, pelko::test::waitMs()));
         tray->click();
         QWidget *panel = app.window(kTrayPanelId);
         EXPECT_TRUE(panel && panel->isVisible());
@@ -290,9 +291,9 @@ TEST_F(Shell, TheTrayPanelDropsFromTheIconAndGoesOnEveryWayOut)
     panel = open();
     EXPECT_EQ(panel->geometry().right(), area.right());
     panel->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == panel->windowHandle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == panel->windowHandle(), pelko::test::waitMs());
     QTest::keyClick(panel, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), pelko::test::waitMs());
 
     // The desktop does not say where the icon is: from the pointer, which clicked it.
     tray->setGeometry({});
@@ -301,21 +302,21 @@ TEST_F(Shell, TheTrayPanelDropsFromTheIconAndGoesOnEveryWayOut)
     ASSERT_EQ(QCursor::pos(), pointer);
     panel = open();
     // Above it (the bottom edge is the nearest), and still against it once the content settled.
-    QTRY_VERIFY_WITH_TIMEOUT(panel->height() == panel->sizeHint().height(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(panel->geometry().bottom() == pointer.y() - 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->height() == panel->sizeHint().height(), pelko::test::waitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(panel->geometry().bottom() == pointer.y() - 1, pelko::test::waitMs());
     EXPECT_LE(std::abs(panel->geometry().center().x() - pointer.x()), 1);
     // A press outside it closes it; one inside does not.
     QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(panel->width() / 2, 4));
     EXPECT_TRUE(app.isShown(kTrayPanelId));
     QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(-20, panel->height() / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), pelko::test::waitMs());
 
     // Another window taking the keyboard closes it too.
     panel = open();
     panel->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == panel->windowHandle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == panel->windowHandle(), pelko::test::waitMs());
     main->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kTrayPanelId), pelko::test::waitMs());
 }
 
 // Opened again while it goes back up, the tray panel turns back where it stands (the same window,
@@ -345,15 +346,15 @@ TEST_F(Shell, TheTrayPanelTurnsBackWhenOpenedAgainAndGoesAfterACapture)
         auto *card = panel->findChild<ui::capture::MenuBarPanel *>();
         ASSERT_NE(card, nullptr);
         panel->activateWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(card->entryField().hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(card->entryField().hasFocus(), pelko::test::waitMs());
         const qsizetype before = ctx.topics.topicsIn(TopicStatus::pending).size();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("https://example.org/idee-%1").arg(reduce));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(card->whyField().hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(card->whyField().hasFocus(), pelko::test::waitMs());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(ctx.topics.topicsIn(TopicStatus::pending).size(), before + 1);
         EXPECT_FALSE(app.isShown(kTrayPanelId));
-        QTRY_VERIFY_WITH_TIMEOUT(!panel, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel, pelko::test::waitMs());
     }
 }
 
@@ -388,11 +389,11 @@ TEST_F(Shell, TheCapturePanelTakesThePersonsAppearanceFromEveryOpener)
             // The new palette reaches the open windows on the next turn.
             QTRY_COMPARE_WITH_TIMEOUT(window->palette().color(QPalette::Window),
                                       design::Theme::windowColor(choice.scheme), 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(design::schemeOf(*panel), choice.scheme, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(design::schemeOf(*panel), choice.scheme, pelko::test::waitMs());
         }
         opener.toggle();
         EXPECT_FALSE(app.isShown(opener.id));
-        QTRY_VERIFY_WITH_TIMEOUT(!window, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, pelko::test::waitMs());
     }
     ctx.appearance.setChoice(platform::Appearance::Choice::System);
 }
@@ -405,7 +406,7 @@ TEST_F(Shell, DuringTheFirstRunTheNavigationCommandsAreOff)
     QWidget *main = app.window(kMainWindowId);
     ASSERT_NE(main, nullptr);
     main->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == main->windowHandle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == main->windowHandle(), pelko::test::waitMs());
     const MenuCommands &menus = app.menus();
     QList<QAction *> navigation{menus.searchNow(), menus.find(), menus.settings(), menus.sidebar()};
     for (int i = 0; i < 6; ++i)
@@ -430,7 +431,7 @@ TEST_F(Shell, MenuCommandsAskTheInterfaceStateAndFollowWhatTheyCanDo)
     QWidget *main = app.window(kMainWindowId);
     ASSERT_NE(main, nullptr);
     main->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == main->windowHandle(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == main->windowHandle(), pelko::test::waitMs());
 
     // Ctrl+3 twice asks for the reserve twice: each request is carried out and cleared.
     QSignalSpy sections(qobject_cast<MainWindow *>(main), &MainWindow::sectionShown);
@@ -561,10 +562,10 @@ TEST(ShellNotifications, ClickingTrierMaintenantOpensTheInbox)
     ctx.preferences.setNotifyMode(Preferences::NotifyMode::everySearch);
     QSignalSpy posted(&notifier, &Notifier::posted);
     notifier.notifyResults({topicIn(TopicStatus::inbox, "Nouveau")}, ctx.preferences);
-    ASSERT_TRUE(posted.wait(5000));
+    ASSERT_TRUE(posted.wait(pelko::test::waitMs()));
     EXPECT_FALSE(app.isShown(kMainWindowId));
     server.invoke(posted.first().first().toUInt(), "sort");
-    QTRY_VERIFY_WITH_TIMEOUT(app.isShown(kMainWindowId), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(app.isShown(kMainWindowId), pelko::test::waitMs());
     auto *main = qobject_cast<MainWindow *>(app.window(kMainWindowId));
     EXPECT_EQ(main->section(), AppSection::inbox);
 }
@@ -588,9 +589,9 @@ TEST(ShellHotKey, TheCaptureKeyPressedAnywhereOpensTheCaptureWindowAndClosesIt)
 
         auto press = [&] { return display.press("ctrl+alt+space"); };
         ASSERT_TRUE(press());
-        QTRY_VERIFY_WITH_TIMEOUT(app.isShown(kCaptureWindowId), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(app.isShown(kCaptureWindowId), pelko::test::waitMs());
         ASSERT_TRUE(press());
-        QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), pelko::test::waitMs());
 
         // A new shortcut in the settings is grabbed at once.
         ctx.preferences.setCaptureShortcut(Shortcut{'j', Shortcut::Control | Shortcut::Alt, "J"});

@@ -1,4 +1,5 @@
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,7 +124,8 @@ bool run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(pelko::test::waitMs()) && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 0;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ TEST(DesktopEntryInstall, TheUsersEntryStartsThisBuildWithTheLinkAndHandlesTheSc
                         "pelko_install_desktop_entry \"$0\"")
                     .arg(PELKO_SOURCE_DIR),
                 program});
-    ASSERT_TRUE(bash.waitForFinished(60000));
+    ASSERT_TRUE(bash.waitForFinished(pelko::test::waitMs()));
     ASSERT_EQ(bash.exitCode(), 0) << bash.readAllStandardError().toStdString();
 
     QFile entry(home.filePath("data/applications/pelko.desktop"));

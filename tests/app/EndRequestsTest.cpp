@@ -11,6 +11,7 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 #include "ui/shell/ShellScenes.h"
 
 #include <QDBusConnection>
@@ -106,7 +107,7 @@ protected:
             pelko.setProcessEnvironment(env);
             pelko.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             pelko.start(QStringLiteral(PELKO_END_REQUESTS_BINARY));
-            ASSERT_TRUE(pelko.waitForStarted(10000));
+            ASSERT_TRUE(pelko.waitForStarted(pelko::test::waitMs()));
             ASSERT_EQ(nextLine(pelko), "ready");
             pelko.write("decide\n");
             const QByteArray answer = nextLine(pelko, 10000);
@@ -118,7 +119,7 @@ protected:
             if (const int delayMs = (run % 4) * 100)
                 QTest::qWait(delayMs);
             ASSERT_EQ(::kill(pid_t(pelko.processId()), signal), 0);
-            ASSERT_TRUE(pelko.waitForFinished(60000));
+            ASSERT_TRUE(pelko.waitForFinished(pelko::test::waitMs()));
             EXPECT_EQ(pelko.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
             EXPECT_EQ(pelko.exitCode(), 0);
             EXPECT_TRUE(QDir(group.inboxFolder()).entryList({"*.json"}, QDir::Files).isEmpty());

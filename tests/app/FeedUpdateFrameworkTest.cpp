@@ -7,6 +7,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
+#include "support/Waits.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -65,7 +66,7 @@ struct FeedWorld {
             updater->checkForUpdates();
         else
             framework->checkInBackground();
-        ASSERT_TRUE(done.count() > 0 || done.wait(10000));
+        ASSERT_TRUE(done.count() > 0 || done.wait(pelko::test::waitMs()));
     }
 };
 

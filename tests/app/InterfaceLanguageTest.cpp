@@ -13,6 +13,7 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 
 #include <algorithm>
 
@@ -218,7 +219,7 @@ TEST_F(InterfaceLanguageTest, RelaunchStartsTheNewProcessThenQuitsFromTheEventLo
     int quits = 0;
     ASSERT_TRUE(app::relaunch({script, {marker, "--flag"}, [&] { ++quits; }, std::nullopt}));
     EXPECT_EQ(quits, 0) << "the quit waits for the event loop";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker) && quits > 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker) && quits > 0; }, pelko::test::waitMs()));
     EXPECT_EQ(quits, 1);
 
     QFile file(marker);
@@ -238,7 +239,7 @@ TEST_F(InterfaceLanguageTest, TheNewInstanceOpensOnTheSettingsPaneThePersonWasIn
                                       "mv \"$1.tmp\" \"$1\"\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(app::relaunch({script, {marker}, [] {}, app::SettingsPane::appearance}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, pelko::test::waitMs()));
     QFile file(marker);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("Apparence"));

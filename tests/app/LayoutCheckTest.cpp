@@ -32,6 +32,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/common/SectionScreen.h"
 #include "ui/common/territory/AppsGrid.h"
 #include "ui/common/topic/TriageHint.h"
@@ -606,7 +607,8 @@ TEST_P(LayoutCheck, EveryFirstRunStep)
         flow->go(step);
         // The applications are read off the interface thread: the step waits for them.
         if (auto *ground = qobject_cast<ui::onboarding::GroundStep *>(flow->stepWidget())) {
-            EXPECT_TRUE(QTest::qWaitFor([ground] { return ground->model().apps().size() >= 17; }, 10000));
+            EXPECT_TRUE(
+                QTest::qWaitFor([ground] { return ground->model().apps().size() >= 17; }, pelko::test::waitMs()));
         }
         check(QStringLiteral("first run, step %1").arg(QLatin1String(name)), *main);
         if (step == Step::ground)

@@ -5,6 +5,7 @@
 #include "support/Await.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -146,7 +147,7 @@ TEST_F(NotifierOnBus, ResultsArriveWithTheirPictureAndActionAndTitlesEscaped)
     // "Trier maintenant" (or a click) asks for the inbox.
     QSignalSpy open(notifier.get(), &Notifier::openSection);
     server->invoke(server->received().last().id, "sort");
-    ASSERT_TRUE(open.wait(5000));
+    ASSERT_TRUE(open.wait(pelko::test::waitMs()));
     EXPECT_EQ(open.first().first().toString(), "À trier");
 
     // Another program's notification is not ours to open.
@@ -185,7 +186,7 @@ TEST_F(NotifierOnBus, TheReminderFiresOnceThenIsArmedForTheNextWeekday)
     clock.set(utc("2026-12-11T16:00:20Z"));
     QSignalSpy posted(notifier.get(), &Notifier::posted);
     notifier->checkReminder();
-    ASSERT_TRUE(posted.wait(5000));
+    ASSERT_TRUE(posted.wait(pelko::test::waitMs()));
     ASSERT_EQ(server->received().size(), 1);
     EXPECT_EQ(server->received().first().summary, "Ton programme de la semaine");
     EXPECT_EQ(server->received().first().body, "3 sujets t’attendent encore. Un créneau avant le week-end ?");
@@ -197,7 +198,7 @@ TEST_F(NotifierOnBus, TheReminderFiresOnceThenIsArmedForTheNextWeekday)
     // A click on the reminder opens the program.
     QSignalSpy open(notifier.get(), &Notifier::openSection);
     server->invoke(server->received().first().id, "default");
-    ASSERT_TRUE(open.wait(5000));
+    ASSERT_TRUE(open.wait(pelko::test::waitMs()));
     EXPECT_EQ(open.first().first().toString(), "Programme");
 
     // Off, or an empty program: nothing stays pending.

@@ -1,6 +1,7 @@
 #include "app/ReportFigures.h"
 #include "support/LearnedStore.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -69,7 +70,7 @@ Insights inPlace(const test::TestContext &ctx)
 
 bool waitCurrent(const app::ReportFigures &figures)
 {
-    return QTest::qWaitFor([&figures] { return figures.isCurrent(); }, 10000);
+    return QTest::qWaitFor([&figures] { return figures.isCurrent(); }, pelko::test::waitMs());
 }
 
 struct Case {

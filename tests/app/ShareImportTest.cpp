@@ -6,6 +6,7 @@
 #include "support/QtChecks.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -93,7 +94,7 @@ TEST_F(ShareImportTest, ADroppedItemBecomesAPendingTopicAndItsFileGoesOnlyOnceSa
     ASSERT_EQ(topic.sources.size(), 1);
     EXPECT_EQ(topic.foundAt, utc("2026-12-10T08:00:00Z"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), pelko::test::waitMs());
     EXPECT_TRUE(titlesOnDisk(file).contains("Une page"));
     EXPECT_FALSE(deletedBeforeSaved);
 
@@ -136,7 +137,7 @@ TEST_F(ShareImportTest, TheDemonstrationMakesTheDrainWait)
     EXPECT_EQ(itemFiles(group).size(), 1);
     storeFile.setDemo(false); // the drain happens as the demonstration ends
     ASSERT_EQ(store.topicsIn(TopicStatus::pending).size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), pelko::test::waitMs());
 }
 
 TEST(ShareImport, AFailedSaveKeepsTheFilesUntilALaterSaveHoldsTheTopics)
@@ -156,7 +157,7 @@ TEST(ShareImport, AFailedSaveKeepsTheFilesUntilALaterSaveHoldsTheTopics)
     ShareImport import(inbox, store, storeFile);
     QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
     EXPECT_EQ(import.importShared(), 1);
-    ASSERT_TRUE(failed.wait(10000));
+    ASSERT_TRUE(failed.wait(pelko::test::waitMs()));
     EXPECT_EQ(itemFiles(group).size(), 1);
     EXPECT_EQ(import.waitingForSave(), 1);
     // Read again by a later drain? No: it is already in the store, so it is not handed out twice.
@@ -166,7 +167,7 @@ TEST(ShareImport, AFailedSaveKeepsTheFilesUntilALaterSaveHoldsTheTopics)
     ASSERT_TRUE(QFile::remove(blocker));
     ASSERT_TRUE(QDir().mkpath(blocker));
     store.setNote(store.topics().first().id, QString("plus tard"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), pelko::test::waitMs());
     EXPECT_TRUE(titlesOnDisk(file).contains("Gardé"));
     EXPECT_EQ(import.waitingForSave(), 0);
 }
@@ -220,7 +221,7 @@ TEST(ShareImport, ItemsLeftInTheInboxByAnEndComeBackOnceAfterTheRestart)
                 ASSERT_EQ(titlesOnDisk(file), titles);
             } else {
                 QSignalSpy failed(&running.file, &TopicFileSync::saveFailed);
-                ASSERT_TRUE(failed.wait(10000));
+                ASSERT_TRUE(failed.wait(pelko::test::waitMs()));
             }
             // The process ends here: nothing of it hears of its writes any more.
             QObject::disconnect(&running.file, nullptr, import.get(), nullptr);
@@ -237,7 +238,7 @@ TEST(ShareImport, ItemsLeftInTheInboxByAnEndComeBackOnceAfterTheRestart)
         test::TopicListOnFile restarted{file, clock};
         ShareImport import(inbox, restarted.topics, restarted.file);
         import.importShared();
-        QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), pelko::test::waitMs());
         ASSERT_TRUE(restarted.file.flush());
         QStringList held;
         for (const Topic &topic : restarted.topics.topics())

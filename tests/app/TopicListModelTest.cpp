@@ -2,6 +2,7 @@
 #include "model/file/TopicFile.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -305,7 +306,7 @@ TEST(TopicListModel, AListThePartLackedTakesItsRowsWithTheWholeListWithoutSortin
             EXPECT_FALSE(library.isFilled()) << "not put in order in the turn the whole list came";
             EXPECT_EQ(library.rowCount(), 0);
             store.move(all[3].id, TopicStatus::reserve);
-            ASSERT_TRUE(filled.wait(5000));
+            ASSERT_TRUE(filled.wait(pelko::test::waitMs()));
             EXPECT_EQ(filled.count(), 1);
         } else {
             EXPECT_TRUE(library.isFilled());
@@ -379,7 +380,7 @@ TEST(TopicListModel, RowsPutInOrderOnAnotherThreadTakeTheChangesMadeMeanwhile)
         EXPECT_FALSE(model.isFilled());
         EXPECT_EQ(model.rowCount(), 0);
         c.meanwhile(ctx, done);
-        ASSERT_TRUE(filled.wait(5000));
+        ASSERT_TRUE(filled.wait(pelko::test::waitMs()));
         EXPECT_TRUE(model.isFilled());
         EXPECT_EQ(rowIds(model), ids(ctx.topics.library()));
         EXPECT_EQ(model.topics(), ctx.topics.library());

@@ -1,6 +1,7 @@
 #include "model/Topic.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 #include "support/XWindows.h"
 
 #include <QCryptographicHash>
@@ -115,7 +116,7 @@ TEST(TwoProcesses, ALaterPelkoHandsItsTopicLinkToTheRunningOneAndLeaves)
         }
         second.setProcessEnvironment(env);
         second.start(pelkoProgram(), {"pelko://topic/" + topic.id.toString(QUuid::WithoutBraces)});
-        ASSERT_TRUE(second.waitForFinished(30000));
+        ASSERT_TRUE(second.waitForFinished(pelko::test::waitMs()));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
@@ -145,11 +146,11 @@ TEST(TwoProcesses, AProcessStartedToReplaceAnotherWaitsForItInsteadOfHandingItsL
     env.insert("PELKO_RELAUNCHED_FROM", QString::number(old.processId()));
     replacement.setProcessEnvironment(env);
     replacement.start(pelkoProgram(), {"pelko://program"});
-    ASSERT_TRUE(replacement.waitForStarted(10000));
+    ASSERT_TRUE(replacement.waitForStarted(pelko::test::waitMs()));
     // While the old one runs, the new one neither hands over its link nor leaves.
     EXPECT_FALSE(replacement.waitForFinished(1000));
     old.terminate();
-    ASSERT_TRUE(old.waitForFinished(10000));
+    ASSERT_TRUE(old.waitForFinished(pelko::test::waitMs()));
     EXPECT_FALSE(oldLog.contains("main window shows Programme"));
 
     QByteArray log;
@@ -190,19 +191,19 @@ TEST(TwoProcesses, ClosingTheWindowLeavesPelkoRunningInTheTrayWhereThereIsOne)
         QByteArray log;
         ASSERT_TRUE(waitForLine(pelko, log, "ready")) << log.toStdString();
         XWindows windows(display.name());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shown("pelko") != 0; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shown("pelko") != 0; }, pelko::test::waitMs()));
         if (withTray) { // the icon is there
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !host->items().isEmpty(); }, 20000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !host->items().isEmpty(); }, pelko::test::waitMs()));
         }
 
         windows.close(windows.shown("pelko"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shown("pelko") == 0; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shown("pelko") == 0; }, pelko::test::waitMs()));
         if (withTray) {
             EXPECT_FALSE(pelko.waitForFinished(1500)) << "Pelko ended with its window";
             EXPECT_EQ(pelko.state(), QProcess::Running);
             stop(pelko);
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return pelko.state() == QProcess::NotRunning; }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pelko.state() == QProcess::NotRunning; }, pelko::test::waitMs()));
             EXPECT_EQ(pelko.exitCode(), 0);
         }
     }
@@ -239,7 +240,7 @@ TEST(TwoProcesses, AStartClearsCutSavesAndALaterOneNeverRunsBesideItWhateverBeca
     QProcess second;
     second.setProcessEnvironment(environmentFor(home));
     second.start(pelkoProgram(), {"pelko://program"});
-    ASSERT_TRUE(second.waitForFinished(30000));
+    ASSERT_TRUE(second.waitForFinished(pelko::test::waitMs()));
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     EXPECT_TRUE(waitForLine(first, firstLog, "main window shows Programme")) << firstLog.toStdString();
     EXPECT_TRUE(QDir(data).entryList({"instance.lock.set-aside-*"}, QDir::AllEntries | QDir::System).isEmpty());

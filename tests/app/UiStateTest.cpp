@@ -1,4 +1,5 @@
 #include "app/UiState.h"
+#include "support/Waits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -58,7 +59,7 @@ TEST(UiState, APulseEndsUnlessAnotherRowTookOver)
     ui.pulse(AppSection::reserve);
     EXPECT_EQ(ui.pulsing(), AppSection::reserve);
     QSignalSpy pulsing(&ui, &UiState::pulsingChanged);
-    ASSERT_TRUE(pulsing.wait(5000));
+    ASSERT_TRUE(pulsing.wait(pelko::test::waitMs()));
     EXPECT_EQ(ui.pulsing(), std::nullopt) << "the second pulse clears its own row";
     EXPECT_EQ(pulsing.count(), 1) << "the first pulse's end found another row and left it";
 }

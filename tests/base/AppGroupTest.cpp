@@ -1,6 +1,7 @@
 #include "base/AppGroup.h"
 #include "base/Paths.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,22 +91,22 @@ TEST(AppGroup, WatcherTellsOfNewInboxFilesAndWidgetChanges)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{}");
     file.close();
-    EXPECT_TRUE(inbox.wait(5000));
+    EXPECT_TRUE(inbox.wait(pelko::test::waitMs()));
 
     ASSERT_TRUE(group.writeWidget("{}"));
-    EXPECT_TRUE(widget.wait(5000));
+    EXPECT_TRUE(widget.wait(pelko::test::waitMs()));
     // Every later replacement is told too, not only the first file.
     for (const QByteArray &next : {QByteArray("{\"a\":1}"), QByteArray("{\"a\":2}")}) {
         widget.clear();
         ASSERT_TRUE(group.writeWidget(next));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return widget.count() > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget.count() > 0; }, pelko::test::waitMs()));
     }
 
     // A hint from the bus is coalesced with the folder's own change.
     inbox.clear();
     watcher.hint();
     watcher.hint();
-    EXPECT_TRUE(inbox.wait(2000));
+    EXPECT_TRUE(inbox.wait(pelko::test::waitMs()));
     QCoreApplication::processEvents();
     EXPECT_EQ(inbox.count(), 1);
 }

@@ -1,5 +1,6 @@
 #include "base/EndSignals.h"
 #include "support/QtChecks.h"
+#include "support/Waits.h"
 
 #include <QList>
 #include <QSignalSpy>
@@ -34,13 +35,13 @@ TEST(EndSignals, EachRequestIsToldOnTheLoopAndTheProcessLivesOn)
         const qsizetype before = told.size();
         ASSERT_EQ(::raise(signal), 0);  // its default action would end the test here
         EXPECT_EQ(told.size(), before); // not from inside the handler
-        QTRY_COMPARE_WITH_TIMEOUT(told.size(), before + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), before + 1, pelko::test::waitMs());
         EXPECT_EQ(told.last().at(0).toInt(), signal);
     }
     // Two requests in a row are both told.
     ::raise(SIGTERM);
     ::raise(SIGHUP);
-    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 5, pelko::test::waitMs());
     EXPECT_EQ(told.at(3).at(0).toInt(), SIGTERM);
     EXPECT_EQ(told.at(4).at(0).toInt(), SIGHUP);
 }
@@ -64,13 +65,13 @@ TEST(EndSignals, OneAtATimeAndWhatWasThereBeforeComesBack)
             QSignalSpy secondTold(&second, &base::EndSignals::requested);
             QSignalSpy firstTold(&first, &base::EndSignals::requested);
             ::raise(SIGTERM);
-            QTRY_COMPARE_WITH_TIMEOUT(firstTold.size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(firstTold.size(), 1, pelko::test::waitMs());
             EXPECT_EQ(secondTold.size(), 0);
         }
         // The second going leaves the first's handlers alone.
         QSignalSpy firstTold(&first, &base::EndSignals::requested);
         ::raise(SIGINT);
-        QTRY_COMPARE_WITH_TIMEOUT(firstTold.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(firstTold.size(), 1, pelko::test::waitMs());
     }
     EXPECT_EQ(handlerOf(SIGHUP), SIG_IGN);
     EXPECT_EQ(handlerOf(SIGTERM), termBefore);

@@ -1,6 +1,7 @@
 #include "design/AnimationCache.h"
 #include "design/Mascot.h"
 #include "design/PackedFrame.h"
+#include "support/Waits.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -202,7 +203,9 @@ TEST(AnimationCache, AnAnimationNobodyPlaysLetsGoOfItsFrames)
         {"another mood", Mascot::Mood::Patient, [](Mascot &mascot) { mascot.setMood(Mascot::Mood::Content); }},
         {"the still pose", Mascot::Mood::Repos, [](Mascot &mascot) { mascot.setReduceMotion(true); }},
         {"a single play ends", Mascot::Mood::Trouve,
-         [](Mascot &mascot) { EXPECT_TRUE(QTest::qWaitFor([&] { return !mascot.isRunning(); }, 6000)); }},
+         [](Mascot &mascot) {
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !mascot.isRunning(); }, pelko::test::waitMs()));
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,7 +216,8 @@ TEST(AnimationCache, AnAnimationNobodyPlaysLetsGoOfItsFrames)
         const QString played = mascot->animationName();
         mascot->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mascot.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return cache.heldBytes() > 0 && mascot->currentFrame() > 3; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cache.heldBytes() > 0 && mascot->currentFrame() > 3; },
+                                    pelko::test::waitMs()));
 
         c.stop(*mascot);
         QCoreApplication::processEvents();

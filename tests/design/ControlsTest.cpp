@@ -15,6 +15,7 @@
 #include "design/Type.h"
 #include "platform/Motion.h"
 #include "support/QtChecks.h"
+#include "support/Waits.h"
 
 #include <QBackingStore>
 #include <QFontInfo>
@@ -299,7 +300,7 @@ TEST(MoreBelowHint, AWindowOpeningOnMoreBelowShowsItAtOnceAndLaterChangesMove)
     area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
     EXPECT_FALSE(hint->moreBelow());
     EXPECT_GT(hint->shown(), 0.0) << "on screen, it goes with the quick curve";
-    QTRY_COMPARE_WITH_TIMEOUT(hint->shown(), 0.0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(hint->shown(), 0.0, pelko::test::waitMs());
 }
 
 // A widget filling its background with `color`.
@@ -361,8 +362,8 @@ TEST(MoreBelowHint, TheEdgeFadesIntoWhatLiesBehindInGrabbedPictures)
         auto *hint = MoreBelowHint::attach(design, area);
         stage.resize(340, 340);
         stage.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return settled(*hint); }, 5000)); // the fade reached its end
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow(); }, pelko::test::waitMs()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settled(*hint); }, pelko::test::waitMs())); // the fade reached its end
 
         const QColor behind = body;
         const QImage picture = stage.grab().toImage();
@@ -419,7 +420,7 @@ TEST(MoreBelowHint, ASeeThroughViewportFadesIntoWhatLiesBehind)
     stage.resize(340, 400);
     stage.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow() && settled(*hint); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow() && settled(*hint); }, pelko::test::waitMs()));
     // What the window shows: its backing store, as painted.
     const auto shown = [&stage] {
         stage.repaint();
@@ -510,6 +511,6 @@ TEST(Switch, TheTrackColourStopsAtItsEndWhileTheKnobSwingsPast)
         QSignalSpy finished(spring, &QAbstractAnimation::finished);
         toggle.click();
         ASSERT_EQ(toggle.isChecked(), on);
-        ASSERT_TRUE(finished.wait(5000));
+        ASSERT_TRUE(finished.wait(pelko::test::waitMs()));
     }
 }

@@ -8,6 +8,7 @@
 #include "design/Switch.h"
 #include "design/TextAction.h"
 #include "support/DesignEnvironment.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -172,10 +173,10 @@ TEST(FocusRing, TheApplicationGivingTheKeyboardShowsItAtOnce)
     int pressed = 0;
     QObject::connect(action, &QAbstractButton::clicked, action, [&pressed] { ++pressed; });
     QTest::keyClick(action, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, pelko::test::waitMs()));
     QTest::keyClick(action, Qt::Key_Return, Qt::ControlModifier); // not a plain Return
     QTest::keyClick(action, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 2; }, pelko::test::waitMs()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "design/AccessibleList.h"
 #include "design/QuietPart.h"
 #include "support/HeardEvents.h"
+#include "support/Waits.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -153,7 +154,8 @@ TEST(HeardChanges, AWalkedListTellsItsNewCurrentRowFirstAndOnce)
         heard.clear();
         list->selectionModel()->setCurrentIndex(model.index(row, 0), QItemSelectionModel::ClearAndSelect);
         // Until the selection's changes came too.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.last(QAccessible::SelectionAdd).has_value(); }, 5000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return heard.last(QAccessible::SelectionAdd).has_value(); }, pelko::test::waitMs()))
             << heard.describe().toStdString();
         const QList<test::HeardEvent> &events = heard.all();
         ASSERT_FALSE(events.isEmpty());

@@ -3,6 +3,7 @@
 #include "platform/Motion.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -150,7 +151,7 @@ TEST(MascotPlayback, TrouvePlaysOnceAndStopsOnItsLastFrameWhileOtherMoodsLoop)
 
     const auto loaderInfo = cache.info(QStringLiteral("pelko-loader"));
     ASSERT_TRUE(loaderInfo.has_value());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !found.isRunning(); }, 6000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !found.isRunning(); }, pelko::test::waitMs()));
     EXPECT_EQ(found.currentFrame(), found.frameCount() - 1);
     EXPECT_EQ(finished.count(), 1);
 

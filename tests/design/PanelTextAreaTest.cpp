@@ -1,6 +1,7 @@
 #include "design/PanelTextArea.h"
 #include "design/Fade.h"
 #include "support/DesignEnvironment.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -26,17 +27,17 @@ TEST(PanelTextArea, GrowsFromOneToThreeLinesAndReportsReturn)
 
     const QString words = QStringLiteral("pour comprendre comment le planificateur choisit ses tâches ");
     field.setText(QStringLiteral("pour comprendre le planificateur de tâches"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 2; }, 5000)) << field.shownLines();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 2; }, pelko::test::waitMs())) << field.shownLines();
     EXPECT_GT(field.height(), oneLine);
     field.setText(words.repeated(6));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == PanelTextArea::maxLines; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == PanelTextArea::maxLines; }, pelko::test::waitMs()));
     const int threeLines = field.height();
     field.setText(words.repeated(12));
     QCoreApplication::processEvents();
     EXPECT_EQ(field.shownLines(), PanelTextArea::maxLines);
     EXPECT_EQ(field.height(), threeLines) << "past three lines the text scrolls";
     field.setText(QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 1; }, pelko::test::waitMs()));
     EXPECT_EQ(field.height(), oneLine);
 
     QSignalSpy returned(&field, &PanelTextArea::returnPressed);
@@ -59,10 +60,10 @@ TEST(PanelTextArea, EmptyItIsAsHighAsItsPlaceholder)
     field.setPlaceholderText(QStringLiteral("Pourquoi ? (facultatif) : ce que tu veux en tirer"));
     // The placeholder is measured as the field is laid out again.
     QApplication::postEvent(&field, new QResizeEvent(field.size(), field.size()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 2; }, 5000)) << field.shownLines();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 2; }, pelko::test::waitMs())) << field.shownLines();
     EXPECT_GT(field.height(), oneLine);
     field.setText(QStringLiteral("court"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.shownLines() == 1; }, pelko::test::waitMs()));
     EXPECT_EQ(field.height(), oneLine);
 }
 
@@ -78,7 +79,7 @@ TEST(Fade, RunsAlongTheCurveAndLeavesNoEffect)
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->duration(), 120);
     EXPECT_NE(view.graphicsEffect(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.graphicsEffect() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.graphicsEffect() == nullptr; }, pelko::test::waitMs()));
     EXPECT_EQ(fadeIn(&view, platform::MotionCurve{}), nullptr);
     EXPECT_EQ(view.graphicsEffect(), nullptr);
 }

@@ -2,6 +2,7 @@
 #include "design/Shapes.h"
 #include "design/WidgetPicture.h"
 #include "platform/Motion.h"
+#include "support/Waits.h"
 
 #include <QAbstractScrollArea>
 #include <QPainter>
@@ -35,7 +36,7 @@ struct Stage {
 
 bool gone(const QPointer<PictureFade> &fade)
 {
-    return QTest::qWaitFor([&] { return fade.isNull(); }, 5000);
+    return QTest::qWaitFor([&] { return fade.isNull(); }, pelko::test::waitMs());
 }
 
 } // namespace
@@ -56,7 +57,8 @@ TEST(PictureFade, AnArrivingViewWaitsHiddenUnderItsPictureThenShows)
     EXPECT_FALSE(stage.view->isVisible());
     // The picture follows the view's place.
     stage.view->move(60, 30);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fade.isNull() && fade->pos() == QPoint(60, 30); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !fade.isNull() && fade->pos() == QPoint(60, 30); }, pelko::test::waitMs()));
     ASSERT_TRUE(gone(fade));
     EXPECT_TRUE(stage.view->isVisible());
     EXPECT_EQ(stage.view->graphicsEffect(), nullptr);

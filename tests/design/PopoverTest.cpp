@@ -4,6 +4,7 @@
 #include "design/Tween.h"
 #include "platform/Motion.h"
 #include "support/Frames.h"
+#include "support/Waits.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -88,7 +89,7 @@ TEST(Popover, ClosesOnAnOutsideClickButNotForOneOpenedFromIt)
     EXPECT_TRUE(secondAlive && secondAlive->isVisible());
     // A click outside both closes both.
     QTest::mouseClick(outside, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !firstAlive && !secondAlive; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !firstAlive && !secondAlive; }, pelko::test::waitMs()));
     EXPECT_TRUE(Popover::openPopovers().isEmpty());
 
     // Escape closes and gives the keyboard back to the control.
@@ -98,7 +99,7 @@ TEST(Popover, ClosesOnAnOutsideClickButNotForOneOpenedFromIt)
     third->open(button, Side::below);
     QTest::keyClick(third, Qt::Key_Escape);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !thirdAlive; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !thirdAlive; }, pelko::test::waitMs()));
 }
 
 TEST(Popover, StaysInsideTheWindowWhenItsContentGrows)
@@ -125,7 +126,7 @@ TEST(Popover, StaysInsideTheWindowWhenItsContentGrows)
     EXPECT_TRUE(arrowTouches(QPoint(middle, surface().top() - Popover::arrowHeight + 2)));
     EXPECT_FALSE(arrowTouches(QPoint(middle + Popover::arrowWidth, surface().top() - 2)));
     content->setFixedSize(200, 250);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return surface().height() == 250; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return surface().height() == 250; }, pelko::test::waitMs()));
     EXPECT_TRUE(window.rect().contains(surface())); // moved above the button
     EXPECT_LT(surface().bottom(), 300);
     // Flipped: the arrow moved to the bottom edge and points down at the button.
@@ -196,11 +197,11 @@ TEST(PopoverMotion, FadesInAsItOpensAndOutAsItCloses)
         test::seek(*opening, 0.5);
         EXPECT_NEAR(opening->real(), platform::Motion::panel(reduce).easing.valueForProgress(0.5), 0.01);
         test::seek(*opening, 1.0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return popover->opening() == nullptr; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popover->opening() == nullptr; }, pelko::test::waitMs()));
         EXPECT_NE(window.grab().toImage().pixelColor(middle), before.pixelColor(middle)); // its surface now
 
         popover->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return popover.isNull(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popover.isNull(); }, pelko::test::waitMs()));
         auto *leaving = window.findChild<design::PictureFade *>();
         ASSERT_NE(leaving, nullptr);
         EXPECT_FALSE(leaving->isArrival());
@@ -208,7 +209,7 @@ TEST(PopoverMotion, FadesInAsItOpensAndOutAsItCloses)
         EXPECT_NEAR(leaving->opacity(), 1 - platform::Motion::control(reduce).easing.valueForProgress(0.5), 0.02);
         QPointer<design::PictureFade> gone = leaving;
         test::seek(*leaving, 1.0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, pelko::test::waitMs()));
 
         // Without a motion: at once, both ways.
         auto *still = new Popover(new QLabel(QStringLiteral("Sans mouvement")));

@@ -3,6 +3,7 @@
 #include "design/TransitionEffect.h"
 #include "platform/Motion.h"
 #include "support/QtChecks.h"
+#include "support/Waits.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -88,8 +89,8 @@ TEST(Presence, KeyedViewsComeAndGoInPlace)
         QPointer<QWidget> d = v.view("d");
         EXPECT_NE(TransitionEffect::of(*d), nullptr);
 
-        QTRY_VERIFY_WITH_TIMEOUT(b.isNull(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(TransitionEffect::of(*d) == nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.isNull(), pelko::test::waitMs());
+        QTRY_VERIFY_WITH_TIMEOUT(TransitionEffect::of(*d) == nullptr, pelko::test::waitMs());
         EXPECT_EQ(v.items(), (QStringList{"a", "c", "d", "field"}));
         EXPECT_FALSE(a.isNull());
     }
@@ -107,7 +108,7 @@ TEST(Presence, AReturningKeyGetsANewViewAndTheOrderFollows)
     EXPECT_EQ(v.made, 3);
     EXPECT_EQ(v.shown(), (QStringList{"b", "a"}));
     EXPECT_NE(keyedViews(*v.flow).first(), b.data());
-    QTRY_VERIFY_WITH_TIMEOUT(b.isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(b.isNull(), pelko::test::waitMs());
 }
 
 // Off screen everything is at once where it goes: no effect, the gone view deleted.
@@ -120,6 +121,6 @@ TEST(Presence, OffScreenNothingMoves)
     v.sync({"a", "c"}, curve);
     EXPECT_EQ(TransitionEffect::of(*v.view("c")), nullptr);
     EXPECT_TRUE(isLeaving(b));
-    QTRY_VERIFY_WITH_TIMEOUT(b.isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(b.isNull(), pelko::test::waitMs());
     EXPECT_EQ(v.items(), (QStringList{"a", "c", "field"}));
 }

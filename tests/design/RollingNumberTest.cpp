@@ -1,5 +1,6 @@
 #include "design/RollingNumber.h"
 #include "platform/Motion.h"
+#include "support/Waits.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(RollingNumber, RollsToTheNewValueAndRests)
     number.setValue(10, platform::Motion::control(false), true);
     EXPECT_EQ(number.value(), 10);
     EXPECT_TRUE(number.rolling());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !number.rolling(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !number.rolling(); }, pelko::test::waitMs()));
     EXPECT_GT(steps, 1);
     // A curve that does not animate changes at once.
     number.setValue(3, {}, true);

@@ -8,6 +8,7 @@
 #include "model/Preferences.h"
 #include "platform/Motion.h"
 #include "support/DesignEnvironment.h"
+#include "support/Waits.h"
 
 #include <QPainter>
 #include <QTest>
@@ -106,7 +107,8 @@ TEST(ScoreBadge, SheenSweepsOnlyTheGoldBadgeAndNeverWithReducedMotion)
     ScoreBadge gold(moving, 10, Gallery::stack);
     gold.playSheen();
     EXPECT_DOUBLE_EQ(gold.sheen(), -1.0) << "the sweep starts from the left after a short pause";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gold.sheen() == 1.0; }, 10000)) << "the sweep ends on the right";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gold.sheen() == 1.0; }, pelko::test::waitMs()))
+        << "the sweep ends on the right";
     gold.playSheen();
     EXPECT_DOUBLE_EQ(gold.sheen(), -1.0) << "a replay starts again from the left";
 

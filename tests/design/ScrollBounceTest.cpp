@@ -1,5 +1,6 @@
 #include "design/ScrollBounce.h"
 #include "support/DesignEnvironment.h"
+#include "support/Waits.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,7 +63,7 @@ TEST(ScrollBounce, PullsPastEitherEndThenSpringsBack)
     EXPECT_GT(stage.bounce->overshoot(), 0);
     EXPECT_GT(stage.contentTop(), 0);
     EXPECT_EQ(stage.bar()->value(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !stage.bounce->settling(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stage.bounce->settling(); }, pelko::test::waitMs()));
     EXPECT_EQ(stage.bounce->overshoot(), 0);
     EXPECT_EQ(stage.contentTop(), 0);
 
@@ -81,7 +82,7 @@ TEST(ScrollBounce, PullsPastEitherEndThenSpringsBack)
     // Turning back gives the pull back before anything scrolls.
     stage.wheel(3);
     EXPECT_EQ(stage.bar()->value(), stage.bar()->maximum());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !stage.bounce->settling(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stage.bounce->settling(); }, pelko::test::waitMs()));
     EXPECT_EQ(stage.contentTop(), end);
 }
 

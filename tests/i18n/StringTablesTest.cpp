@@ -4,6 +4,7 @@
 #include "support/StringTables.h"
 #include "app/InterfaceLanguage.h"
 #include "judging/AppLanguage.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +66,7 @@ const CodeTexts &codeTexts()
                       {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-source-language"),
                        QStringLiteral("fr"), QStringLiteral(PELKO_SOURCE_DIR "/src"), QStringLiteral("-I"),
                        QStringLiteral(PELKO_SOURCE_DIR "/src"), QStringLiteral("-ts"), table});
-        EXPECT_TRUE(lupdate.waitForFinished(120000));
+        EXPECT_TRUE(lupdate.waitForFinished(pelko::test::waitMs()));
         out.warnings = QString::fromUtf8(lupdate.readAllStandardError());
         out.messages = readTable(table);
         return out;

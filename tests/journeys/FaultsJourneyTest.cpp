@@ -6,6 +6,7 @@
 
 #include "base/KeyValueStore.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,6 +211,6 @@ TEST(FaultsJourney, QuitEndsAnAgentThatIgnoresTheRequestToStopAndRemovesItsFolde
         const qsizetype close = line.lastIndexOf(')');
         return close > 0 && line.mid(close + 2, 1) == "Z"; // ended, not yet reaped
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gone(tool) && gone(child); }, 5'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone(tool) && gone(child); }, pelko::test::waitMs()));
     EXPECT_FALSE(QFileInfo::exists(folder)) << "the call's folder stays after Quit";
 }

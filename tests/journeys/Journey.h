@@ -5,6 +5,7 @@
 #include "support/Desktop.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,8 +17,8 @@
 
 namespace pelko::journeys {
 
-// Generous: the journeys run beside the whole suite on a loaded machine.
-constexpr int kWaitMs = 90'000;
+// The suite's one deadline: the journeys run beside the whole suite on a loaded machine.
+inline const int kWaitMs = test::waitMs();
 
 QString pelkoProgram();
 QString shareProgram();

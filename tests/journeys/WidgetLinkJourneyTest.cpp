@@ -5,6 +5,7 @@
 #include "Journey.h"
 
 #include "support/Topics.h"
+#include "support/Waits.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -67,7 +68,7 @@ TEST(WidgetLinkJourney, AWidgetRowOpensItsTopicThroughTheSystemOpenerThenThrough
                        QStringLiteral("source \"$0/tools/setup.sh\" && "
                                       "pelko_install_desktop_entry \"$1\""),
                        QStringLiteral(PELKO_SOURCE_DIR), pelkoProgram()});
-        ASSERT_TRUE(install.waitForFinished(60'000));
+        ASSERT_TRUE(install.waitForFinished(pelko::test::waitMs()));
         ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
     }
 

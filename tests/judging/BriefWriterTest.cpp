@@ -11,6 +11,7 @@
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -362,7 +363,7 @@ TEST(BriefWriterQueue, DemoModeNeverTakesABrief)
     ASSERT_TRUE(bench.storeFile->isDemo());
     // Let the agent answer while the demo shows: the worker then holds the brief until the
     // person's own topics are back.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.writer->waitingOutDemo(); }, 20'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bench.writer->waitingOutDemo(); }, pelko::test::waitMs()));
     ASSERT_EQ(bench.titlesAsked(), QStringList{"Own topic"});
     EXPECT_TRUE(bench.writer->running()) << "the worker waits for the person's own topics";
     for (const Topic &topic : bench.store->topics())

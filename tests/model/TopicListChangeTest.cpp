@@ -3,6 +3,7 @@
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(TopicListChange, SavedReportsTheWriteThatReachedTheDisk)
     store.add({test::topic(QStringLiteral("A"))});
     const quint64 request = storeFile.lastSaveRequest();
     ASSERT_TRUE(storeFile.flush());
-    ASSERT_TRUE(!saved.isEmpty() || saved.wait(5000));
+    ASSERT_TRUE(!saved.isEmpty() || saved.wait(pelko::test::waitMs()));
     EXPECT_GE(saved.last().at(0).value<quint64>(), request);
 
     // A write that fails (its folder cannot be made: a file stands in its way) is never
@@ -78,6 +79,6 @@ TEST(TopicListChange, SavedReportsTheWriteThatReachedTheDisk)
     QSignalSpy failed(&blockedFile, &TopicFileSync::saveFailed);
     blocked.add({test::topic(QStringLiteral("B"))});
     blockedFile.flush();
-    EXPECT_TRUE(failed.count() > 0 || failed.wait(5000));
+    EXPECT_TRUE(failed.count() > 0 || failed.wait(pelko::test::waitMs()));
     EXPECT_TRUE(blockedSaved.isEmpty());
 }

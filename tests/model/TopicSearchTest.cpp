@@ -6,6 +6,7 @@
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -324,7 +325,7 @@ TEST_P(WholeListArrival, TheIndexFindsEditedAndUnchangedTopicsRightAway)
     const qsizetype keptFromPart = index.preparedCount();
 
     read.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
     EXPECT_EQ(index.preparedCount(), c.kept ? keptFromPart : 0);
     for (const QString &text : {QStringLiteral("eclair"), QStringLiteral("TONNERRE"), QStringLiteral("orage"),
                                 QStringLiteral("sujet 1"), QStringLiteral("sujet")}) {
@@ -406,7 +407,7 @@ TEST_P(FoldingAhead, EverySearchFindsTheListAsItIsNow)
     // The first slice is copied and on its way when the list changes.
     QCoreApplication::processEvents();
     c.change(pair, topics, path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, pelko::test::waitMs()));
     const auto searched = std::count_if(pair.topics.topics().cbegin(), pair.topics.topics().cend(),
                                         [](const Topic &t) { return t.status != TopicStatus::dismissed; });
     EXPECT_LE(index.preparedCount(), searched);
@@ -491,7 +492,7 @@ TEST_P(SearchWaiting, AWaitingSearchFindsWhatALaterOneFinds)
     EXPECT_EQ(index.isReady(), c.readyAtOnce);
     if (!c.readyAtOnce) {
         index.prepare(); // as a waiting search asks
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ready.isEmpty(); }, pelko::test::waitMs()));
         EXPECT_TRUE(index.isReady());
     }
     const qsizetype folded = index.preparedCount();
@@ -523,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"everything folded, then a topic renamed", 9000,
                  [](test::TopicListOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics, const QString &) {
                      index.prepare();
-                     EXPECT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, pelko::test::waitMs()));
                      pair.topics.setTitle(topics[10].id, QStringLiteral("Un orage passe"));
                  },
                  true},
@@ -531,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
             "everything folded, then another version of the file read", 9000,
             [](test::TopicListOnFile &pair, TopicSearchIndex &index, const QList<Topic> &topics, const QString &path) {
                 index.prepare();
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, pelko::test::waitMs()));
                 QList<Topic> theirs = topics;
                 theirs[25].title = QStringLiteral("Orage venu d’ailleurs");
                 QFile file(path);

@@ -1,4 +1,5 @@
 #include "platform/ShareDropSignal.h"
+#include "support/Waits.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -23,7 +24,7 @@ TEST(AppGroupBus, DropSignalReachesAListener)
         ASSERT_TRUE(listener.isListening());
         QSignalSpy spy(&listener, &DBusDropListener::dropped);
         DBusDropNotifier(bus).notifyDropped();
-        EXPECT_TRUE(spy.wait(5000));
+        EXPECT_TRUE(spy.wait(pelko::test::waitMs()));
         EXPECT_EQ(spy.count(), 1);
     }
     QDBusConnection::disconnectFromBus("pelko-test-bus");

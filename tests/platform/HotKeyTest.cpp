@@ -1,6 +1,7 @@
 #include "platform/HotKey.h"
 
 #include "support/PrivateSession.h"
+#include "support/Waits.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -67,13 +68,13 @@ TEST(HotKey, AGrabbedCombinationFiresWhereverItIsPressedAndARefusedOneKeepsThePr
 
     EXPECT_EQ(hotKey.setShortcut(ctrlAltSpace), HotKey::Status::registered);
     ASSERT_TRUE(display.press("ctrl+alt+space"));
-    ASSERT_TRUE(pressed.wait(5000));
+    ASSERT_TRUE(pressed.wait(pelko::test::waitMs()));
     EXPECT_EQ(pressed.count(), 1);
 
     // With NumLock on, the same combination still reaches us.
     ASSERT_TRUE(display.press("Num_Lock"));
     ASSERT_TRUE(display.press("ctrl+alt+space"));
-    ASSERT_TRUE(pressed.wait(5000));
+    ASSERT_TRUE(pressed.wait(pelko::test::waitMs()));
     EXPECT_EQ(pressed.count(), 2);
     ASSERT_TRUE(display.press("Num_Lock"));
 
@@ -87,7 +88,7 @@ TEST(HotKey, AGrabbedCombinationFiresWhereverItIsPressedAndARefusedOneKeepsThePr
     ASSERT_FALSE(status.isEmpty());
     EXPECT_EQ(status.last().first().value<HotKey::Status>(), HotKey::Status::refused);
     ASSERT_TRUE(display.press("ctrl+alt+space"));
-    ASSERT_TRUE(pressed.wait(5000));
+    ASSERT_TRUE(pressed.wait(pelko::test::waitMs()));
     EXPECT_EQ(pressed.count(), 3);
 
     // Held by us, the combination is refused to any other client.
@@ -108,7 +109,7 @@ TEST(HotKey, AGrabbedCombinationFiresWhereverItIsPressedAndARefusedOneKeepsThePr
     hotKey.setSuspended(false);
     EXPECT_EQ(hotKey.status(), HotKey::Status::refused) << "the status of the last change stays";
     ASSERT_TRUE(display.press("ctrl+alt+space"));
-    ASSERT_TRUE(pressed.wait(5000)) << "grabbed again after the recording";
+    ASSERT_TRUE(pressed.wait(pelko::test::waitMs())) << "grabbed again after the recording";
     EXPECT_EQ(pressed.count(), 4);
 
     // A free combination replaces the old one, which no longer fires.
@@ -116,7 +117,7 @@ TEST(HotKey, AGrabbedCombinationFiresWhereverItIsPressedAndARefusedOneKeepsThePr
     EXPECT_EQ(hotKey.setShortcut(ctrlAltJ), HotKey::Status::registered);
     ASSERT_TRUE(display.press("ctrl+alt+space"));
     ASSERT_TRUE(display.press("ctrl+alt+j"));
-    ASSERT_TRUE(pressed.wait(5000));
+    ASSERT_TRUE(pressed.wait(pelko::test::waitMs()));
     EXPECT_EQ(pressed.count(), 5);
     EXPECT_FALSE(pressed.wait(300));
 }

@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -134,17 +135,17 @@ TEST(SingleInstance, TheFirstListensAndALaterOneHandsOverItsLinkAndLeaves)
         QSignalSpy received(&first, &SingleInstance::received);
 
         EXPECT_EQ(startLater(folders.place(withRuntime), {"pelko://inbox", "pelko://topic/ABC"}), Role::forwarded);
-        ASSERT_TRUE(received.count() == 1 || received.wait(10000));
+        ASSERT_TRUE(received.count() == 1 || received.wait(pelko::test::waitMs()));
         EXPECT_EQ(received.first().first().toStringList(), QStringList({"pelko://inbox", "pelko://topic/ABC"}));
 
         // A later start with no link only asks to be shown.
         EXPECT_EQ(startLater(folders.place(withRuntime), {}), Role::forwarded);
-        ASSERT_TRUE(received.count() == 2 || received.wait(10000));
+        ASSERT_TRUE(received.count() == 2 || received.wait(pelko::test::waitMs()));
         EXPECT_TRUE(received.last().first().toStringList().isEmpty());
 
         // The widget's way in: a link handed over without ever becoming the running one.
         EXPECT_TRUE(sendLater(folders.place(withRuntime), {"pelko://program"}));
-        ASSERT_TRUE(received.count() == 3 || received.wait(10000));
+        ASSERT_TRUE(received.count() == 3 || received.wait(pelko::test::waitMs()));
         EXPECT_EQ(received.last().first().toStringList(), QStringList({"pelko://program"}));
     }
 }
@@ -191,7 +192,7 @@ TEST(SingleInstance, WhatADeadPelkoLeftBehindNeitherBlocksAStartNorTakesALink)
         ASSERT_EQ(first.start({}, 2000), Role::primary);
         QSignalSpy received(&first, &SingleInstance::received);
         EXPECT_EQ(startLater(place, {"pelko://inbox"}), Role::forwarded);
-        ASSERT_TRUE(received.count() == 1 || received.wait(10000));
+        ASSERT_TRUE(received.count() == 1 || received.wait(pelko::test::waitMs()));
         EXPECT_EQ(received.first().first().toStringList(), QStringList({"pelko://inbox"}));
         EXPECT_FALSE(squatter.hasPendingConnections());
     }
@@ -216,7 +217,7 @@ TEST(SingleInstance, AChannelOfAnotherAccountGetsNoLinkAndGivesNone)
         // The running one was reached but heard nothing: the later process aborted at once.
         EXPECT_EQ(received.count(), 0);
         EXPECT_EQ(startLater(folders.place(), {"pelko://inbox"}), Role::forwarded);
-        ASSERT_TRUE(received.count() == 1 || received.wait(10000));
+        ASSERT_TRUE(received.count() == 1 || received.wait(pelko::test::waitMs()));
         EXPECT_EQ(received.first().first().toStringList(), QStringList({"pelko://inbox"}));
     }
     // A running process takes nothing from a process of another account.
@@ -269,7 +270,7 @@ TEST(SingleInstance, TheChannelIsPrivateAndDecidedPerDataFolder)
     EXPECT_FALSE(QFile::exists(a.place().socketFile));
     QSignalSpy received(&first, &SingleInstance::received);
     EXPECT_EQ(startLater(a.place(), {"pelko://inbox"}), Role::forwarded);
-    EXPECT_TRUE(received.count() == 1 || received.wait(10000));
+    EXPECT_TRUE(received.count() == 1 || received.wait(pelko::test::waitMs()));
     // The lock file, which names the channel, is the person's alone.
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(a.place().lockFile).constData(), &info), 0);
@@ -363,7 +364,7 @@ TEST(SingleInstance, WhateverStandsAtTheLocksNameTwoPelkosNeverBothRun)
 
         // Every later start, and another one racing it, hands over and leaves.
         EXPECT_EQ(startLater(place, {"pelko://inbox"}), Role::forwarded);
-        ASSERT_TRUE(received.count() == 1 || received.wait(10000));
+        ASSERT_TRUE(received.count() == 1 || received.wait(pelko::test::waitMs()));
         auto racing = std::async(std::launch::async, [place] {
             SingleInstance instance(place);
             return instance.start({"pelko://program"}, 10000);
@@ -468,7 +469,7 @@ public:
         m_process.closeWriteChannel();
         if (!m_process.waitForFinished(10000))
             m_process.kill();
-        m_process.waitForFinished(10000);
+        m_process.waitForFinished(5000);
     }
 
 private:

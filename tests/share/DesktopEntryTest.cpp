@@ -1,4 +1,5 @@
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,8 @@ bool installEntry(const QString &build)
     QProcess shell;
     shell.start("bash",
                 {"-c", "source \"$0/tools/setup.sh\" && pelko_install_share_entry \"$1\"", PELKO_SOURCE_DIR, build});
-    return shell.waitForFinished(30'000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+    return shell.waitForFinished(pelko::test::waitMs()) && shell.exitStatus() == QProcess::NormalExit &&
+        shell.exitCode() == 0;
 }
 
 TEST(ShareDesktopEntry, IsInstalledForThePersonAndOpensNoTypeByItself)
@@ -45,7 +47,7 @@ TEST(ShareDesktopEntry, IsInstalledForThePersonAndOpensNoTypeByItself)
     if (!validator.isEmpty()) {
         QProcess validate;
         validate.start(validator, {entry.fileName()});
-        ASSERT_TRUE(validate.waitForFinished(30'000));
+        ASSERT_TRUE(validate.waitForFinished(pelko::test::waitMs()));
         EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
     }
 }

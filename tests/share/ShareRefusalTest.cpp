@@ -4,6 +4,7 @@
 #include "share/ShareRequest.h"
 #include "share/StandardInput.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,7 @@ ShareRun runShare(const test::TempHome &home, const QStringList &arguments, cons
         share.setStandardInputFile(input);
     share.start(QStringLiteral(PELKO_SHARE_BINARY), arguments);
     ShareRun run;
-    run.finished = share.waitForFinished(60'000);
+    run.finished = share.waitForFinished(pelko::test::waitMs());
     if (!run.finished)
         share.kill();
     run.status = share.exitStatus() == QProcess::NormalExit ? share.exitCode() : -1;

@@ -12,6 +12,7 @@
 #include "support/DesignEnvironment.h"
 #include "support/Screens.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QDir>
@@ -268,7 +269,7 @@ void screenshot(const QString &name, const QStringList &projects, const std::fun
         fill(s);
         QApplication::processEvents();
         // The reason field takes the keyboard, then every animation ends.
-        EXPECT_TRUE(QTest::qWaitFor([&s] { return s.sheet->whyField()->editor()->hasFocus(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&s] { return s.sheet->whyField()->editor()->hasFocus(); }, pelko::test::waitMs()));
         EXPECT_TRUE(QTest::qWaitFor(
             [&s] {
                 const auto tweens = s.sheet->findChildren<design::Tween *>();

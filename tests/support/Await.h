@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Waits.h"
+
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
 #include <QTest>
@@ -11,8 +13,8 @@
 
 namespace pelko::test {
 
-// Lets events run until the condition holds (true) or a generous deadline passes (false).
-inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+// Lets events run until the condition holds (true) or the suite's deadline passes (false).
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = waitMs())
 {
     return QTest::qWaitFor(condition, timeoutMs);
 }

@@ -1,4 +1,5 @@
 #include "support/PrivateSession.h"
+#include "support/Waits.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -73,7 +74,8 @@ bool PrivateDisplay::xdotool(const QStringList &arguments) const
     xdotool.start("xdotool", arguments);
     // Blocking: what the keys or the click cause reaches the test's own objects only once it
     // waits for it.
-    return xdotool.waitForFinished(30000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(pelko::test::waitMs()) && xdotool.exitStatus() == QProcess::NormalExit &&
+        xdotool.exitCode() == 0;
 }
 
 bool PrivateDisplay::press(const QString &keys) const

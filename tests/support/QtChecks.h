@@ -5,6 +5,7 @@
 // never held would pass unseen. Include this instead of <QTest> wherever they are used.
 
 #include "support/QtChecks.h"
+#include "support/Waits.h"
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,9 +29,9 @@
     } while (false)
 
 #undef QTRY_VERIFY
-#define QTRY_VERIFY(expression) QTRY_VERIFY_WITH_TIMEOUT(expression, 5000)
+#define QTRY_VERIFY(expression) QTRY_VERIFY_WITH_TIMEOUT(expression, pelko::test::waitMs())
 #undef QTRY_COMPARE
-#define QTRY_COMPARE(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, 5000)
+#define QTRY_COMPARE(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, pelko::test::waitMs())
 #undef QVERIFY
 #define QVERIFY(expression) QTRY_VERIFY_WITH_TIMEOUT(expression, 0)
 #undef QCOMPARE

@@ -1,4 +1,5 @@
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,7 @@ TEST(WidgetDesktopEntry, InstalledForTheUser)
                 {QStringLiteral("-c"),
                  QStringLiteral("source \"$1/tools/setup.sh\" && pelko_install_widget_entry \"$1\""),
                  QStringLiteral("setup"), QStringLiteral(PELKO_SOURCE_DIR)});
-    ASSERT_TRUE(shell.waitForFinished(30000));
+    ASSERT_TRUE(shell.waitForFinished(pelko::test::waitMs()));
     ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
 
     const QString entry = home.filePath(QStringLiteral("data/applications/pelko-widget.desktop"));

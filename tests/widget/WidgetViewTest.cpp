@@ -8,6 +8,7 @@
 #include "model/WidgetSettings.h"
 #include "model/WidgetSnapshot.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 #include "widget/NextSearchLine.h"
 #include "widget/SnapshotSource.h"
 #include "widget/WidgetLinks.h"
@@ -268,15 +269,15 @@ TEST(WidgetWindow, ARewrittenFileShowsItsNewFigures)
     next.weekLabel = QStringLiteral("3 h / 5 h");
     next.searching = true;
     ASSERT_TRUE(f.group.writeWidget(next.toBytes()));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return f.window->view()->texts().contains(QStringLiteral("7 à trier")); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->view()->texts().contains(QStringLiteral("7 à trier")); },
+                                pelko::test::waitMs()));
     const QStringList texts = f.window->view()->texts();
     EXPECT_TRUE(texts.contains(QStringLiteral("3 h / 5 h")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Fouille en cours")));
 
     // A file that no longer decodes: nothing read, the empty widget without its next search.
     ASSERT_TRUE(f.group.writeWidget("{\"toSort\": []}"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.source->snapshot().has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.source->snapshot().has_value(); }, pelko::test::waitMs()));
     EXPECT_EQ(f.window->view()->nextSearchLine(), nullptr);
     EXPECT_TRUE(f.window->view()->texts().contains(QStringLiteral("Tout est trié")));
 
@@ -307,7 +308,7 @@ TEST(WidgetWindow, ReloadsEveryQuarterHourAndAtMidnight)
     f.source->reload();
     const int armed = f.source->reads();
     EXPECT_LE(f.source->msUntilReload(), 500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.source->reads() > armed; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.source->reads() > armed; }, pelko::test::waitMs()));
 }
 
 // A widget that changes family grows away from the work area's nearest sides and stays whole

@@ -54,7 +54,7 @@ public:
         m_process.terminate();
         if (!m_process.waitForFinished(10000)) {
             m_process.kill();
-            m_process.waitForFinished(10000);
+            m_process.waitForFinished(5000);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "model/file/TopicFile.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ TEST(DataFolderReplaced, TheRunningListStopsWritingThereAndSaysWhy)
     ASSERT_TRUE(QDir().rename(folder, away));
     QProcess copy;
     copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), away, folder});
-    ASSERT_TRUE(copy.waitForFinished(20000));
+    ASSERT_TRUE(copy.waitForFinished(pelko::test::waitMs()));
     ASSERT_EQ(copy.exitCode(), 0);
     const QByteArray restored = [&] {
         QFile file(path);

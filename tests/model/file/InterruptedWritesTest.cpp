@@ -1,6 +1,7 @@
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileWriter.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,12 +58,12 @@ TEST(InterruptedWrites, WhatASaveKilledOnItsWayLeftIsClearedAtTheNextStart)
         QFile::remove(path); // each attempt starts from no file: the helper adds its topics
         QProcess saving;
         saving.start(QStringLiteral(PELKO_SAVE_TOPICS_BINARY), {path, "4000"});
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return saving.canReadLine() || saving.state() == QProcess::NotRunning; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return saving.canReadLine() || saving.state() == QProcess::NotRunning; },
+                                    pelko::test::waitMs()));
         ASSERT_EQ(saving.readLine(), "saved\n") << saving.readAllStandardError().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !hiddenWrites(dir.path()).isEmpty(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !hiddenWrites(dir.path()).isEmpty(); }, pelko::test::waitMs()));
         ::kill(pid_t(saving.processId()), SIGKILL);
-        ASSERT_TRUE(saving.waitForFinished(10000));
+        ASSERT_TRUE(saving.waitForFinished(pelko::test::waitMs()));
         left = hiddenWrites(dir.path());
     }
     ASSERT_FALSE(left.isEmpty()) << "no kill landed during a save";

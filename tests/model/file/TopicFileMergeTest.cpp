@@ -3,6 +3,7 @@
 #include "model/file/TopicFileSync.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,7 +170,7 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
                 EXPECT_EQ(file.setAsideReason(),
                           idle ? TopicFileSync::SetAside::changedWhileIdle : TopicFileSync::SetAside::changedElsewhere);
             } else {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, 5000))
+                EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, pelko::test::waitMs()))
                     << copiesBeside(path).join(' ').toStdString();
                 EXPECT_EQ(setAside.count(), 0);
             }
@@ -224,6 +225,6 @@ TEST(TopicFileMerge, NoReplacedVersionStaysOpen)
     EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program);
     EXPECT_EQ(named(store.topics(), "b")->status, TopicStatus::reserve);
     EXPECT_EQ(setAside.count(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, pelko::test::waitMs()));
     EXPECT_EQ(openRemoved(folder).join(QLatin1Char(' ')).toStdString(), "") << "after their version was met";
 }

@@ -6,6 +6,7 @@
 #include "support/OddFiles.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,7 +139,7 @@ TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNo
                 h.replaceWith(odd);
                 if (watched) {
                     file.checkFile();
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return !checked.isEmpty(); }, 10000));
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return !checked.isEmpty(); }, pelko::test::waitMs()));
                     EXPECT_TRUE(checked.last().first().toBool());
                 }
                 store.move(a.id, TopicStatus::program);

@@ -9,6 +9,7 @@
 #include "support/HeldRead.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,7 +227,7 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
                 ASSERT_EQ(store.topics().size(), 6);
                 for (int n = 0; n < 3; ++n)
                     EXPECT_EQ(store.topics().at(3 + n).otherFields(), laterFields(n));
-                EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, 5000))
+                EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, pelko::test::waitMs()))
                     << copiesBeside(path).join(' ').toStdString();
                 EXPECT_EQ(setAside.count(), 0);
             }

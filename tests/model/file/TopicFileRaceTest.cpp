@@ -4,6 +4,7 @@
 #include "model/file/TopicFileWriter.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -173,7 +174,7 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         ASSERT_EQ(written, kVersions);
         // The person stops: the sync tool's last version comes in without a decision to meet it.
         const QString last = QStringLiteral("outside %1").arg(kVersions);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return titlesOf(store.topics()).contains(last); }, 30000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return titlesOf(store.topics()).contains(last); }, pelko::test::waitMs()))
             << "the last version stays outside the list";
         // One decision more: the sync tool's last version is met by a write of Pelko's too.
         decide();
@@ -291,8 +292,8 @@ TEST(TopicFileRace, AVersionFromBeforeTheLastDecisionBroughtWhilePelkoWaitsUndoe
         EXPECT_EQ(figures.versionsKept, kVersions);
         EXPECT_EQ(figures.decisionsKept, decided.size());
         // Nothing of theirs but what the list took in: no copy stays, nothing to say.
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return measure(path, real, store, kVersions, adds, decided).copies == 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return measure(path, real, store, kVersions, adds, decided).copies == 0; },
+                                    pelko::test::waitMs()));
         EXPECT_EQ(setAside.count(), 0);
         if (linked) {
             EXPECT_TRUE(QFileInfo(path).isSymLink());

@@ -6,6 +6,7 @@
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -409,7 +410,7 @@ TEST(TopicFileScan, TheStoreStartsFromTheScanAndWritesTheRecordOnceLoaded)
     EXPECT_EQ(store.topicsIn(TopicStatus::inbox), inbox);
 
     read.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
     EXPECT_EQ(store.size(), topics.size());
     QList<TopicFile::Range> ranges;
     EXPECT_EQ(store.topics(), TopicFile::decode(bytes, ranges, false).value());

@@ -11,6 +11,7 @@
 #include "model/file/TopicStartRead.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,7 +162,8 @@ struct StartHome {
     // The store took their version whole, set nothing aside, and saves its decisions.
     void expectTheirs(test::TopicListOnFile &pair)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pair.topics.isComplete() && pair.topics.size() > 0; }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return pair.topics.isComplete() && pair.topics.size() > 0; }, pelko::test::waitMs()));
         EXPECT_EQ(pair.topics.topics(), theirTopics());
         EXPECT_TRUE(pair.file.setAsidePath().isEmpty()) << pair.file.setAsidePath().toStdString();
         EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.broken-*")}, QDir::Files), QStringList());
@@ -192,7 +194,7 @@ TEST(TopicFileStart, ACopyOverTheFileAsItStartsIsWaitedForAndTaken)
     ASSERT_GE(feed, 0);
     const qsizetype half = h.theirs.size() / 2;
     ASSERT_TRUE(writeAll(feed, QByteArrayView(h.theirs).first(half)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(h.path).size() == half; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(h.path).size() == half; }, pelko::test::waitMs()));
     // A little more of it all along, until the store has started.
     std::atomic<qsizetype> fed = half;
     std::atomic<bool> started = false;
@@ -211,7 +213,7 @@ TEST(TopicFileStart, ACopyOverTheFileAsItStartsIsWaitedForAndTaken)
     trickle.join();
     ASSERT_TRUE(writeAll(feed, QByteArrayView(h.theirs).sliced(fed)));
     ::close(feed);
-    ASSERT_TRUE(cp.waitForFinished(20000));
+    ASSERT_TRUE(cp.waitForFinished(pelko::test::waitMs()));
     EXPECT_EQ(cp.exitCode(), 0) << cp.readAllStandardError().toStdString();
     read.release();
     h.expectTheirs(pair);
@@ -275,7 +277,8 @@ TEST(TopicFileStart, AFileRemovedAndMadeAgainIsTakenNeverSetAside)
         auto ahead = std::make_unique<TopicStartRead>(h.path, h.clock, [&] { QFile::remove(h.path); });
         test::TopicListOnFile pair(h.path, h.clock, {}, read.gate(), std::move(ahead));
         // The maker writes once the store has read the empty file (and, unmended, moved it aside).
-        ASSERT_TRUE(QTest::qWaitFor([&] { return read.reads() >= 2 || pair.topics.isComplete(); }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return read.reads() >= 2 || pair.topics.isComplete(); }, pelko::test::waitMs()));
         ASSERT_GE(maker, 0);
         ASSERT_TRUE(writeAll(maker, h.theirs));
         ::close(maker);
@@ -288,8 +291,8 @@ TEST(TopicFileStart, AFileRemovedAndMadeAgainIsTakenNeverSetAside)
         auto ahead = std::make_unique<TopicStartRead>(h.path, h.clock, [&] { QFile::remove(h.path); });
         test::TopicListOnFile pair(h.path, h.clock, {}, {}, std::move(ahead));
         // Nothing there: the list is empty, as without a file.
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return pair.topics.isComplete() || !pair.file.saveError().isEmpty(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pair.topics.isComplete() || !pair.file.saveError().isEmpty(); },
+                                    pelko::test::waitMs()));
         EXPECT_TRUE(pair.topics.topics().isEmpty());
         // Made again later: the folder's watch brings it in, as it is: the empty list is never
         // written over it first (a sync tool would spread it).
@@ -298,7 +301,7 @@ TEST(TopicFileStart, AFileRemovedAndMadeAgainIsTakenNeverSetAside)
         ASSERT_EQ(file.write(h.theirs), h.theirs.size());
         file.close();
         const TopicFileWriter::Stamp made = TopicFileWriter::Stamp::of(h.path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pair.topics.size() > 0; }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pair.topics.size() > 0; }, pelko::test::waitMs()));
         EXPECT_EQ(TopicFileWriter::Stamp::of(h.path), made) << "Pelko wrote over the file that came back";
         h.expectTheirs(pair);
     }
@@ -316,7 +319,7 @@ TEST(TopicFileStart, AHalfFileThatStaysSoIsKeptAsideOnceAtRest)
         ASSERT_EQ(file.write(half), half.size());
     }
     test::TopicListOnFile pair(h.path, h.clock);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pair.file.setAsidePath().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pair.file.setAsidePath().isEmpty(); }, pelko::test::waitMs()));
     EXPECT_TRUE(pair.topics.isComplete());
     EXPECT_TRUE(pair.topics.topics().isEmpty());
     QFile kept(pair.file.setAsidePath());

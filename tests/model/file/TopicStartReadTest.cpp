@@ -8,6 +8,7 @@
 #include "model/file/TopicFileSync.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QFile>
 #include <QTest>
@@ -59,7 +60,7 @@ QList<Topic> saved(const QString &path, const QList<Topic> &topics, const Clock 
 std::unique_ptr<TopicStartRead> readAhead(const QString &path, const Clock &clock)
 {
     auto ahead = std::make_unique<TopicStartRead>(path, clock);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead->isDone(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ahead->isDone(); }, pelko::test::waitMs()));
     return ahead;
 }
 

@@ -9,6 +9,7 @@
 #include "support/HeldRead.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -129,7 +130,7 @@ TEST(TopicStartRecord, AStartAnswersTheFirstScreensFromTheRecordAndTakesTheWhole
     h.saved();
     test::TopicListOnFile referencePair(h.path, h.clock);
     auto &reference = referencePair.topics;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reference.isComplete(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reference.isComplete(); }, pelko::test::waitMs()));
 
     test::TopicListOnFile storePair(h.path, h.clock);
     auto &store = storePair.topics;
@@ -156,7 +157,7 @@ TEST(TopicStartRecord, AStartAnswersTheFirstScreensFromTheRecordAndTakesTheWhole
     EXPECT_FALSE(store.isComplete()) << "none of these waited for the whole list";
 
     // The whole list comes in on its own, the same topics as read at once: no change told.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
     EXPECT_EQ(loaded.size(), 1);
     EXPECT_EQ(updated.size(), 0);
     EXPECT_EQ(store.topics(), reference.topics());
@@ -189,7 +190,7 @@ TEST(TopicStartRecord, WhatTheRecordLacksComesInWithTheWholeList)
         EXPECT_EQ(store.count(TopicStatus::reserve), 6) << "counted from the record";
         EXPECT_FALSE(store.isComplete());
         QSignalSpy completed(&store, &TopicList::completed);
-        ASSERT_TRUE(completed.wait(20000));
+        ASSERT_TRUE(completed.wait(pelko::test::waitMs()));
         EXPECT_TRUE(store.holds(TopicStatus::reserve));
         EXPECT_EQ(store.reserve().size(), 6);
         EXPECT_EQ(store.topic(old.id), old);
@@ -205,7 +206,7 @@ TEST(TopicStartRecord, WhatTheRecordLacksComesInWithTheWholeList)
         EXPECT_FALSE(store.isComplete());
         EXPECT_TRUE(updated.isEmpty()) << "nothing changed in what is in";
         EXPECT_EQ(store.count(TopicStatus::program), 3);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
         EXPECT_EQ(store.count(TopicStatus::program), 4);
         EXPECT_EQ(store.topic(postponed.id)->status, TopicStatus::program);
         EXPECT_EQ(store.topic(postponed.id)->triagedAt, kNow);
@@ -496,7 +497,7 @@ struct HeldStart {
     bool loadedInTheEnd()
     {
         read.release();
-        return QTest::qWaitFor([&] { return store.isComplete(); }, 20000);
+        return QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs());
     }
 
     test::HeldRead read;
@@ -767,7 +768,7 @@ TEST(TopicStartRecord, EachSaveHoldsTheListAsItStandsAfterItsChanges)
     test::TopicListOnFile storePair(h.path, h.clock);
     auto &store = storePair.topics;
     auto &storeFile = storePair.file;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
     ASSERT_TRUE(storeFile.flush());
 
     const QUuid toSort = nth(h.topics, TopicStatus::inbox, 0).id;

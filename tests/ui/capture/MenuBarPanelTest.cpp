@@ -11,6 +11,7 @@
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/capture/PanelCard.h"
 
 #include <QAbstractButton>
@@ -61,7 +62,7 @@ TEST_F(MenuBarPanelTest, TypingALinkThenReturnTwiceStoresOnePendingTopic)
 {
     ShownPanel shown(context);
     MenuBarPanel &panel = shown.panel;
-    QTRY_VERIFY_WITH_TIMEOUT(panel.entryField().hasFocus(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.entryField().hasFocus(), pelko::test::waitMs());
 
     QTest::keyClicks(QApplication::focusWidget(),
                      QStringLiteral("  https://blog.rust-lang.org/2026/10/30/rust-2.html "));
@@ -73,8 +74,8 @@ TEST_F(MenuBarPanelTest, TypingALinkThenReturnTwiceStoresOnePendingTopic)
     // The form fades in (the short ease-in-out here, with less motion) and ends with no effect.
     QWidget *form = panel.whyField().parentWidget();
     EXPECT_NE(form->graphicsEffect(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([form] { return form->graphicsEffect() == nullptr; }, 5000));
-    QTRY_VERIFY_WITH_TIMEOUT(panel.whyField().hasFocus(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->graphicsEffect() == nullptr; }, pelko::test::waitMs()));
+    QTRY_VERIFY_WITH_TIMEOUT(panel.whyField().hasFocus(), pelko::test::waitMs());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     const QList<Topic> pending = pendingTopics(context.topics);
@@ -109,7 +110,7 @@ TEST_F(MenuBarPanelTest, ATypedLinkTakesTheTitleItsPageDeclares)
     panel.submitText();
     ASSERT_TRUE(panel.draft());
     EXPECT_EQ(panel.draft()->title, QStringLiteral("127.0.0.1"));
-    QTRY_VERIFY_WITH_TIMEOUT(panel.draft() && panel.draft()->title == declared, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.draft() && panel.draft()->title == declared, pelko::test::waitMs());
     panel.addDraft();
     ASSERT_TRUE(panel.lastAdded());
     EXPECT_EQ(panel.lastAdded()->title, declared);
@@ -122,7 +123,8 @@ TEST_F(MenuBarPanelTest, ATypedLinkTakesTheTitleItsPageDeclares)
     ASSERT_TRUE(panel.lastAdded());
     const QUuid id = panel.lastAdded()->id;
     EXPECT_EQ(panel.lastAdded()->title, QStringLiteral("127.0.0.1"));
-    QTRY_VERIFY_WITH_TIMEOUT(context.topics.topic(id) && context.topics.topic(id)->title == declared, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(context.topics.topic(id) && context.topics.topic(id)->title == declared,
+                             pelko::test::waitMs());
     const Topic stored = *context.topics.topic(id);
     ASSERT_EQ(stored.sources.size(), 1);
     EXPECT_EQ(stored.sources.at(0).title, declared);
@@ -215,13 +217,13 @@ TEST_F(MenuBarPanelTest, CopiedLinkOfferAndItsUndo)
 
     // A copied text that only looks like a link offers, but pasting it makes nothing.
     QGuiApplication::clipboard()->setText(QStringLiteral("httpx://example.org"));
-    QTRY_VERIFY_WITH_TIMEOUT(panel.copiedLinkOffered(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.copiedLinkOffered(), pelko::test::waitMs());
     QTest::mouseClick(offer, Qt::LeftButton);
     EXPECT_FALSE(panel.draft());
 
     // Plain text: no offer.
     QGuiApplication::clipboard()->setText(QStringLiteral("une phrase"));
-    QTRY_VERIFY_WITH_TIMEOUT(!panel.copiedLinkOffered(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.copiedLinkOffered(), pelko::test::waitMs());
     EXPECT_FALSE(offer->isVisible());
 }
 
@@ -273,7 +275,7 @@ TEST_F(MenuBarPanelTest, StatusFollowsStoreAndEngine)
     QSignalSpy busy(&context.engine, &SearchEngine::busyChanged);
     QTest::mouseClick(study, Qt::LeftButton);
     ASSERT_GE(busy.count(), 1); // the search started
-    QTRY_VERIFY_WITH_TIMEOUT(!context.engine.isBusy(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!context.engine.isBusy(), pelko::test::waitMs());
     EXPECT_TRUE(study->isEnabled());
 }
 
@@ -337,12 +339,12 @@ TEST_F(MenuBarPanelTest, EscapeClosesTheFormBeforeTheHost)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     MenuBarPanel &panel = card->panel();
-    QTRY_VERIFY_WITH_TIMEOUT(panel.entryField().hasFocus(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.entryField().hasFocus(), pelko::test::waitMs());
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lire sur les CRDT"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(panel.draft());
-    QTRY_VERIFY_WITH_TIMEOUT(panel.whyField().hasFocus(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.whyField().hasFocus(), pelko::test::waitMs());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(panel.draft());
     EXPECT_EQ(closed, 0);

@@ -1,6 +1,7 @@
 #include "platform/Compositing.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 #include "support/XEmbedTray.h"
 #include "support/XWindows.h"
 
@@ -82,16 +83,18 @@ std::pair<Window, QRect> waitForPanel(test::XWindows &screen)
 
 bool waitForNoPanel(test::XWindows &screen)
 {
-    return QTest::qWaitFor([&] { return screen.mappedOfWidth(kPanelWidth).first == 0; }, 60000);
+    return QTest::qWaitFor([&] { return screen.mappedOfWidth(kPanelWidth).first == 0; }, pelko::test::waitMs());
 }
 
 // Closes the main window (Pelko stays in the tray).
 void closeMainWindow(test::XWindows &screen)
 {
     Window main = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (main = screen.shown("pelko")) != 0; }, 60000)) << "no main window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (main = screen.shown("pelko")) != 0; }, pelko::test::waitMs()))
+        << "no main window";
     screen.close(main);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.shown("pelko") == 0; }, 60000)) << "the main window stayed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.shown("pelko") == 0; }, pelko::test::waitMs()))
+        << "the main window stayed";
 }
 
 // What these tests need besides the X server and the bus, when it is missing.
@@ -134,7 +137,8 @@ TEST_F(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyC
 
     PelkoOnX11 pelko(display->name(), bus->address());
     ASSERT_TRUE(pelko.logged("ready")) << pelko.log();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.items().isEmpty(); }, 60000)) << "the tray icon never came";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.items().isEmpty(); }, pelko::test::waitMs()))
+        << "the tray icon never came";
 
     // A bare X server runs no compositor: the panel window stays opaque, at the card's own width.
     EXPECT_FALSE(platform::x11CompositorRuns(display->name()));
@@ -164,7 +168,7 @@ TEST_F(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyC
     EXPECT_EQ(panel.second.left(), std::max(0, pointer.x() - kPanelWidth / 2));
     EXPECT_LE(panel.second.bottom(), screen.size().height() - 1);
     // The panel has the keyboard (the person types at once).
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, pelko::test::waitMs()))
         << "the panel never took the keyboard";
 
     // A click far from the panel (in the main window, which no window manager activates): it goes.
@@ -176,7 +180,7 @@ TEST_F(TrayPanelOnX11, FromAStatusNotifierHostThePanelDropsFromThePointerAndAnyC
     activate();
     panel = waitForPanel(screen);
     ASSERT_NE(panel.first, Window(0)) << pelko.log();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, pelko::test::waitMs()));
     Window other = 0;
     for (const auto &window : shownWindows)
         if (window.first != panel.first)
@@ -204,7 +208,7 @@ TEST_F(TrayPanelOnX11, FromAnXEmbedTrayThePanelHangsUnderTheIconAndEveryWayOutHi
 
     PelkoOnX11 pelko(display->name(), bus->address());
     ASSERT_TRUE(pelko.logged("ready")) << pelko.log();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !tray.icons().isEmpty(); }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tray.icons().isEmpty(); }, pelko::test::waitMs()))
         << "the tray icon never docked; " << pelko.log();
     const QRect icon = tray.icons().first();
     test::XWindows screen(display->name());
@@ -221,7 +225,7 @@ TEST_F(TrayPanelOnX11, FromAnXEmbedTrayThePanelHangsUnderTheIconAndEveryWayOutHi
     EXPECT_EQ(panel.second.top(), test::XEmbedTray::kPanelHeight);
     EXPECT_LE(std::abs(panel.second.center().x() - icon.center().x()), 1)
         << panel.second.center().x() << " " << icon.center().x();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, pelko::test::waitMs()))
         << "the panel never took the keyboard";
 
     // The icon again: the panel goes.
@@ -238,7 +242,7 @@ TEST_F(TrayPanelOnX11, FromAnXEmbedTrayThePanelHangsUnderTheIconAndEveryWayOutHi
     ASSERT_TRUE(display->click(onIcon));
     panel = waitForPanel(screen);
     ASSERT_NE(panel.first, Window(0)) << pelko.log();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, pelko::test::waitMs()));
     ASSERT_TRUE(display->press("Escape"));
     EXPECT_TRUE(waitForNoPanel(screen)) << "Escape left the panel; " << pelko.log();
 }
@@ -252,10 +256,12 @@ TEST_F(TrayPanelOnX11, NoCapturePanelAsksForATaskBarButton)
 
     PelkoOnX11 pelko(display->name(), bus->address());
     ASSERT_TRUE(pelko.logged("ready")) << pelko.log();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.items().isEmpty(); }, 60000)) << "the tray icon never came";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.items().isEmpty(); }, pelko::test::waitMs()))
+        << "the tray icon never came";
     test::XWindows screen(display->name());
     Window main = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (main = screen.shown("pelko")) != 0; }, 60000)) << "no main window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (main = screen.shown("pelko")) != 0; }, pelko::test::waitMs()))
+        << "no main window";
     EXPECT_FALSE(screen.hasState(main, "_NET_WM_STATE_SKIP_TASKBAR")) << "the main window has its button";
 
     // From the tray icon.
@@ -271,7 +277,7 @@ TEST_F(TrayPanelOnX11, NoCapturePanelAsksForATaskBarButton)
     auto panel = waitForPanel(screen);
     ASSERT_NE(panel.first, Window(0)) << "no panel appeared; " << pelko.log();
     EXPECT_TRUE(screen.hasState(panel.first, "_NET_WM_STATE_SKIP_TASKBAR")) << "the tray panel";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.focused() == panel.first; }, pelko::test::waitMs()));
     ASSERT_TRUE(display->press("Escape"));
     ASSERT_TRUE(waitForNoPanel(screen)) << pelko.log();
 

@@ -8,6 +8,7 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/ToolTips.h"
+#include "support/Waits.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -144,7 +145,7 @@ TEST(AppsGrid, AddingThroughThePopover)
     EXPECT_FALSE(g.grid.isAdding());
     EXPECT_EQ(g.ctx.preferences.addedTools(), QStringList{"Canva"});
     EXPECT_TRUE(g.grid.draft().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(design::Popover::openPopovers().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(design::Popover::openPopovers().isEmpty(), pelko::test::waitMs());
 
     g.click(1); // the add tile, after Canva
     ASSERT_TRUE(g.grid.isAdding());
@@ -345,18 +346,18 @@ TEST(AppsGrid, TilesComeGoAndCrossOverWithTheQuickMotion)
         EXPECT_LT(g.grid.lookOf(0).presence, 1.0);   // Canva comes in
         EXPECT_EQ(g.grid.lookOf(1).topLeft, addWas); // the add tile starts where it was
         EXPECT_NE(g.grid.targetOf(1).topLeft, addWas);
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), pelko::test::waitMs());
 
         g.click("Figma");
         const int figma = g.indexOf("Figma");
         EXPECT_LT(g.grid.lookOf(figma).grey, 1.0);
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), pelko::test::waitMs());
         EXPECT_EQ(g.grid.lookOf(figma).grey, 1.0);
 
         g.click("Canva"); // removed: it fades where it stood
         EXPECT_EQ(g.grid.leavingCount(), 1);
         EXPECT_EQ(g.grid.tiles().at(0).kind, Kind::add);
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), pelko::test::waitMs());
         EXPECT_EQ(g.grid.lookOf(0).topLeft, addWas);
     }
 }

@@ -6,6 +6,7 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,7 +102,7 @@ TEST_P(DeepenButtonMode, followsTheAgentAndTheProjectFolder)
     QSignalSpy checked(&button, &DeepenButton::codeChecked);
     EXPECT_EQ(button.mode(), c.before) << c.name;
     if (!button.codeProject()) {
-        ASSERT_TRUE(checked.wait(5000)) << c.name;
+        ASSERT_TRUE(checked.wait(pelko::test::waitMs())) << c.name;
     }
     EXPECT_EQ(button.mode(), c.after) << c.name;
     EXPECT_EQ(button.label(), c.title) << c.name;
@@ -221,14 +222,14 @@ TEST(DeepenButton, launchesAFakeTerminalWithAnArgumentListAndAPrivateRequest)
     DeepenButton button(ctx, topic, true);
     button.setTerminalLauncher(platform::TerminalLauncher(temp));
     QSignalSpy checked(&button, &DeepenButton::codeChecked);
-    ASSERT_TRUE(checked.wait(5000));
+    ASSERT_TRUE(checked.wait(pelko::test::waitMs()));
     ASSERT_EQ(button.mode(), Mode::terminal);
     EXPECT_EQ(button.label(), QStringLiteral("Lancer dans Claude Code"));
 
     QSignalSpy finished(&button, &DeepenButton::launchFinished);
     button.click();
     EXPECT_TRUE(button.isLaunching()) << "the start runs off the interface thread";
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(pelko::test::waitMs()));
     EXPECT_EQ(finished.first().first().toString(), QString());
     ASSERT_TRUE(test::waitFor([&] { return QFileInfo::exists(records + QStringLiteral("/agent")); }));
     ASSERT_TRUE(test::waitFor([&] { return !readAll(records + QStringLiteral("/agent")).isEmpty(); }));
@@ -270,11 +271,11 @@ TEST(DeepenButton, aTerminalThatCannotStartShowsTheAlertUntilOk)
     window.resize(400, 80);
     window.show();
     QSignalSpy checked(button, &DeepenButton::codeChecked);
-    ASSERT_TRUE(checked.wait(5000));
+    ASSERT_TRUE(checked.wait(pelko::test::waitMs()));
     button->setTerminalLauncher(platform::TerminalLauncher(home.path()));
     QSignalSpy finished(button, &DeepenButton::launchFinished);
     button->click();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(pelko::test::waitMs()));
     const QString message = QStringLiteral("Le Terminal n’a pas pu être ouvert : le terminal choisi est introuvable.");
     EXPECT_EQ(finished.first().first().toString(), message);
     ASSERT_NE(button->alert(), nullptr);

@@ -3,6 +3,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TempHome.h"
 #include "support/TestNetwork.h"
+#include "support/Waits.h"
 #include "ui/common/topic/SourcePicture.h"
 
 #include <QBuffer>
@@ -114,12 +115,13 @@ TEST_F(PagePictureViewLoading, ShowsTheFirstSourceAsBannerOrTileAndSavesScreensh
         picture.setTopic(topicWith({server.url(QString::fromLatin1(c.page)), server.url("/square.html")}));
         EXPECT_EQ(loaded.count(), 0) << "nothing loads before the view is on screen";
         picture.show();
-        ASSERT_TRUE(loaded.wait(5000));
+        ASSERT_TRUE(loaded.wait(pelko::test::waitMs()));
         EXPECT_EQ(picture.form(), c.form);
         const QSizeF frame = SourcePicture::frameSize(c.form, 100);
         EXPECT_EQ(picture.size(),
                   QSize(int(frame.width()), int(frame.height())).grownBy(SourcePicture::shadowMargins()));
-        EXPECT_TRUE(QTest::qWaitFor([&picture] { return !picture.isFading(); }, 5000)) << "the fade-in ends";
+        EXPECT_TRUE(QTest::qWaitFor([&picture] { return !picture.isFading(); }, pelko::test::waitMs()))
+            << "the fade-in ends";
 
         QImage shot(picture.size(), QImage::Format_ARGB32_Premultiplied);
         shot.fill(QColor(245, 242, 236));
@@ -144,8 +146,9 @@ TEST_F(PagePictureViewLoading, NoSourceRequestsNothingAndANewAddressReplacesTheO
     QSignalSpy loaded(&picture, &SourcePicture::loaded);
     picture.setPage(server.url("/wide.html"));
     picture.setPage(server.url("/square.html")); // the first request is dropped
-    ASSERT_TRUE(loaded.wait(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return images.loadsRunning() == 0; }, 5000)); // the dropped one too
+    ASSERT_TRUE(loaded.wait(pelko::test::waitMs()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return images.loadsRunning() == 0; }, pelko::test::waitMs())); // the dropped one too
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(picture.form(), Form::Icon);
     EXPECT_FALSE(images.isMiss(server.url("/wide.html")));
@@ -165,9 +168,9 @@ TEST_F(PagePictureViewLoading, AViewClosedWhileLoadingLeavesNoMiss)
         picture.setPage(server.url("/slow.html"));
         picture.show();
         EXPECT_TRUE(picture.isLoading());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, pelko::test::waitMs()));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return images.loadsRunning() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return images.loadsRunning() == 0; }, pelko::test::waitMs()));
     EXPECT_FALSE(images.isMiss(server.url("/slow.html")));
 
     // Hiding the view stops its loading too.
@@ -176,6 +179,6 @@ TEST_F(PagePictureViewLoading, AViewClosedWhileLoadingLeavesNoMiss)
     hidden.show();
     hidden.hide();
     EXPECT_FALSE(hidden.isLoading());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return images.loadsRunning() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return images.loadsRunning() == 0; }, pelko::test::waitMs()));
     EXPECT_FALSE(images.isMiss(server.url("/slow.html")));
 }

@@ -2,6 +2,7 @@
 #include "model/Preferences.h"
 #include "reading/AccessGate.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/common/FakeFeedLookup.h"
 
 #include <QSignalSpy>
@@ -32,7 +33,7 @@ struct Sites {
     }
     void waitEnded(int count)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ended.size() >= count; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ended.size() >= count; }, pelko::test::waitMs()));
     }
 };
 
@@ -189,10 +190,10 @@ TEST(SiteList, AnAnswerFromBeforeTheChangeIsDropped)
     // The second (on the own network) finds the feed; the first (refused) answers last.
     answers[1] = test::FakeFeedLookup::found("https://nas.lan/feed");
     emit gates[1]->opened();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() >= 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() >= 1; }, pelko::test::waitMs()));
     answers[0] = test::FakeFeedLookup::none();
     emit gates[0]->opened();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() >= 2; }, pelko::test::waitMs()));
     EXPECT_EQ(ctx.preferences.prioritySites(),
               (QList<PrioritySite>{{"nas.lan", QUrl("https://nas.lan/feed"), true, true}}));
 }

@@ -4,6 +4,7 @@
 #include "support/HeardEvents.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/common/FakeFeedLookup.h"
 
 #include <QAbstractButton>
@@ -59,8 +60,9 @@ TEST(TrustedSitesRow, AddingShowsThePendingChip)
     EXPECT_EQ(r.chipTexts(), QStringList{"example.com/Blog je regarde…"});
     EXPECT_TRUE(r.row.chips().first()->toolTip().isEmpty());
     r.fake.answer("example.com/Blog", test::FakeFeedLookup::found("https://example.com/Blog/feed.xml"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return r.chipTexts() == QStringList{"example.com/Blog · je lis ses nouveautés"}; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return r.chipTexts() == QStringList{"example.com/Blog · je lis ses nouveautés"}; },
+                        pelko::test::waitMs()));
     EXPECT_TRUE(r.row.chips().first()->toolTip().startsWith("Ce site publie ses nouveautés"));
 
     r.type("https://example.com/Blog/"); // the same site
@@ -102,7 +104,7 @@ TEST(TrustedSitesRow, ASiteTypedAgainSaysItIsListedAndIsAskedAgainWhenItWasUnrea
     r.type("example.org");
     r.fake.answer("127.0.0.1:18480", test::FakeFeedLookup::failed());
     r.fake.answer("example.org", test::FakeFeedLookup::none());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.row.list().pendingLookups() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.row.list().pendingLookups() == 0; }, pelko::test::waitMs()));
     ASSERT_EQ(r.fake.asked, QStringList({"127.0.0.1:18480", "example.org"}));
 
     const struct {
@@ -119,7 +121,7 @@ TEST(TrustedSitesRow, ASiteTypedAgainSaysItIsListedAndIsAskedAgainWhenItWasUnrea
         EXPECT_EQ(r.row.field()->placeholderText(), "Ce site est déjà dans ta liste");
         EXPECT_EQ(r.ctx.preferences.prioritySites().size(), 2);
         EXPECT_EQ(r.fake.asked, c.asked);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return r.row.list().pendingLookups() == 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return r.row.list().pendingLookups() == 0; }, pelko::test::waitMs()));
     }
     QTest::keyClicks(r.row.field(), "l");
     EXPECT_EQ(r.row.field()->placeholderText(), "Un site que tu lis souvent…");
@@ -146,10 +148,10 @@ TEST(TrustedSitesRow, RemovingWhileLookingUp)
     r.type("first.org");
     r.type("second.org");
     QTest::mouseClick(r.row.chips().first()->removeButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return r.row.chips().size() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.row.chips().size() == 1; }, pelko::test::waitMs()));
     r.fake.answer("first.org", test::FakeFeedLookup::found("https://first.org/rss"));
     r.fake.answer("second.org", test::FakeFeedLookup::none());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return r.row.list().pendingLookups() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.row.list().pendingLookups() == 0; }, pelko::test::waitMs()));
     EXPECT_EQ(r.chipTexts(), QStringList{"second.org · je cherche dedans"});
     EXPECT_EQ(r.ctx.preferences.prioritySites(), (QList<PrioritySite>{{"second.org", std::nullopt, true}}));
 }
@@ -179,7 +181,8 @@ TEST(TrustedSitesRow, TheContextMenuPutsASiteOnTheOwnNetwork)
     Row r;
     r.type("nas.lan");
     r.fake.answer("nas.lan", test::FakeFeedLookup::none());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.chipTexts() == QStringList{"nas.lan · je cherche dedans"}; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.chipTexts() == QStringList{"nas.lan · je cherche dedans"}; },
+                                pelko::test::waitMs()));
     SiteChip *chip = r.row.chips().first();
     EXPECT_EQ(chip->contextMenuPolicy(), Qt::ActionsContextMenu);
     ASSERT_TRUE(chip->actions().contains(chip->ownNetworkAction()));
@@ -190,9 +193,11 @@ TEST(TrustedSitesRow, TheContextMenuPutsASiteOnTheOwnNetwork)
     // On the own network, the look-up finds the feed.
     r.fake.answer("nas.lan", test::FakeFeedLookup::found("https://nas.lan/feed"));
     chip->ownNetworkAction()->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.fake.askedOnOwnNetwork == QStringList{"nas.lan"}; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return r.ctx.preferences.prioritySites().value(0).feed == QUrl("https://nas.lan/feed"); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return r.fake.askedOnOwnNetwork == QStringList{"nas.lan"}; }, pelko::test::waitMs()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return r.ctx.preferences.prioritySites().value(0).feed == QUrl("https://nas.lan/feed"); },
+                        pelko::test::waitMs()));
     chip = r.row.chips().first();
     EXPECT_TRUE(r.ctx.preferences.prioritySites().first().ownNetwork);
     EXPECT_TRUE(chip->ownNetworkAction()->isChecked());
@@ -201,7 +206,8 @@ TEST(TrustedSitesRow, TheContextMenuPutsASiteOnTheOwnNetwork)
 
     // Unchecking takes the mark away again.
     chip->ownNetworkAction()->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.ctx.preferences.prioritySites().first().ownNetwork; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !r.ctx.preferences.prioritySites().first().ownNetwork; }, pelko::test::waitMs()));
 }
 
 // The mark has a keyboard road: the chip takes the keyboard, Shift+F10 and the context-menu key
@@ -212,7 +218,8 @@ TEST(TrustedSitesRow, TheOwnNetworkMarkHasAKeyboardRoadAndAState)
     Row r;
     r.type("nas.lan");
     r.fake.answer("nas.lan", test::FakeFeedLookup::none());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return r.chipTexts() == QStringList{"nas.lan · je cherche dedans"}; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.chipTexts() == QStringList{"nas.lan · je cherche dedans"}; },
+                                pelko::test::waitMs()));
     r.row.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&r.row));
     SiteChip *chip = r.row.chips().first();
@@ -249,21 +256,21 @@ TEST(TrustedSitesRow, TheOwnNetworkMarkHasAKeyboardRoadAndAState)
         });
         QTest::keyClick(chip, step.opener, step.modifiers);
         EXPECT_TRUE(menuShown) << int(step.opener);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return own() == step.ownAfter; }, 5000)) << int(step.opener);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return own() == step.ownAfter; }, pelko::test::waitMs())) << int(step.opener);
         QTest::qWait(50);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chip->ownNetworkAction()->isChecked(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chip->ownNetworkAction()->isChecked(); }, pelko::test::waitMs()));
     EXPECT_TRUE(box->state().checked);
     EXPECT_EQ(r.row.chips().first(), chip) << "the chip stays, with the keyboard";
 
     // Space turns it off; the assistive tool's toggle turns it on again.
     chip->setFocus(Qt::TabFocusReason);
     QTest::keyClick(chip, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !own(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->state().checked; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !own(); }, pelko::test::waitMs()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->state().checked; }, pelko::test::waitMs()));
     ASSERT_NE(box->actionInterface(), nullptr);
     box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return own() && box->state().checked; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own() && box->state().checked; }, pelko::test::waitMs()));
 }
 
 // A screen reader hears a site added (the chip comes away from the keyboard) with where its

@@ -7,6 +7,7 @@
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/feedback/FeedbackForm.h"
 #include "ui/feedback/FeedbackMail.h"
 
@@ -369,7 +370,7 @@ QString picture(const test::TempHome &home, const QString &name, QColor colour =
 // Waits until the form's copies are written and it holds `count` images.
 bool copied(const FeedbackForm &form, qsizetype count)
 {
-    return QTest::qWaitFor([&] { return !form.isCopying() && form.images().size() == count; }, 10000);
+    return QTest::qWaitFor([&] { return !form.isCopying() && form.images().size() == count; }, pelko::test::waitMs());
 }
 
 struct Form {

@@ -17,6 +17,7 @@
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/common/controls/PillButton.h"
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/PileRowDelegate.h"
@@ -594,7 +595,7 @@ TEST(InboxScreenTurns, theCardComesAfterTheFirstFrameAsIfMadeAtOnce)
         EXPECT_EQ(screen->card(), nullptr) << "the card waits for the screen's first frame";
         const QRect pane = screen->list()->parentWidget()->geometry();
         c.meanwhile(*screen, ctx, topics);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->card() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->card() != nullptr; }, pelko::test::waitMs()));
         EXPECT_EQ(screen->cardArrival(), nullptr) << "the first card comes without motion";
         EXPECT_EQ(screen->spare(), nullptr) << "the next card waits for the quiet time";
 
@@ -609,7 +610,8 @@ TEST(InboxScreenTurns, theCardComesAfterTheFirstFrameAsIfMadeAtOnce)
         EXPECT_EQ(two, shownBy(*atOnce));
         EXPECT_EQ(two.card, screen->current()->id);
         EXPECT_EQ(two.pane, pane) << "the pane kept the card's room";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return screen->spare() != nullptr; }, 5000)) << "made in the quiet time";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screen->spare() != nullptr; }, pelko::test::waitMs()))
+            << "made in the quiet time";
     }
 }
 
@@ -713,7 +715,7 @@ TEST_F(InboxScreenTest, theHoverFadesFromRowToRow)
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(list->viewport(), &leave);
         EXPECT_EQ(rows->hovered(), std::nullopt);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !rows->isMoving(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rows->isMoving(); }, pelko::test::waitMs()));
     }
 }
 
@@ -1096,7 +1098,8 @@ TEST(InboxScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
     const QModelIndex current = list->selectionModel()->currentIndex();
     ASSERT_TRUE(current.isValid());
     EXPECT_EQ(current.row(), 40);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); },
+                                pelko::test::waitMs()))
         << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
     EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
     EXPECT_LT(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum()) << "more lies below";
@@ -1248,7 +1251,8 @@ TEST(InboxScreenLongList, ARowAskedForBeforeTheInboxShowsStandsClearOfTheFade)
     screen->show();
     QListView *list = screen->list();
     const auto rowRect = [&] { return list->visualRect(list->model()->index(120, 0)); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->current() && screen->current()->id == wanted; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return screen->current() && screen->current()->id == wanted; }, pelko::test::waitMs()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, pelko::test::waitMs()))
         << test::hiddenPartOf(*list, rowRect()).toStdString();
 }

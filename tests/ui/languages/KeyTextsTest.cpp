@@ -11,6 +11,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/capture/MenuBarPanel.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
@@ -118,7 +119,8 @@ QList<Shown> shownKeyTexts()
         window.show();
         for (const app::AppSection section : app::Sections::all()) {
             window.setSection(section);
-            EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.contentArea()->swapPending(); }, 5000));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&window] { return !window.contentArea()->swapPending(); }, pelko::test::waitMs()));
             test::settle(window);
             collectMarked(window, QStringLiteral("window ") + app::Sections::rawValue(section), shown);
         }

@@ -17,6 +17,7 @@
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/common/SectionScreen.h"
 #include "ui/common/topic/TopicInspector.h"
 #include "ui/common/topic/TriageCard.h"
@@ -454,7 +455,7 @@ TEST_F(ContentAreaTest, TypingAQueryShowsGroupedResultsAndReturnOpensTheFirst)
     ctx.ui.setQuery(QStringLiteral("R"));
     ctx.ui.setQuery(QStringLiteral("Ru"));
     ctx.ui.setQuery(QStringLiteral("RUST "));
-    QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() != nullptr, pelko::test::waitMs());
     EXPECT_EQ(swapped.count(), 1); // typing more characters does not swap again
     SearchResults &results = *a.searchResults();
     ASSERT_EQ(results.model().groups().size(), 2);
@@ -470,7 +471,7 @@ TEST_F(ContentAreaTest, TypingAQueryShowsGroupedResultsAndReturnOpensTheFirst)
     ASSERT_GE(requested.count(), 1);
     EXPECT_EQ(ctx.ui.requestedTopic().value_or(inbox.id), inbox.id) << "asked for, or taken by the inbox already";
     EXPECT_TRUE(ctx.ui.query().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() == nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() == nullptr, pelko::test::waitMs());
     // The inbox shows the topic opened.
     const auto *shown = qobject_cast<const ui::common::SectionScreen *>(a.shownWidget());
     ASSERT_NE(shown, nullptr);
@@ -483,7 +484,7 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
     ctx.addTopics({test::topic("Python", 5)});
     ContentArea &a = open();
     ctx.ui.setQuery(QStringLiteral("  zig   comptime "));
-    QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(a.searchResults() != nullptr, pelko::test::waitMs());
     SearchResults &results = *a.searchResults();
     EXPECT_FALSE(results.showsResults());
     EXPECT_EQ(results.emptyTitle(), QStringLiteral("Aucun sujet pour « zig   comptime »."));
@@ -508,7 +509,7 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
     EXPECT_FALSE(ctx.commands.addSearchIdea(QStringLiteral("  \u00A0 ")));
     EXPECT_EQ(ctx.topics.topicsIn(TopicStatus::pending).size(), 1);
     ctx.ui.setQuery(QStringLiteral(" \t "));
-    QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), pelko::test::waitMs());
     EXPECT_EQ(a.searchResults(), nullptr);
 }
 
@@ -549,7 +550,7 @@ TEST_F(ContentAreaTest, AWaitingSearchShowsTheLastQueryTypedOnceFolded)
     }
     ctx.commands.submitSearch();
     EXPECT_TRUE(opened.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return results.showsResults(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.showsResults(); }, pelko::test::waitMs()));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].first, QStringLiteral("eclair"));
     EXPECT_TRUE(shown[0].second);
@@ -567,7 +568,7 @@ TEST_F(ContentAreaTest, AWaitingSearchShowsTheLastQueryTypedOnceFolded)
     // stay as they are.
     QSignalSpy resets(&results.model(), &QAbstractItemModel::modelReset);
     index.prepare();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !index.isPreparing(); }, pelko::test::waitMs()));
     QCoreApplication::processEvents();
     EXPECT_EQ(resets.count(), 0);
     EXPECT_TRUE(results.showsResults());
@@ -582,8 +583,8 @@ TEST_F(ContentAreaTest, ABurstOfSectionChangesSwapsOnceToTheLast)
     a.setSection(AppSection::reserve);
     a.setSection(AppSection::library);
     EXPECT_EQ(a.shownSection(), AppSection::inbox); // nothing swapped yet
-    ASSERT_TRUE(swapped.wait(2000));
-    QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000); // a second swap would have come by now
+    ASSERT_TRUE(swapped.wait(pelko::test::waitMs()));
+    QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), pelko::test::waitMs()); // a second swap would have come by now
     EXPECT_EQ(swapped.count(), 1);
     EXPECT_EQ(a.shownSection(), AppSection::library);
     EXPECT_EQ(a.shownScreen(), SwitchScreen::libraryEmpty);
@@ -664,8 +665,8 @@ TEST_F(ContentAreaTest, ABurstShowsAWholeScreenBetweenKeysAndTheLastWholeAtItsSw
             EXPECT_TRUE(test::showsDetail(layer->grab().toImage())) << "never a blank area";
         }
         // (A machine too slow for the burst swapped already.)
-        ASSERT_TRUE(!swapped.isEmpty() || swapped.wait(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
+        ASSERT_TRUE(!swapped.isEmpty() || swapped.wait(pelko::test::waitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), pelko::test::waitMs());
         QObject::disconnect(check);
         EXPECT_EQ(swapped.count(), 1);
         // The section of the last key pressed (a burst a slow machine cut short ends earlier).
@@ -761,7 +762,7 @@ TEST_F(ContentAreaTest, ABurstNeverShowsTheAreaBlankToTheEye)
         for (int turn = 0; turn < 3; ++turn)
             QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(swapped.count() > 0 || swapped.wait(5000));
+    ASSERT_TRUE(swapped.count() > 0 || swapped.wait(pelko::test::waitMs()));
     QObject::disconnect(atSwap);
     ASSERT_TRUE(test::waitFor([&] { return presence.running(); }));
     for (const qreal at : {0.0, 0.5}) {
@@ -1043,7 +1044,7 @@ TEST_F(ContentAreaTest, AHiddenListScreenFollowsTheStoreAndComesBackAfresh)
 
     QSignalSpy swapped(&a, &ContentArea::swapped);
     a.setSection(AppSection::inbox);
-    ASSERT_TRUE(swapped.wait(5000));
+    ASSERT_TRUE(swapped.wait(pelko::test::waitMs()));
     ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
     a.shownWidget()->setFocus();
     QWidget *keyboard = QApplication::focusWidget();
@@ -1058,7 +1059,7 @@ TEST_F(ContentAreaTest, AHiddenListScreenFollowsTheStoreAndComesBackAfresh)
 
     swapped.clear();
     a.setSection(AppSection::reserve);
-    ASSERT_TRUE(swapped.wait(5000));
+    ASSERT_TRUE(swapped.wait(pelko::test::waitMs()));
     EXPECT_EQ(a.shownWidget(), reserve);
     EXPECT_TRUE(whole(reserve));
     EXPECT_EQ(reserve->current()->id, reserve->topics().first().id);
@@ -1067,14 +1068,14 @@ TEST_F(ContentAreaTest, AHiddenListScreenFollowsTheStoreAndComesBackAfresh)
     // The reserve emptied while hidden: its screen goes, the empty state shows in its place.
     swapped.clear();
     a.setSection(AppSection::inbox);
-    ASSERT_TRUE(swapped.wait(5000));
+    ASSERT_TRUE(swapped.wait(pelko::test::waitMs()));
     QPointer<QWidget> kept = reserve;
     for (const Topic &topic : reserve->topics())
         ctx.commands.triage(topic.id, TopicStatus::dismissed);
-    QTRY_VERIFY_WITH_TIMEOUT(kept.isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(kept.isNull(), pelko::test::waitMs());
     swapped.clear();
     a.setSection(AppSection::reserve);
-    ASSERT_TRUE(swapped.wait(5000));
+    ASSERT_TRUE(swapped.wait(pelko::test::waitMs()));
     EXPECT_EQ(a.shownScreen(), SwitchScreen::reserveEmpty);
 }
 
@@ -1112,14 +1113,14 @@ TEST_F(ContentAreaTest, AScreenMadeAtTheKeyFollowsTheStoreUntilTheSwap)
         EXPECT_TRUE(made->isHidden());
         // Decided elsewhere (the widget, a shortcut) before the swap.
         local.topics.move(topics[1].id, TopicStatus::dismissed);
-        ASSERT_TRUE(swapped.wait(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), 5000);
+        ASSERT_TRUE(swapped.wait(pelko::test::waitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), pelko::test::waitMs());
         EXPECT_EQ(a.screensMade(), 2); // the inbox's and the reserve's
         EXPECT_EQ(a.shownScreen(), c.shown);
         EXPECT_EQ(a.shownWidget() == made.data(), c.madeShown);
         if (!c.madeShown) {
             EXPECT_NE(a.emptyState(), nullptr);
-            QTRY_VERIFY_WITH_TIMEOUT(made.isNull(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(made.isNull(), pelko::test::waitMs());
             continue;
         }
         auto *list = a.shownWidget()->findChild<QListView *>();
@@ -1143,7 +1144,7 @@ TEST_F(ContentAreaTest, InsetsFollowTheBannerAndTheSidebar)
     EXPECT_FALSE(a.narrowHeader());
     a.setSidebarHidden(true);
     // The content comes down with the banner's arrival.
-    QTRY_VERIFY_WITH_TIMEOUT(design::ContentInsets::read(a.shownWidget()).top == 222, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(design::ContentInsets::read(a.shownWidget()).top == 222, pelko::test::waitMs());
     EXPECT_TRUE(design::ContentInsets::read(a.shownWidget()).hasBanner);
 
     // "Fermer" ends the banner and starts no search.
@@ -1196,7 +1197,7 @@ TEST_F(ContentAreaTest, TheLastTopicDecidedByItsOwnButtonLeavesForTheEmptyState)
         EXPECT_EQ(ctx.topics.topic(id)->status, status) << button;
         ASSERT_NE(a.emptyState(), nullptr) << button;
         EXPECT_TRUE(screen.isNull() || screen->isHidden()) << button;
-        QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.isNull(), pelko::test::waitMs());
     }
 }
 
@@ -1271,7 +1272,7 @@ TEST_F(ContentAreaTest, TheReportCardsStartBelowTheHeaderAndTheBanner)
     ctx.engine.setPhase(SearchPhase::failed(QStringLiteral("Le réseau ne répond pas.")));
     ASSERT_NE(a.banner(), nullptr);
     // Once the banner has arrived (the content makes room as it comes).
-    QTRY_VERIFY_WITH_TIMEOUT(!a.bannerPresence()->running(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.bannerPresence()->running(), pelko::test::waitMs());
     QCoreApplication::processEvents();
     EXPECT_GE(top(screen->reportView()->accuracyCard()), bottom(a.banner()));
     EXPECT_GE(top(screen->reportView()->regularityCard()), bottom(a.banner()));

@@ -7,6 +7,7 @@
 #include "support/QtChecks.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/common/SectionScreen.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/inbox/InboxScreen.h"
@@ -121,7 +122,7 @@ TEST_F(HeardInWindow, TheSidebarsArrowsTellTheRowTheKeyboardIsOnAndTheKeyboardSt
     ctx.addTopics(everySection());
     MainWindow &w = open();
     w.setFocusArea(FocusArea::sidebar);
-    QTRY_VERIFY_WITH_TIMEOUT(w.sidebar()->hasFocus(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.sidebar()->hasFocus(), pelko::test::waitMs());
     settle();
     const struct {
         AppSection section;
@@ -136,7 +137,8 @@ TEST_F(HeardInWindow, TheSidebarsArrowsTellTheRowTheKeyboardIsOnAndTheKeyboardSt
         SCOPED_TRACE(title.toStdString());
         heard.clear();
         press(Qt::Key_Down);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.contentArea()->shownSection() == step.section; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return w.contentArea()->shownSection() == step.section; }, pelko::test::waitMs()));
         settle();
         EXPECT_TRUE(w.sidebar()->hasFocus())
             << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
@@ -167,7 +169,7 @@ TEST_F(HeardInWindow, TheKeyboardComingOntoTheSidebarNamesTheCurrentSection)
     ctx.addTopics(everySection());
     MainWindow &w = open();
     w.setFocusArea(FocusArea::content);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, pelko::test::waitMs());
     settle();
     for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
         w.contentArea()->setFocus(Qt::OtherFocusReason);
@@ -194,7 +196,7 @@ TEST_F(HeardInWindow, ASectionOpenedByItsKeyIsNamedAsTheKeyboardComesIn)
     for (const AppSection section : {AppSection::report, AppSection::territory, AppSection::program}) {
         SCOPED_TRACE(app::Sections::title(section).toStdString());
         w.setFocusArea(FocusArea::sidebar);
-        QTRY_VERIFY_WITH_TIMEOUT(w.sidebar()->hasFocus(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.sidebar()->hasFocus(), pelko::test::waitMs());
         settle();
         heard.clear();
         ctx.ui.setRequestedSection(section);
@@ -221,7 +223,7 @@ TEST_F(HeardInWindow, ASectionsKeyFromAnotherSectionNamesTheSectionAndItsCurrent
     ctx.addTopics(everySection());
     MainWindow &w = open();
     w.setFocusArea(FocusArea::content);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, pelko::test::waitMs());
     settle();
     // The sections' keys as the menu carries them out.
     for (const AppSection section : {AppSection::program, AppSection::reserve, AppSection::library, AppSection::inbox,
@@ -267,7 +269,7 @@ TEST_F(HeardInWindow, TypingASearchSaysItsCountAndTheResultsAreReachedByTheKeybo
     MainWindow &w = open();
     ctx.ui.setSearchFocused(true);
     QLineEdit *field = w.searchField()->edit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, pelko::test::waitMs()));
     heard.clear();
     QTest::keyClicks(field, QStringLiteral("o"));
     SearchResults *results = nullptr;
@@ -281,7 +283,8 @@ TEST_F(HeardInWindow, TypingASearchSaysItsCountAndTheResultsAreReachedByTheKeybo
     EXPECT_EQ(heard.said().last(), results->countText());
     heard.clear();
     QTest::keyClicks(field, QStringLiteral("routines"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, 5000)) << heard.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, pelko::test::waitMs()))
+        << heard.describe().toStdString();
     EXPECT_EQ(heard.said().last(), QStringLiteral("1 sujets trouvés"));
 
     QTest::keyClick(field, Qt::Key_Down);
@@ -296,7 +299,7 @@ TEST_F(HeardInWindow, TypingASearchSaysItsCountAndTheResultsAreReachedByTheKeybo
     EXPECT_TRUE(told->state.focused);
 
     QTest::keyClick(results->list(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.section() == AppSection::library; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.section() == AppSection::library; }, pelko::test::waitMs()));
 }
 
 // An arrow in the inbox: the row reached is the first thing told, once, and little else comes
@@ -307,7 +310,7 @@ TEST_F(HeardInWindow, AnArrowInTheInboxTellsTheRowReachedFirstAndLittleElse)
     ctx.addTopics(test::fiveTopics());
     MainWindow &w = open();
     w.setFocusArea(FocusArea::content);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, pelko::test::waitMs());
     settle();
     auto *inbox = qobject_cast<ui::inbox::InboxScreen *>(w.contentArea()->shownWidget());
     ASSERT_NE(inbox, nullptr);
@@ -315,13 +318,13 @@ TEST_F(HeardInWindow, AnArrowInTheInboxTellsTheRowReachedFirstAndLittleElse)
     // Down, Down, Up: each time the card ahead for the topic after the one reached is made too.
     for (const int row : {1, 2, 1}) {
         SCOPED_TRACE(row);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return inbox->spare() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inbox->spare() != nullptr; }, pelko::test::waitMs()));
         heard.clear();
         press(row == 1 && inbox->current()->id == topics[2].id ? Qt::Key_Up : Qt::Key_Down);
         ASSERT_EQ(inbox->current()->id, topics[row].id);
         // Until the card ahead of the next key is made.
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return inbox->spare() && inbox->spare()->topic().id == topics[row + 1].id; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inbox->spare() && inbox->spare()->topic().id == topics[row + 1].id; },
+                                    pelko::test::waitMs()));
         settle();
         const QList<test::HeardEvent> &events = heard.all();
         ASSERT_FALSE(events.isEmpty());
@@ -341,7 +344,7 @@ TEST_F(HeardInWindow, SpaceSaysTheCardGrowsAndGoesBack)
     ctx.addTopics(everySection());
     MainWindow &w = open();
     w.setFocusArea(FocusArea::content);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, pelko::test::waitMs());
     settle();
     heard.clear();
     press(Qt::Key_Space);
@@ -376,7 +379,8 @@ TEST_F(HeardInWindow, EachSheetAndPanelKeepsTabInsideAndEscapeClosesItFromEachSt
     for (const Over &over : overs) {
         SCOPED_TRACE(over.name);
         over.open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return over.layer->isPresenting() && QApplication::focusWidget(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return over.layer->isPresenting() && QApplication::focusWidget(); },
+                                    pelko::test::waitMs()));
         QWidget *content = over.layer->content();
         // Round the sheet by Tab until the keyboard comes back where it started.
         QList<QWidget *> stops{QApplication::focusWidget()};
@@ -403,8 +407,8 @@ TEST_F(HeardInWindow, EachSheetAndPanelKeepsTabInsideAndEscapeClosesItFromEachSt
         for (int at = 0; at < stops.size(); ++at) {
             if (!over.isOpen()) {
                 over.open();
-                ASSERT_TRUE(
-                    QTest::qWaitFor([&] { return over.layer->isPresenting() && QApplication::focusWidget(); }, 5000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return over.layer->isPresenting() && QApplication::focusWidget(); },
+                                            pelko::test::waitMs()));
             }
             for (int press = 0; press < at; ++press)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -417,7 +421,7 @@ TEST_F(HeardInWindow, EachSheetAndPanelKeepsTabInsideAndEscapeClosesItFromEachSt
         }
         if (over.isOpen())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !over.layer->isPresenting(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !over.layer->isPresenting(); }, pelko::test::waitMs()));
     }
 }
 
@@ -430,9 +434,10 @@ TEST_F(HeardInWindow, TheShortcutsSheetsLinesAreReadOneByOneByTheArrows)
     ctx.addTopics(everySection());
     MainWindow &w = open();
     w.setFocusArea(FocusArea::sidebar);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusArea() == FocusArea::sidebar; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusArea() == FocusArea::sidebar; }, pelko::test::waitMs()));
     QTest::keyClick(QApplication::focusWidget(), '?');
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.sheetLayer()->isPresenting() && QApplication::focusWidget(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.sheetLayer()->isPresenting() && QApplication::focusWidget(); },
+                                pelko::test::waitMs()));
     auto *sheet = qobject_cast<ShortcutsSheet *>(w.sheetLayer()->content());
     ASSERT_NE(sheet, nullptr);
 

@@ -20,6 +20,7 @@
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
@@ -129,7 +130,7 @@ TEST_P(MainMotion, ABannerComesFromTheTopAndTheContentMakesRoomThenBothGoBack)
         EXPECT_LT(leaving->y(), kBannerTop);
     test::seek(presence, 1.0);
     EXPECT_EQ(contentTop(), 112);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, pelko::test::waitMs()));
 }
 
 TEST_P(MainMotion, AHeaderLineThatChangesRisesIntoPlaceAndTheOtherStays)
@@ -351,11 +352,12 @@ TEST_P(MainMotion, ASectionSwitchFadesUnderAPictureOfTheBackdrop)
     EXPECT_DOUBLE_EQ(veilOpacity(a), deepest);
 
     // The swap, then the way in with the panel animation.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a.shownSection() == AppSection::inbox && presence.running(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.shownSection() == AppSection::inbox && presence.running(); },
+                                pelko::test::waitMs()));
     auto *inbox = qobject_cast<ui::inbox::InboxScreen *>(a.shownWidget());
     ASSERT_NE(inbox, nullptr);
     // The card comes at the pass after the screen's first frame, under the picture.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return inbox->card() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inbox->card() != nullptr; }, pelko::test::waitMs()));
     // The inbox's header comes in whole with its content: no line rises out of the program's.
     EXPECT_FALSE(a.header()->titleChange()->running());
     EXPECT_FALSE(a.header()->subtitleChange()->running());
@@ -402,9 +404,9 @@ TEST(SearchMotion, ALongListOfResultsSaysThereIsMoreBelowUntilItsEnd)
     QListView *list = area.searchResults()->list();
     auto *hint = list->findChild<design::MoreBelowHint *>();
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow(); }, pelko::test::waitMs()));
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !hint->moreBelow(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hint->moreBelow(); }, pelko::test::waitMs()));
 }
 
 // A picture on the way: the banner sliding in over the inbox (early in its spring, which has come
@@ -445,8 +447,8 @@ TEST(MainMotionScreens, TheInboxHalfWayInAfterASectionChange)
             auto *area = static_cast<ContentArea *>(built);
             area->setSection(AppSection::inbox);
             design::Tween &presence = *area->switchPresence();
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return area->shownSection() == AppSection::inbox && presence.running(); }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return area->shownSection() == AppSection::inbox && presence.running(); },
+                                        pelko::test::waitMs()));
             test::seek(presence, 0.5);
         });
     EXPECT_EQ(saved.size(), 2);

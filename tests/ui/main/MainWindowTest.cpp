@@ -14,6 +14,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/common/SectionScreen.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
@@ -78,7 +79,7 @@ TEST_F(MainWindowTest, ArrowsWalkTheRowsThenTheTilesWithoutWrapAndReturnOpensATi
     ctx.addTopics({test::topic("Rust 1.90", 7), test::topic("Tokio 2.0", 6, TopicStatus::program)});
     MainWindow &w = open();
     w.setFocusArea(FocusArea::sidebar);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, pelko::test::waitMs());
     Sidebar &sidebar = *w.sidebar();
 
     press(Qt::Key_Up); // no wrap at the top
@@ -107,7 +108,7 @@ TEST_F(MainWindowTest, ArrowsWalkTheRowsThenTheTilesWithoutWrapAndReturnOpensATi
     EXPECT_FALSE(w.focusArea().has_value());
     press(Qt::Key_Escape);
     EXPECT_FALSE(ctx.ui.isPanelOpen(app::Panel::nextSearch));
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, pelko::test::waitMs());
     // The keyboard left the sidebar meanwhile: it is back on the rows.
     EXPECT_FALSE(sidebar.tile().has_value());
     EXPECT_TRUE(sidebar.row(AppSection::report)->hasKeyboard());
@@ -127,7 +128,7 @@ TEST_F(MainWindowTest, ArrowsWalkTheRowsThenTheTilesWithoutWrapAndReturnOpensATi
     press(Qt::Key_Return);
     EXPECT_EQ(w.section(), AppSection::program);
     EXPECT_FALSE(ctx.ui.requestedSection().has_value());
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), pelko::test::waitMs());
 }
 
 TEST_F(MainWindowTest, AClickOnARowShowsItsSectionAndMovesTheKeyboardToTheContent)
@@ -135,13 +136,13 @@ TEST_F(MainWindowTest, AClickOnARowShowsItsSectionAndMovesTheKeyboardToTheConten
     ctx.addTopics({test::topic("Mis de côté", 5, TopicStatus::reserve)});
     MainWindow &w = open();
     w.setFocusArea(FocusArea::sidebar);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, pelko::test::waitMs());
     QSignalSpy requests(&ctx.commands, &app::Commands::contentFocusRequested);
 
     QTest::mouseClick(w.sidebar()->row(AppSection::reserve), Qt::LeftButton);
     EXPECT_EQ(w.section(), AppSection::reserve);
     EXPECT_EQ(requests.count(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, pelko::test::waitMs());
     // Left, which the screen leaves alone, brings the keyboard back.
     press(Qt::Key_Left);
     EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
@@ -149,7 +150,7 @@ TEST_F(MainWindowTest, AClickOnARowShowsItsSectionAndMovesTheKeyboardToTheConten
     // An empty section keeps the keyboard in the sidebar.
     QTest::mouseClick(w.sidebar()->row(AppSection::library), Qt::LeftButton);
     EXPECT_EQ(w.section(), AppSection::library);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.contentFocusPending(), 5000); // the keyboard's move was decided
+    QTRY_VERIFY_WITH_TIMEOUT(!w.contentFocusPending(), pelko::test::waitMs()); // the keyboard's move was decided
     EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
     press(Qt::Key_Right); // consumed, nothing moves
     EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
@@ -164,7 +165,7 @@ TEST_F(MainWindowTest, QuestionMarkShowsTheShortcutsWithTheRecordedCaptureKeyAnd
     ctx.preferences.setCaptureShortcut(recorded);
     MainWindow &w = open();
     w.setFocusArea(FocusArea::sidebar);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, pelko::test::waitMs());
 
     QTest::keyClick(QApplication::focusWidget(), '?');
     EXPECT_TRUE(ctx.ui.isSheetOpen(app::Sheet::shortcuts));
@@ -197,7 +198,7 @@ TEST_F(MainWindowTest, QuestionMarkShowsTheShortcutsWithTheRecordedCaptureKeyAnd
     EXPECT_FALSE(w.sheetLayer()->isPresenting());
     EXPECT_EQ(w.focusArea(), FocusArea::sidebar);
     // The sheet fades away, then the layer is gone.
-    QTRY_VERIFY_WITH_TIMEOUT(!w.sheetLayer()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.sheetLayer()->isVisible(), pelko::test::waitMs());
 }
 
 TEST_F(MainWindowTest, APanelClosesOnEscapeAndOnAClickOutsideAndTheKeyboardGoesBack)
@@ -205,7 +206,7 @@ TEST_F(MainWindowTest, APanelClosesOnEscapeAndOnAClickOutsideAndTheKeyboardGoesB
     ctx.addTopics({test::topic("Rust 1.90", 7)});
     MainWindow &w = open();
     w.setFocusArea(FocusArea::content);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, pelko::test::waitMs());
 
     ctx.ui.openPanel(app::Panel::settings);
     EXPECT_EQ(w.shownPanel(), Panel::settings);
@@ -245,23 +246,24 @@ TEST_F(MainWindowTest, ASectionOpenedByTheMenuRoadTakesTheKeysAtOnceEvenFromTheS
     MainWindow &w = open();
     // The person was typing in the search field, then asks for the program (Ctrl+2's command).
     w.searchField()->findChild<QLineEdit *>()->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == w.searchField()->findChild<QLineEdit *>(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == w.searchField()->findChild<QLineEdit *>(),
+                             pelko::test::waitMs());
     ctx.commands.openSection(AppSection::program);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), pelko::test::waitMs());
     EXPECT_EQ(w.section(), AppSection::program);
     // Its keys work at once: D marks the topic on show done, nothing is typed in the field.
     press(Qt::Key_Down);
     press(Qt::Key_D, QStringLiteral("d"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::done).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::done).size() == 1, pelko::test::waitMs());
     EXPECT_TRUE(w.searchField()->findChild<QLineEdit *>()->text().isEmpty());
 
     // The same section asked for again (the keyboard went to the sidebar meanwhile) takes it back.
     w.setFocusArea(FocusArea::sidebar);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, pelko::test::waitMs());
     ctx.commands.openSection(AppSection::inbox);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), pelko::test::waitMs());
     press(Qt::Key_G, QStringLiteral("g"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::program).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::program).size() == 1, pelko::test::waitMs());
 }
 
 TEST_F(MainWindowTest, TheSearchFieldAskedForAsTheWindowOpensOrRightAfterASectionKeyKeepsTheKeyboard)
@@ -277,14 +279,14 @@ TEST_F(MainWindowTest, TheSearchFieldAskedForAsTheWindowOpensOrRightAfterASectio
     };
     // Ctrl+K as soon as the window is up: the window's own settling leaves the field alone.
     ctx.commands.focusSearch();
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == field, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == field, pelko::test::waitMs());
     keepsTheField("as the window opens");
 
     // Ctrl+2 from the field, then Ctrl+K at once: the section's focus rule leaves it alone too.
     ctx.commands.openSection(AppSection::program);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), pelko::test::waitMs());
     ctx.commands.focusSearch();
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == field, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == field, pelko::test::waitMs());
     keepsTheField("after a section key");
     QTest::keyClicks(field, QStringLiteral("rust"));
     EXPECT_EQ(field->text(), QStringLiteral("rust"));
@@ -295,7 +297,7 @@ TEST_F(MainWindowTest, KeysTypedWhileASectionComesInAreTheNewSectionsInTheirOrde
     ctx.addTopics({test::topic("Premier", 7, TopicStatus::program), test::topic("Second", 6, TopicStatus::program)});
     MainWindow &w = open();
     w.setFocusArea(FocusArea::sidebar);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, pelko::test::waitMs());
     // Ctrl+2's command, then ↓ and D at once, before the program's screen is in: the sidebar still
     // has the keyboard (its ↓ would show the reserve).
     ctx.commands.openSection(AppSection::program);
@@ -303,7 +305,7 @@ TEST_F(MainWindowTest, KeysTypedWhileASectionComesInAreTheNewSectionsInTheirOrde
     press(Qt::Key_Down);
     press(Qt::Key_D, QStringLiteral("d"));
     EXPECT_EQ(w.section(), AppSection::program) << "the sidebar took the arrow";
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::done).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::done).size() == 1, pelko::test::waitMs());
     EXPECT_EQ(w.section(), AppSection::program);
     EXPECT_EQ(w.focusArea(), FocusArea::content);
     // ↓ went first: the second topic is the one done.
@@ -311,7 +313,7 @@ TEST_F(MainWindowTest, KeysTypedWhileASectionComesInAreTheNewSectionsInTheirOrde
 
     // A key typed while nothing changes goes where the keyboard is, at once.
     w.setFocusArea(FocusArea::sidebar);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar, pelko::test::waitMs());
     press(Qt::Key_Down);
     EXPECT_EQ(w.section(), AppSection::reserve);
 }
@@ -323,11 +325,11 @@ TEST_F(MainWindowTest, TheInboxAfterTheFirstRunTakesTheDecisionKeysAtOnce)
     EXPECT_FALSE(w.isNavigating());
     ctx.addTopics({test::topic("Premier", 8), test::topic("Second", 7)});
     ctx.preferences.setOnboarded(true); // the first run's last button
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), pelko::test::waitMs());
     press(Qt::Key_G, QStringLiteral("g"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::program).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::program).size() == 1, pelko::test::waitMs());
     press(Qt::Key_X, QStringLiteral("x"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::dismissed).size() == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::dismissed).size() == 1, pelko::test::waitMs());
 }
 
 TEST_F(MainWindowTest, ASectionEmptiedByItsLastTopicGivesTheKeyboardToTheSidebarNotToTheToolbar)
@@ -335,10 +337,10 @@ TEST_F(MainWindowTest, ASectionEmptiedByItsLastTopicGivesTheKeyboardToTheSidebar
     ctx.addTopics({test::topic("Le seul", 7)});
     MainWindow &w = open();
     w.setFocusArea(FocusArea::content);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content, pelko::test::waitMs());
     press(Qt::Key_L, QStringLiteral("l"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::inbox).isEmpty(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar && !w.contentFocusPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::inbox).isEmpty(), pelko::test::waitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar && !w.contentFocusPending(), pelko::test::waitMs());
     // The sidebar's keys work: Down shows the program.
     press(Qt::Key_Down);
     EXPECT_EQ(w.section(), AppSection::program);
@@ -360,26 +362,31 @@ TEST_F(MainWindowTest, AnInboxEmptiedAndRefilledByItsFileTakesTheDecisionKeysAtO
         w.show();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusArea().has_value() && !w.contentFocusPending(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusArea().has_value() && !w.contentFocusPending(); },
+                                    pelko::test::waitMs()))
             << "w.focusArea().has_value() && !w.contentFocusPending()";
         const QList<Topic> inFile = startsEmpty ? topics : context.topics.topics();
         if (!startsEmpty) {
             context.topics.complete(TopicList::prepare({}));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return w.sidebar()->counts().value(AppSection::inbox, 0) == 0; }, 5000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.sidebar()->counts().value(AppSection::inbox, 0) == 0; },
+                                        pelko::test::waitMs()))
                 << "w.sidebar()->counts().value(AppSection::inbox, 0) == 0";
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return w.focusArea() == FocusArea::sidebar && !w.contentFocusPending(); }, 5000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusArea() == FocusArea::sidebar && !w.contentFocusPending(); },
+                                        pelko::test::waitMs()))
                 << "w.focusArea() == FocusArea::sidebar && !w.contentFocusPending()";
         }
         context.topics.complete(TopicList::prepare(inFile));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.sidebar()->counts().value(AppSection::inbox, 0) == 2; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.sidebar()->counts().value(AppSection::inbox, 0) == 2; },
+                                    pelko::test::waitMs()))
             << "w.sidebar()->counts().value(AppSection::inbox, 0) == 2";
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return w.contentArea()->keyboardTopic().has_value() && !w.contentFocusPending(); }, 5000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return w.contentArea()->keyboardTopic().has_value() && !w.contentFocusPending(); },
+                            pelko::test::waitMs()))
             << "w.contentArea()->keyboardTopic().has_value() && !w.contentFocusPending()";
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
         QTest::keyClick(target, 'x');
-        ASSERT_TRUE(QTest::qWaitFor([&] { return context.topics.topicsIn(TopicStatus::dismissed).size() == 1; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return context.topics.topicsIn(TopicStatus::dismissed).size() == 1; },
+                                    pelko::test::waitMs()))
             << "context.topics.topicsIn(TopicStatus::dismissed).size() == 1";
     }
 }
@@ -391,17 +398,17 @@ TEST_F(MainWindowTest, APanelOpenedBeforeTheKeyboardWentAnywhereGivesItToTheCont
     ctx.ui.openPanel(app::Panel::settings);
     EXPECT_FALSE(w.focusArea().has_value());
     press(Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), pelko::test::waitMs());
     // A section asked for while a panel is open takes the keyboard once it closes.
     ctx.ui.openPanel(app::Panel::nextSearch);
     ctx.addTopics({test::topic("Mis de côté", 5, TopicStatus::reserve)});
     ctx.commands.openSection(AppSection::reserve);
     EXPECT_TRUE(w.contentFocusPending());
     press(Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), pelko::test::waitMs());
     EXPECT_EQ(w.section(), AppSection::reserve);
     press(Qt::Key_T, QStringLiteral("t"));
-    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::inbox).size() == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::inbox).size() == 2, pelko::test::waitMs());
 }
 
 // The search results scrolled by the wheel, then clicked: the topic opened is the one under the
@@ -419,7 +426,7 @@ TEST_F(MainWindowTest, AResultClickedAfterTheWheelScrolledTheResultsOpensTheRowU
     QLineEdit *field = w.searchField()->edit();
     QListView *list = results->list();
     QScrollBar *bar = list->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 400; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 400; }, pelko::test::waitMs()));
 
     // The wheel turned over the list, delivered by the window as the pointer's are, a notch at a time.
     const QPoint at = list->viewport()->rect().center();
@@ -445,7 +452,8 @@ TEST_F(MainWindowTest, AResultClickedAfterTheWheelScrolledTheResultsOpensTheRowU
 
     QTest::mouseMove(w.windowHandle(), pointer);
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, pointer);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.section() == section && !w.contentArea()->searchResults(); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.section() == section && !w.contentArea()->searchResults(); },
+                                pelko::test::waitMs()))
         << "opened in " << app::Sections::rawValue(w.section()).toStdString();
     const auto *screen = qobject_cast<const ui::common::SectionScreen *>(w.contentArea()->shownWidget());
     ASSERT_TRUE(QTest::qWaitFor(
@@ -465,7 +473,7 @@ TEST_F(MainWindowTest, APanelOpenedByAClickInTheSidebarGivesTheDecisionKeysBackW
 {
     ctx.addTopics({test::topic("Rust 1.90", 7), test::topic("Python 3.14", 6)});
     MainWindow &w = open();
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::content && !w.contentFocusPending(), pelko::test::waitMs());
     struct Opener {
         const char *name;
         std::function<QWidget *()> widget;
@@ -492,14 +500,15 @@ TEST_F(MainWindowTest, APanelOpenedByAClickInTheSidebarGivesTheDecisionKeysBackW
         ASSERT_EQ(w.shownPanel(), opener.panel);
         press(Qt::Key_Escape);
         EXPECT_FALSE(w.shownPanel().has_value());
-        QTRY_VERIFY_WITH_TIMEOUT(!w.contentFocusPending(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.contentFocusPending(), pelko::test::waitMs());
         EXPECT_EQ(w.focusArea(), FocusArea::content);
         press(Qt::Key_X, QStringLiteral("x"));
         ++dismissed;
-        QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::dismissed).size() == dismissed, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ctx.topics.topicsIn(TopicStatus::dismissed).size() == dismissed,
+                                 pelko::test::waitMs());
         // The inbox settles after its decision before the next click.
         auto *inbox = qobject_cast<ui::inbox::InboxScreen *>(w.contentArea()->shownWidget());
-        QTRY_VERIFY_WITH_TIMEOUT(!inbox || !inbox->isMoving(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!inbox || !inbox->isMoving(), pelko::test::waitMs());
     }
 }
 
@@ -517,7 +526,7 @@ TEST_F(MainWindowTest, APanelGrowsInAndFadesOutAndOnlyFadesWithReducedMotion)
         EXPECT_DOUBLE_EQ(layer.contentScale(), reduce ? 1.0 : OverlayLayer::hiddenScale);
         EXPECT_LT(layer.contentOpacity(), 1.0);
         EXPECT_LT(layer.backdropOpacity(), 1.0);
-        QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), pelko::test::waitMs());
         EXPECT_EQ(layer.contentScale(), 1.0);
         EXPECT_EQ(layer.contentOpacity(), 1.0);
         EXPECT_EQ(layer.backdropOpacity(), 1.0);
@@ -528,19 +537,19 @@ TEST_F(MainWindowTest, APanelGrowsInAndFadesOutAndOnlyFadesWithReducedMotion)
         EXPECT_FALSE(layer.isPresenting());
         ASSERT_NE(layer.leaving(), nullptr);
         EXPECT_TRUE(layer.testAttribute(Qt::WA_TransparentForMouseEvents)); // clicks go to the window again
-        QTRY_VERIFY_WITH_TIMEOUT(!layer.isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!layer.isVisible(), pelko::test::waitMs());
         EXPECT_EQ(layer.leaving(), nullptr);
         EXPECT_FALSE(layer.testAttribute(Qt::WA_TransparentForMouseEvents));
     }
     // Opened again while the last one is still leaving: the new one takes its place at once.
     ctx.ui.openPanel(app::Panel::nextSearch);
-    QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), pelko::test::waitMs());
     ctx.ui.closePanel(app::Panel::nextSearch);
     ctx.ui.openPanel(app::Panel::settings);
     EXPECT_EQ(layer.leaving(), nullptr);
     EXPECT_TRUE(layer.isPresenting());
     EXPECT_FALSE(layer.testAttribute(Qt::WA_TransparentForMouseEvents));
-    QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!layer.isAnimating(), pelko::test::waitMs());
     EXPECT_EQ(layer.contentOpacity(), 1.0);
 }
 
@@ -571,7 +580,7 @@ TEST_F(MainWindowTest, TheContentShowsAtOnceAtStartAndComesInOnceAfterTheFirstRu
         EXPECT_TRUE(entrance->shown());
         EXPECT_DOUBLE_EQ(entrance->scale(), reduce ? 1.0 : design::Entrance::hiddenScale);
         EXPECT_LT(entrance->opacity(), 1.0);
-        QTRY_VERIFY_WITH_TIMEOUT(!entrance->running(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!entrance->running(), pelko::test::waitMs());
         EXPECT_EQ(entrance->opacity(), 1.0);
         EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("navigation"))->graphicsEffect(), nullptr);
         w.hide();
@@ -739,7 +748,7 @@ TEST_F(MainWindowTest, RequestsAreCarriedOutOnChangeAndTheStoredSectionIsReadAnd
     EXPECT_FALSE(ctx.ui.sidebarShown());
     EXPECT_EQ(again.contentArea()->insets().top, 112 + 46);
     // The column slides out, then the sidebar hides.
-    QTRY_VERIFY_WITH_TIMEOUT(!again.sidebar()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!again.sidebar()->isVisible(), pelko::test::waitMs());
     EXPECT_EQ(again.sidebarColumn()->width(), 0);
 }
 
@@ -939,7 +948,7 @@ TEST_F(MainWindowTest, TheSidebarsSectionsArePageTabsWithTheCurrentOneSelected)
     };
     check(AppSection::inbox, sidebar.hasFocus() && !sidebar.tile());
     w.setFocusArea(FocusArea::sidebar);
-    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar && sidebar.hasFocus(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.focusArea() == FocusArea::sidebar && sidebar.hasFocus(), pelko::test::waitMs());
     QTest::keyClick(&sidebar, Qt::Key_Down);
     QTest::keyClick(&sidebar, Qt::Key_Down);
     check(AppSection::reserve, true);
@@ -948,7 +957,7 @@ TEST_F(MainWindowTest, TheSidebarsSectionsArePageTabsWithTheCurrentOneSelected)
     ASSERT_NE(report->actionInterface(), nullptr);
     report->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(w.section(), AppSection::report);
-    QTRY_VERIFY_WITH_TIMEOUT(!sidebar.hasFocus(), 5000); // a chosen section takes the keyboard
+    QTRY_VERIFY_WITH_TIMEOUT(!sidebar.hasFocus(), pelko::test::waitMs()); // a chosen section takes the keyboard
     check(AppSection::report, false);
 }
 

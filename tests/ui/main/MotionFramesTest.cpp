@@ -9,6 +9,7 @@
 #include "support/Frames.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/OverlayLayer.h"
@@ -172,7 +173,8 @@ TEST_P(MotionFrames, UndoBringsTheRowAndItsCardBack)
             ui::inbox::InboxScreen *screen = inboxOf(built);
             ASSERT_NE(screen, nullptr);
             ctx.commands.triage(topics[0].id, TopicStatus::program);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isMoving() && !screen->ghost(); }, 5000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !screen->isMoving() && !screen->ghost(); }, pelko::test::waitMs()));
             ctx.commands.undo();
             ASSERT_EQ(ctx.topics.topic(topics[0].id)->status, TopicStatus::inbox);
             ASSERT_NE(screen->cardArrival(), nullptr) << "the restored topic's card comes back";

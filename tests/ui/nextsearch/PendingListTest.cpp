@@ -13,6 +13,7 @@
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/nextsearch/NextSearchPanel.h"
 #include "ui/nextsearch/PendingItems.h"
 #include "ui/nextsearch/PendingRow.h"
@@ -204,7 +205,7 @@ TEST(PendingList, AnEditGoesOnWhileItsRowIsScrolledAwayAndTheListChanges)
     EXPECT_LE(row->geometry().bottom(), list->viewport()->height());
     panel.addField()->setFocus();
     list->verticalScrollBar()->setValue(list->contentHeight() / 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !row; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !row; }, pelko::test::waitMs()));
     EXPECT_FALSE(ids(panel.rows()).contains(items[1].id));
 
     // Rows made while the engine is busy are made with their study action off.
@@ -280,7 +281,7 @@ TEST(PendingList, RowsComeAndGoWithTheQuickAnimation)
         test::seek(*list->slide(), 1.0);
         test::seek(*leaving, 1.0);
         EXPECT_EQ(rows[0]->y(), 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, pelko::test::waitMs()));
 
         // A change from elsewhere shows at once.
         ctx.topics.remove(items[2].id);

@@ -5,6 +5,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/common/schedule/ScheduleFields.h"
 #include "ui/common/territory/AppsGrid.h"
 #include "ui/common/territory/TrustedSitesRow.h"
@@ -169,7 +170,7 @@ TEST(NextSearchPanel, ScopeChipsInTheirOrderWithCountsRadiusAndTrustLine)
         return QList<Discovery::App>{desktopApp("Firefox"), desktopApp("Kate"),
                                      desktopApp("Solitaire", {QStringLiteral("Game")})};
     });
-    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.appsLoaded(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.appsLoaded(); }, pelko::test::waitMs()));
     const auto details = [&panel] {
         QStringList shown;
         for (ScopeChip *chip : panel.scopeChips())
@@ -200,7 +201,8 @@ TEST(NextSearchPanel, ScopeChipsInTheirOrderWithCountsRadiusAndTrustLine)
     // The applications editor: read again at each opening; a click sets one aside at once.
     panel.show();
     QTest::mouseClick(panel.appsChip(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.appsEditor() && panel.appsEditor()->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.appsEditor() && panel.appsEditor()->isVisible(); },
+                                pelko::test::waitMs()));
     EXPECT_EQ(panel.appReads(), 2);
     auto *grid = panel.appsEditor()->findChild<common::AppsGrid *>();
     ASSERT_NE(grid, nullptr);
@@ -217,9 +219,9 @@ TEST(NextSearchPanel, ScopeChipsInTheirOrderWithCountsRadiusAndTrustLine)
     QTest::mouseClick(grid, Qt::LeftButton, {}, onKate);
     EXPECT_EQ(panel.appsChip()->detail(), QStringLiteral("3"));
     panel.appsEditor()->close();
-    ASSERT_TRUE(QTest::qWaitFor([&panel] { return !panel.appsEditor(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return !panel.appsEditor(); }, pelko::test::waitMs()));
     panel.openApps();
-    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.appsEditor() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&panel] { return panel.appsEditor() != nullptr; }, pelko::test::waitMs()));
     EXPECT_EQ(panel.appReads(), 3) << "opening the editor again reads the applications again";
     EXPECT_EQ(reads, 3);
 }

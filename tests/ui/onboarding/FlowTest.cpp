@@ -12,6 +12,7 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 #include "ui/common/agent/AgentSetupTile.h"
 #include "ui/common/territory/TrustedSitesRow.h"
 #include "ui/onboarding/AiStep.h"
@@ -136,17 +137,19 @@ struct FirstRun {
         auto *ai = step<AiStep>();
         ASSERT_TRUE(ai);
         AgentSetupTile *tile = ai->tile(EngineAgent::Claude);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tile->look().area == AgentTileLook::Area::install; }, 10000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return tile->look().area == AgentTileLook::Area::install; }, pelko::test::waitMs()));
         EXPECT_FALSE(ai->button()->isEnabled());
         ASSERT_EQ(tile->visibleButtons().size(), 1);
         EXPECT_EQ(tile->visibleButtons()[0]->text(), QStringLiteral("Installer"));
         tile->visibleButtons()[0]->click();
         // npm installs, the installer starts the sign-in, the page opens, the agent is ready.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tile->look().area == AgentTileLook::Area::ready; }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return tile->look().area == AgentTileLook::Area::ready; }, pelko::test::waitMs()));
         EXPECT_TRUE(QFileInfo(home.filePath(".local/bin/claude")).isExecutable());
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened[0].host(), QStringLiteral("claude.example.com"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ai->button()->isEnabled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ai->button()->isEnabled(); }, pelko::test::waitMs()));
         EXPECT_EQ(ai->button()->text(), QStringLiteral("Continuer avec Claude Code"));
         EXPECT_TRUE(tile->isChosen());
         QTest::keyClick(ai, Qt::Key_Return);
@@ -166,14 +169,14 @@ struct FirstRun {
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent drop(QPointF(400, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(ground, &drop);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ground->model().projects().size() == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ground->model().projects().size() == 1; }, pelko::test::waitMs()));
         for (const char *topic : {"Rust", "Jardin"}) {
             QTest::keyClicks(ground->interestField(), QString::fromUtf8(topic));
             QTest::keyClick(ground->interestField(), Qt::Key_Return);
         }
         QTest::keyClicks(ground->siteField(), QStringLiteral("https://blog.example.org/"));
         QTest::keyClick(ground->siteField(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ground->model().sites().size() == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ground->model().sites().size() == 1; }, pelko::test::waitMs()));
         EXPECT_EQ(feeds.asked, QStringList{"blog.example.org"});
         ASSERT_TRUE(ground->launchButton()->isEnabled());
         ground->launchButton()->click();
@@ -193,7 +196,7 @@ TEST(OnboardingFlow, WholeRunWithFakeNpmAndAgent)
     FirstRun run;
     ASSERT_NO_FATAL_FAILURE(run.chooseAgent());
     ASSERT_NO_FATAL_FAILURE(run.groundAndLaunch());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, pelko::test::waitMs()));
     auto *ready = run.step<ReadyStep>();
     ASSERT_TRUE(ready);
     const int inbox = int(run.tc.topics.topicsIn(TopicStatus::inbox).size());
@@ -227,13 +230,13 @@ TEST(OnboardingFlow, EachStepGivesTheKeyboardToItsFirstFieldOrPrimaryChoice)
     EXPECT_TRUE(ground->jobField()->hasFocus());
 
     ASSERT_NO_FATAL_FAILURE(run.groundAndLaunch());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, pelko::test::waitMs()));
     auto *ready = run.step<ReadyStep>();
     ASSERT_TRUE(ready);
     EXPECT_EQ(QApplication::focusWidget(), ready->button());
     EXPECT_TRUE(design::FocusRing::shown(*ready->button()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // pressed as a click, shown for a moment
-    EXPECT_TRUE(QTest::qWaitFor([&] { return run.tc.preferences.onboarded(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.tc.preferences.onboarded(); }, pelko::test::waitMs()));
 }
 
 TEST(OnboardingFlow, TheAgentStepsButtonTakesTheKeyboardOnceAnAgentIsReady)
@@ -244,15 +247,16 @@ TEST(OnboardingFlow, TheAgentStepsButtonTakesTheKeyboardOnceAnAgentIsReady)
     auto *ai = run.step<AiStep>();
     ASSERT_TRUE(ai);
     AgentSetupTile *tile = ai->tile(EngineAgent::Claude);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile->look().area == AgentTileLook::Area::install; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tile->look().area == AgentTileLook::Area::install; }, pelko::test::waitMs()));
     EXPECT_EQ(QApplication::focusWidget(), ai);
     tile->visibleButtons()[0]->click(); // pressed from assistive tools: the keyboard stays on the step
     EXPECT_EQ(QApplication::focusWidget(), ai);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ai->button()->isEnabled(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ai->button()->isEnabled(); }, pelko::test::waitMs()));
     EXPECT_EQ(QApplication::focusWidget(), ai->button());
     EXPECT_TRUE(design::FocusRing::shown(*ai->button()));
     QTest::keyClick(ai->button(), Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ground; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ground; }, pelko::test::waitMs()));
 }
 
 TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)
@@ -261,7 +265,7 @@ TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)
     ASSERT_NO_FATAL_FAILURE(run.chooseAgent());
     run.home.write("fake/fail", "");
     ASSERT_NO_FATAL_FAILURE(run.groundAndLaunch());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, pelko::test::waitMs()));
     auto *ready = run.step<ReadyStep>();
     ASSERT_TRUE(ready);
     EXPECT_TRUE(ready->failed());
@@ -274,7 +278,7 @@ TEST(OnboardingFlow, EveryAgentCallFailingShowsTheFailureAndARetry)
     QFile::remove(run.home.filePath("fake/fail"));
     ready->button()->click();
     EXPECT_EQ(run.flow->step(), Step::searching);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.flow->step() == Step::ready; }, pelko::test::waitMs()));
     ready = run.step<ReadyStep>();
     ASSERT_TRUE(ready);
     EXPECT_FALSE(ready->failed());
@@ -295,12 +299,12 @@ TEST(OnboardingFlow, WaitsForASearchAlreadyRunning)
     flow.go(Step::ground);
 
     auto first = engine.run(SearchEngine::Start::byHand);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.isBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.isBusy(); }, pelko::test::waitMs()));
     flow.launch();
     EXPECT_EQ(flow.step(), Step::searching);
     QCoreApplication::processEvents();
     EXPECT_EQ(flow.step(), Step::searching) << "the flow waits while the first search runs";
     tc.backend.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.step() == Step::ready; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flow.step() == Step::ready; }, pelko::test::waitMs()));
     EXPECT_FALSE(engine.isBusy());
 }

@@ -4,6 +4,7 @@
 #include "support/InterfaceLanguage.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/common/territory/AppsGrid.h"
 #include "ui/common/territory/TrustedSitesRow.h"
 #include "ui/common/topic/TrustLine.h"
@@ -41,7 +42,7 @@ struct Ground {
 
     void waitScans()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !model.isScanning(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model.isScanning(); }, pelko::test::waitMs()));
     }
     void add(const QStringList &folders)
     {
@@ -265,7 +266,8 @@ TEST(GroundStep, TheOwnInterestsOriginIsSaidInTheInterfacesLanguage)
             texts << label->text();
         return texts;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return said().contains(QStringLiteral("· dein Wunsch")); }, 10000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return said().contains(QStringLiteral("· dein Wunsch")); }, pelko::test::waitMs()))
         << said().join(u'|').toStdString();
     EXPECT_FALSE(said().join(u'|').contains(QStringLiteral("ton envie"))) << said().join(u'|').toStdString();
 }
@@ -301,7 +303,7 @@ TEST(GroundStep, ReturnLaunchesTheFirstSearchUnlessAFieldTookIt)
 TEST(GroundStep, TheAppsGridEditsTheStepsOwnChoice)
 {
     Ground g({installed("Firefox"), installed("Kate")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.model.apps().size() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.model.apps().size() == 2; }, pelko::test::waitMs()));
     GroundStep step(g.ctx.context.design, g.model, g.ctx.agent, g.feeds.lookup(), {}, [] {});
     step.resize(880, 760);
     step.show();
@@ -355,8 +357,8 @@ TEST(GroundStep, TheSitesRowEditsTheStepsOwnList)
 
     // The chip's cross takes the site out of the step's list.
     row->chips()[1]->removeButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.model.sites().size() == 1; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return row->chips().size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.model.sites().size() == 1; }, pelko::test::waitMs()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row->chips().size() == 1; }, pelko::test::waitMs()));
 
     step.launchButton()->click();
     EXPECT_EQ(launched, 1);

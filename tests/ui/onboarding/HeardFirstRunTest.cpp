@@ -7,6 +7,7 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/onboarding/FeedAnswers.h"
 #include "ui/onboarding/FinishSteps.h"
 #include "ui/onboarding/GroundModel.h"
@@ -69,7 +70,8 @@ TEST(HeardFirstRun, TheEndOfTheFirstRunIsSaidWithItsButton)
     flow->go(OnboardingFlow::Step::ready);
     auto *ready = qobject_cast<ReadyStep *>(flow->stepWidget());
     ASSERT_NE(ready, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ready->firstFocus(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == ready->firstFocus(); }, pelko::test::waitMs()));
     // Walking up from the button, the first named region is the step, saying its end.
     QString region;
     for (QAccessibleInterface *at = QAccessible::queryAccessibleInterface(QApplication::focusWidget())->parent(); at;
@@ -223,7 +225,7 @@ TEST(HeardFirstRun, EveryStopOfTheGroundStepHasANameOfItsOwn)
     first.flow->go(OnboardingFlow::Step::ground);
     auto *ground = qobject_cast<GroundStep *>(first.flow->stepWidget());
     ASSERT_NE(ground, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ground->jobField()->hasFocus(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ground->jobField()->hasFocus(); }, pelko::test::waitMs()));
     QStringList stops;
     for (int press = 0; press < 16; ++press) {
         heard.clear();

@@ -5,6 +5,7 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/common/agent/AgentSetupTile.h"
 #include "ui/common/territory/TrustedSitesRow.h"
 #include "ui/common/topic/TriageHint.h"
@@ -86,10 +87,10 @@ TEST(OnboardingScreens, Steps)
         auto *flow = new OnboardingFlow(ctx, quietOptions(apps), stage);
         flow->go(Step::ground);
         auto *ground = qobject_cast<GroundStep *>(flow->stepWidget());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !ground->model().isScanning(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ground->model().isScanning(); }, pelko::test::waitMs()));
         ground->model().addFolders(
             {home.filePath("code/atlas"), home.filePath("perso/atlas"), home.filePath("code/notes")});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ground->model().projects().size() == 3; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ground->model().projects().size() == 3; }, pelko::test::waitMs()));
         ground->model().addDraft("Vélo cargo");
         ground->sitesRow()->list().submit("lwn.net");
         ground->sitesRow()->list().submit("https://www.smashingmagazine.com/");

@@ -8,6 +8,7 @@
 #include "support/ClearOfFade.h"
 #include "support/Screens.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 #include "ui/common/topic/TopicInspector.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/program/ActionButtons.h"
@@ -362,7 +363,7 @@ TEST(ProgramScreenTurns, theTopicOnShowComesAtTheNextTurnAsIfMadeAtOnce)
         EXPECT_EQ(screen->inspector(), nullptr) << "the inspector waits for the screen's first frame";
         const QRect column = screen->findChild<QWidget *>(QStringLiteral("programColumn"))->geometry();
         c.meanwhile(*screen, ctx, topics);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->inspector() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->inspector() != nullptr; }, pelko::test::waitMs()));
         EXPECT_TRUE(screen->fades().isEmpty()) << "the first topic comes without motion";
 
         // Made at once, with the same topic chosen.
@@ -416,7 +417,7 @@ TEST(ProgramScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFad
     QWidget *row = screen->timeline()->rowOf(current->id);
     ASSERT_NE(row, nullptr);
     const auto place = [&] { return QRect(row->mapTo(area->viewport(), QPoint(0, 0)), row->size()); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*area, place()).isEmpty(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*area, place()).isEmpty(); }, pelko::test::waitMs()))
         << test::hiddenPartOf(*area, place()).toStdString();
     EXPECT_GT(area->verticalScrollBar()->value(), 0) << "the program scrolled";
 }

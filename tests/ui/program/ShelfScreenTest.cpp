@@ -13,6 +13,7 @@
 #include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 #include "ui/common/topic/PileRowDelegate.h"
 #include "ui/common/topic/TopicInspector.h"
 #include "ui/common/topic/TopicListView.h"
@@ -362,7 +363,7 @@ TEST_F(ShelfScreenTest, selectionAndHoverPassBetweenTwoRows)
         QCoreApplication::sendEvent(list->viewport(), &leave);
         EXPECT_EQ(rows->hovered(), std::nullopt);
         EXPECT_TRUE(rows->hoverOf(reserve[2].id).has_value());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !rows->isMoving(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rows->isMoving(); }, pelko::test::waitMs()));
         EXPECT_FALSE(rows->hoverOf(reserve[2].id));
     }
 }
@@ -408,7 +409,8 @@ TEST(ShelfScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
     const QModelIndex current = list->selectionModel()->currentIndex();
     ASSERT_TRUE(current.isValid());
     EXPECT_GE(current.row(), 39);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); },
+                                pelko::test::waitMs()))
         << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
     EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
 }
@@ -494,8 +496,8 @@ TEST(ShelfScreenLongList, onlyTheRowsOnShowAreMeasured)
             QCoreApplication::processEvents();
             const QModelIndex current = list->currentIndex();
             EXPECT_EQ(current.row(), row);
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); }, 5000))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); },
+                                        pelko::test::waitMs()))
                 << row << " " << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
             expectMeasuredOnShow(*screen);
         }
@@ -554,7 +556,8 @@ TEST(ShelfScreenLongList, pagingKeysMoveTheSelectionAScreenfulOrToAnEnd)
             EXPECT_EQ(list->currentIndex().row(), step.row);
             const QRect shown = list->visualRect(list->currentIndex());
             EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return test::hiddenPartOf(*list, list->visualRect(list->currentIndex())).isEmpty(); }, 5000))
+                [&] { return test::hiddenPartOf(*list, list->visualRect(list->currentIndex())).isEmpty(); },
+                pelko::test::waitMs()))
                 << step.row << " " << shown.top();
         }
     }
@@ -679,8 +682,10 @@ TEST(ShelfScreenLongList, aRowAskedForBeforeTheShelfShowsStandsClearOfTheFade)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
         QListView *list = screen.list();
         const auto rowRect = [&] { return list->visualRect(list->model()->index(120, 0)); };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return screen.current() && screen.current()->id == wanted; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, 5000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return screen.current() && screen.current()->id == wanted; }, pelko::test::waitMs()));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, pelko::test::waitMs()))
             << test::hiddenPartOf(*list, rowRect()).toStdString();
     }
 }

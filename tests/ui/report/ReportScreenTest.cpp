@@ -9,6 +9,7 @@
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 #include "ui/report/DomainTimeCard.h"
 #include "ui/report/GemsCard.h"
 #include "ui/report/ReportPending.h"
@@ -175,18 +176,18 @@ TEST(ReportScreen, WaitsForFiguresFromAnotherThread)
     screen.show();
     const auto waiting = [&screen] { return !screen.showsReport() && !screen.pendingView()->isVisible(); };
     EXPECT_TRUE(waiting());
-    ASSERT_TRUE(QTest::qWaitFor([&screen] { return screen.showsReport(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&screen] { return screen.showsReport(); }, pelko::test::waitMs()));
     const int doneEver = screen.insights().doneEver;
     EXPECT_EQ(doneEver, int(ctx.topics.count(TopicStatus::done)));
 
     ctx.addTopics(doneLongAgo(3));
     EXPECT_TRUE(screen.showsReport());
     EXPECT_EQ(screen.insights().doneEver, doneEver);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.insights().doneEver == doneEver + 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.insights().doneEver == doneEver + 3; }, pelko::test::waitMs()));
 
     ctx.ui.setReportPeriod(ReportPeriod::year);
     EXPECT_TRUE(waiting());
-    ASSERT_TRUE(QTest::qWaitFor([&screen] { return screen.showsReport(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&screen] { return screen.showsReport(); }, pelko::test::waitMs()));
     EXPECT_EQ(screen.insights().period, ReportPeriod::year);
 }
 

@@ -17,6 +17,7 @@
 #include "support/TempHome.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "support/Waits.h"
 #include "ui/common/agent/AgentSetupTile.h"
 #include "ui/common/schedule/ScheduleEdits.h"
 #include "ui/settings/AppearancePane.h"
@@ -145,8 +146,8 @@ TEST(SettingsPanel, PanesCrossFade)
             EXPECT_EQ(fade->duration(), 120);
         }
         EXPECT_NE(shown.pane<WatchPane>()->graphicsEffect(), nullptr) << "the new pane fades in";
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !shown.panel->findChild<QLabel *>(QStringLiteral("leavingPane")); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.panel->findChild<QLabel *>(QStringLiteral("leavingPane")); },
+                                    pelko::test::waitMs()));
         EXPECT_EQ(shown.pane<WatchPane>()->graphicsEffect(), nullptr);
     }
 }
@@ -357,7 +358,7 @@ TEST(NotificationsPane, PermissionRowFollowsTheDesktopsAnswer)
     test::TestContext ctx;
     for (const bool answers : {true, false}) {
         NotificationsPane pane(ctx, [answers]() -> QCoro::Task<bool> { co_return answers; });
-        QTRY_VERIFY_WITH_TIMEOUT(pane.permission().has_value(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane.permission().has_value(), pelko::test::waitMs());
         EXPECT_EQ(*pane.permission(), answers);
         EXPECT_EQ(named(pane, "authorize")->isHidden(), answers);
         EXPECT_EQ(pane.permissionHelp().contains(QStringLiteral("laisse pelko")), answers);
@@ -575,7 +576,7 @@ TEST(LaunchPane, OnlyAReadyAgentIsPickedAndTheTerminalLineNamesIt)
     test::TempHome home;
     test::TestContext ctx;
     LaunchPane pane(ctx);
-    QTRY_VERIFY_WITH_TIMEOUT(!pane.isReading(), 10000); // the first reading, done before ours
+    QTRY_VERIFY_WITH_TIMEOUT(!pane.isReading(), pelko::test::waitMs()); // the first reading, done before ours
     pane.applyStatuses(
         {{EngineAgent::Claude, EngineAgent::Status::Ready}, {EngineAgent::Codex, EngineAgent::Status::NotInstalled}});
     pane.show();

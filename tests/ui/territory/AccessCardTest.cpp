@@ -8,6 +8,7 @@
 #include "support/Screens.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/territory/AccessRows.h"
 #include "ui/territory/ClosedPopover.h"
 #include "ui/territory/ProjectEditor.h"
@@ -138,7 +139,7 @@ TEST(AccessCard, ModeSwitchAndProjects)
     EXPECT_TRUE(card->popover()->isVisible());
     // Escape closes it without writing.
     QTest::keyClick(editor->descriptionField(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return card->popover() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card->popover() == nullptr; }, pelko::test::waitMs()));
     EXPECT_EQ(ctx.preferences.projectDescriptions().value("Blog"), QStringLiteral("Mon blog"));
 
     QTest::mouseClick(card->addButton(), Qt::LeftButton);
@@ -167,7 +168,7 @@ TEST(AccessCard, AModeSwitchBringsTheOtherListIn)
         QTest::mouseClick(modes, Qt::LeftButton, {}, modes->segmentRect(0).center().toPoint());
         EXPECT_EQ(card->shownRows(), QStringList{"example.com"}) << reduce;
         EXPECT_EQ(fading(), 2) << reduce; // the row and the action row come in
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fading() == 0; }, 5000)) << reduce;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fading() == 0; }, pelko::test::waitMs())) << reduce;
         EXPECT_TRUE(card->rowWidgets()[0]->isVisible()) << reduce;
 
         // An entry added to the list on screen shows at once.
@@ -266,7 +267,7 @@ TEST(ClosedPopover, AddsTypedEntriesAndChosenFolders)
 
     // A click elsewhere in the window closes it.
     QTest::mouseClick(&w.window, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.card->popover() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.card->popover() == nullptr; }, pelko::test::waitMs()));
 }
 
 // The page with some territory, for the pictures.
@@ -328,8 +329,8 @@ TEST(TerritoryScreens, PageAndAccessPictures)
                                     openLater(stage, [](AccessCard *card) {
                                         card->openProject(QStringLiteral("Kovalo"), card->rowWidgets()[0]);
                                         auto *editor = qobject_cast<ProjectEditor *>(card->popover()->content());
-                                        EXPECT_TRUE(
-                                            QTest::qWaitFor([editor] { return editor->manifestLoaded(); }, 10000));
+                                        EXPECT_TRUE(QTest::qWaitFor([editor] { return editor->manifestLoaded(); },
+                                                                    pelko::test::waitMs()));
                                         editor->toggleFile();
                                     });
                                     return page(stage);

@@ -2,6 +2,7 @@
 #include "design/TextAction.h"
 #include "model/Preferences.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/territory/DomainsModel.h"
 #include "ui/territory/InterestRadar.h"
 
@@ -54,7 +55,7 @@ TEST(DomainsCard, EmptyCardAsksForAFirstDomain)
     Card c({});
     EXPECT_EQ(c.card->countText(), "0 sur 6 · le poids de chacun dans la fouille");
     EXPECT_EQ(c.card->model().selected(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return c.field()->hasFocus(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.field()->hasFocus(); }, pelko::test::waitMs()));
     EXPECT_EQ(c.card->editor()->title(), "Ajouter un domaine");
     EXPECT_EQ(
         c.card->editor()->chips(),

@@ -4,6 +4,7 @@
 #include "design/Popover.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
@@ -78,11 +79,11 @@ TEST(ProjectEditor, NewProjectFromAFolderReadsItsManifest)
     EXPECT_TRUE(editor.showingFile());
     EXPECT_TRUE(editor.fileView()->isVisible());
     EXPECT_NE(editor.fileView()->graphicsEffect(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.fileView()->graphicsEffect() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.fileView()->graphicsEffect() == nullptr; }, pelko::test::waitMs()));
     editor.toggleFile();
     EXPECT_FALSE(editor.showingFile());
     EXPECT_TRUE(editor.fileView()->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor.fileView()->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor.fileView()->isVisible(); }, pelko::test::waitMs()));
     editor.toggleFile();
 
     // A typed name stays when another folder is chosen; a folder without manifest says so.
@@ -228,14 +229,14 @@ TEST(ProjectEditor, InAPopoverTheTextsStayWholeAsTheReadingArrivesAndTheFormFits
         });
         auto *popover = new design::Popover(editor);
         popover->open(anchor, design::Popover::Side::leading);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reading != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reading != nullptr; }, pelko::test::waitMs()));
         QStringList whenRead;
         QObject::connect(editor, &ProjectEditor::manifestRead, editor,
                          [&whenRead, editor] { whenRead = squeezedTexts(*editor); });
         reading->addResult(Manifest{QStringLiteral("gradle/libs.versions.toml"),
                                     QStringLiteral("[versions]\nkotlin = \"2.0.21\"\ncompose = \"1.7.5\"\n")});
         reading->finish();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->manifestLoaded(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->manifestLoaded(); }, pelko::test::waitMs()));
         EXPECT_TRUE(whenRead.isEmpty()) << whenRead.join(QStringLiteral("; ")).toStdString();
 
         editor->toggleFile();

@@ -7,6 +7,7 @@
 #include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/territory/DomainsCard.h"
 #include "ui/territory/DomainsModel.h"
 #include "ui/territory/InterestRadar.h"
@@ -274,7 +275,7 @@ TEST(InterestRadar, ChangesFromElsewhereMoveWithTheQuickMotion)
         EXPECT_LT(r.radar.geometry().radius, before.radius);
         EXPECT_EQ(r.radar.shownGeometry().radius, before.radius);
         EXPECT_EQ(r.radar.lookOf(1).value, 2 / 5.0);
-        QTRY_VERIFY_WITH_TIMEOUT(settled(r), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(r), pelko::test::waitMs());
         EXPECT_EQ(r.radar.lookOf(3), (InterestRadar::Look{3 / 5.0, 1.0, r.radar.labelRect(3), 1.0}));
 
         // A weight set elsewhere: the corner is at 5 at once.
@@ -289,7 +290,7 @@ TEST(InterestRadar, ChangesFromElsewhereMoveWithTheQuickMotion)
         EXPECT_EQ(r.radar.lookOf(0).value, 3 / 5.0); // Rust's corner, on its way to Android's
         EXPECT_EQ(r.radar.lookOf(3).handle, 1.0);
         EXPECT_EQ(r.radar.leavingLabels(), 4); // every slot shows another label
-        QTRY_VERIFY_WITH_TIMEOUT(settled(r), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(r), pelko::test::waitMs());
         EXPECT_EQ(r.radar.lookOf(0).value, 1.0);
         EXPECT_EQ(r.radar.lookOf(3), (InterestRadar::Look{0.0, 0.0, r.radar.labelRect(3), 1.0}));
         EXPECT_FALSE(r.radar.handleCenter(3).has_value());

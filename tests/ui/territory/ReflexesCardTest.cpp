@@ -7,6 +7,7 @@
 #include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/main/ScreenRegistry.h"
@@ -170,7 +171,7 @@ TEST(ReflexesSheet, LeavingRowsAndSectionsFadeOut)
         EXPECT_EQ(s.sheet->rows(), QList<ReflexRow *>{stack});
         EXPECT_EQ(s.sheet->sectionTitles(), QStringList{"CE QUI REMONTE · 1"});
         EXPECT_EQ(s.sheet->leavingCount(), 6);
-        QTRY_COMPARE_WITH_TIMEOUT(s.sheet->leavingCount(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.sheet->leavingCount(), 0, pelko::test::waitMs());
         EXPECT_EQ(s.sheet->rows(), QList<ReflexRow *>{stack});
         s.sheet->queryField()->clear();
         ASSERT_EQ(s.sheet->rows().size(), 5);
@@ -178,7 +179,7 @@ TEST(ReflexesSheet, LeavingRowsAndSectionsFadeOut)
         // "Actifs", then a switch turned off from the sheet: its row leaves, its section counts one less.
         QTest::mouseClick(s.sheet->filterControl(), Qt::LeftButton, {},
                           s.sheet->filterControl()->segmentRect(1).center().toPoint());
-        QTRY_COMPARE_WITH_TIMEOUT(s.sheet->leavingCount(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.sheet->leavingCount(), 0, pelko::test::waitMs());
         ReflexRow *video = nullptr; // the first of the three that push down
         for (ReflexRow *row : s.sheet->rows())
             if (!video && row->arrow().startsWith(QStringLiteral("\u2193")))
@@ -190,7 +191,7 @@ TEST(ReflexesSheet, LeavingRowsAndSectionsFadeOut)
         EXPECT_FALSE(s.sheet->rows().contains(video));
         EXPECT_EQ(s.sheet->leavingCount(), 1);
         EXPECT_TRUE(s.sheet->sectionTitles().contains("CE QUI DESCEND · 2"));
-        QTRY_COMPARE_WITH_TIMEOUT(s.sheet->leavingCount(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.sheet->leavingCount(), 0, pelko::test::waitMs());
         EXPECT_EQ(s.sheet->rows().size(), 4);
     }
 }
@@ -259,8 +260,8 @@ TEST(ReflexesCard, OpensTheSheetOfTheMainWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.setSection(app::AppSection::territory);
     ReflexesCard *card = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((card = window.findChild<ReflexesCard *>()) != nullptr, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((card = window.findChild<ReflexesCard *>()) != nullptr, pelko::test::waitMs());
+    QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), pelko::test::waitMs());
 
     const auto open = [&]() -> ReflexesSheet * {
         card->seeAll()->setFocus(Qt::TabFocusReason);
@@ -295,7 +296,7 @@ TEST(ReflexesCard, OpensTheSheetOfTheMainWindow)
     ASSERT_NE(sheet, nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     closedBackOnTheButton();
-    QTRY_VERIFY_WITH_TIMEOUT(!window.sheetLayer()->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.sheetLayer()->isVisible(), pelko::test::waitMs());
 }
 
 // Forgetting from the sheet of the main window closes it through the interface state.

@@ -3,6 +3,7 @@
 #include "support/InterfaceLanguage.h"
 #include "support/LearnedStore.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/territory/ReflexFixtures.h"
 
 #include <QSignalSpy>
@@ -235,7 +236,7 @@ TEST(ReflexesModel, OffTheThreadEqualsInPlace)
         QSignalSpy changed(&far, &ReflexesModel::changed);
         far.setInPlaceLimit(-1);
         EXPECT_TRUE(far.isDeriving());
-        ASSERT_TRUE(QTest::qWaitFor([&far] { return !far.isDeriving(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&far] { return !far.isDeriving(); }, pelko::test::waitMs()));
         EXPECT_EQ(changed.count(), 1);
         EXPECT_EQ(far.reflexes(), inPlace);
         EXPECT_EQ(far.decisions(), decisions);
@@ -250,7 +251,7 @@ TEST(ReflexesModel, NotReadyUntilTheFirstReflexesLand)
     ReflexesModel model(ctx.topics, ctx.preferences, ctx.clock);
     EXPECT_FALSE(model.isReady());
     EXPECT_TRUE(model.reflexes().isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&model] { return model.isReady(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&model] { return model.isReady(); }, pelko::test::waitMs()));
     EXPECT_EQ(model.decisions(), ReflexesModel::decisionCount(ctx.topics.topics(), std::nullopt));
 }
 
@@ -277,7 +278,7 @@ TEST(ReflexesModel, AChangeMeanwhileLandsTheNewerReflexes)
         ASSERT_TRUE(model.isDeriving());
         change.make(ctx);
         QSignalSpy changed(&model, &ReflexesModel::changed);
-        ASSERT_TRUE(QTest::qWaitFor([&model] { return !model.isDeriving(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&model] { return !model.isDeriving(); }, pelko::test::waitMs()));
         QTest::qWait(50);
         EXPECT_EQ(changed.count(), 1);
 
@@ -306,7 +307,7 @@ TEST(ReflexesModel, PausedItDerivesNothingAndCatchesUpOnTheTurnAfterItFollows)
 
     model.follow();
     EXPECT_EQ(changed.count(), 0) << "caught up in the turn that followed it";
-    ASSERT_TRUE(changed.wait(5000));
+    ASSERT_TRUE(changed.wait(pelko::test::waitMs()));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(model.isBehind());
     EXPECT_EQ(model.reflexes().size(), 5);

@@ -4,6 +4,7 @@
 #include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/territory/DomainsCard.h"
 #include "ui/territory/DomainsModel.h"
 #include "ui/territory/InterestRadar.h"
@@ -147,7 +148,7 @@ TEST(TerritoryScreen, BouncesAtItsEndsOnlyWhenItScrolls)
         bar->setValue(bar->maximum());
         wheelDown();
         EXPECT_EQ(screen->bounce()->overshoot() < 0, bounces) << size.height();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->bounce()->settling(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->bounce()->settling(); }, pelko::test::waitMs()));
         EXPECT_EQ(screen->scrollArea()->widget()->y(), -bar->maximum()) << size.height();
     }
 }
@@ -219,7 +220,8 @@ TEST(TerritoryScreen, AddingOnTheRadarBringsTheEditorIntoViewAndLandsOnThePicked
         }
         QLineEdit *field = card->editor()->field();
         QTRY_VERIFY(field->hasFocus());
-        const bool inView = QTest::qWaitFor([&] { return test::hiddenPartOf(*page, editorAt()).isEmpty(); }, 2000);
+        const bool inView =
+            QTest::qWaitFor([&] { return test::hiddenPartOf(*page, editorAt()).isEmpty(); }, pelko::test::waitMs());
         test::settle(host);
         const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/territory");
         QDir().mkpath(folder);

@@ -15,6 +15,7 @@
 #include "support/QtChecks.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/OverlayLayer.h"
 #include "ui/updates/UpdateCard.h"
@@ -259,7 +260,7 @@ TEST(UpdateCard, FadesInWhenAnUpdateStartsAndOutWhenItEnds)
         test::seek(*leaving, 0.5);
         EXPECT_NEAR(leaving->opacity(), 1 - half, 0.02);
         test::seek(*leaving, 1.0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return leaving.isNull(); }, pelko::test::waitMs()));
     }
 }
 
@@ -371,9 +372,11 @@ TEST(UpdateHosting, TheSidebarShowsTheCardAndTheWindowTheNotesSheetAndAlerts)
     world.driver().userCheckStarted();
     world.found();
     EXPECT_FALSE(card->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<UpdateNotesSheet *>(QStringLiteral("updateNotesSheet")) != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<UpdateNotesSheet *>(QStringLiteral("updateNotesSheet")) != nullptr,
+                             pelko::test::waitMs());
     world.updater->setShowingNotes(false);
-    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<UpdateNotesSheet *>(QStringLiteral("updateNotesSheet")) == nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<UpdateNotesSheet *>(QStringLiteral("updateNotesSheet")) == nullptr,
+                             pelko::test::waitMs());
     EXPECT_EQ(world.updater->phase(), UpdatePhase::available());
 
     world.updater->skip();
