@@ -284,7 +284,8 @@ TEST(TrustedSitesRow, AddingASiteIsSaidAndItsChipDescribesItsState)
         return told ? told->text(QAccessible::Description) : QString();
     };
     r.type("flaky.org");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, 5000)) << heard.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, pelko::test::waitMs()))
+        << heard.describe().toStdString();
     EXPECT_EQ(heard.said().last(), QStringLiteral("flaky.org ajouté\u00a0: je regarde…"));
     EXPECT_TRUE(description(0).startsWith(QStringLiteral("je regarde…"))) << description(0).toStdString();
 
@@ -292,7 +293,7 @@ TEST(TrustedSitesRow, AddingASiteIsSaidAndItsChipDescribesItsState)
     r.fake.answer("flaky.org", test::FakeFeedLookup::failed());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return description(0).startsWith(QStringLiteral("injoignable, je réessaie à la prochaine fouille")); },
-        5000))
+        pelko::test::waitMs()))
         << description(0).toStdString();
     const auto changed = heard.last(QAccessible::DescriptionChanged);
     ASSERT_TRUE(changed.has_value()) << heard.describe().toStdString();
@@ -300,6 +301,7 @@ TEST(TrustedSitesRow, AddingASiteIsSaidAndItsChipDescribesItsState)
 
     heard.clear();
     r.type("https://flaky.org/");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, 5000)) << heard.describe().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, pelko::test::waitMs()))
+        << heard.describe().toStdString();
     EXPECT_EQ(heard.said().last(), QStringLiteral("Ce site est déjà dans ta liste"));
 }
