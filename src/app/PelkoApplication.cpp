@@ -40,6 +40,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
+
 namespace pelko::app {
 
 namespace {
@@ -72,81 +74,57 @@ QWidget *floatingWindow(const QString &id, QWidget *content, Qt::WindowFlags fla
     return window;
 }
 
-// Keeps the tray panel's window where its card lines up with the icon (or the pointer) seen when
-// it opened: placed at once, and again whenever the window's size changes (its content settles
-// once shown, the form grows), so that a card above a bottom panel stays against it.
-class PanelAnchor final : public QObject {
+// Places a floating window at once, and again whenever its size changes (its content settles once
+// shown, the form grows after a drop). Each change of size moves it too, so that no size change
+// goes out with a position the window manager has not confirmed yet (the window would land in
+// the screen's corner).
+class ResizePlacer final : public QObject {
 public:
-    PanelAnchor(QWidget &window, QWidget &content, const QRect &icon, const QPoint &pointer)
-        : QObject(&window), m_window(window), m_content(&content), m_icon(icon), m_pointer(pointer)
+    ResizePlacer(QWidget &window, std::function<void(QWidget &)> place)
+        : QObject(&window), m_window(window), m_place(std::move(place))
     {
         m_window.installEventFilter(this);
-        place();
+        m_place(m_window);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == &m_window && event->type() == QEvent::Resize)
-            place();
+            m_place(m_window);
         return false;
     }
 
 private:
-    void place()
-    {
-        if (!m_content)
-            return;
-        PanelPlacement placement{m_icon, m_pointer, m_window.size(), m_content->contentsMargins(), {}};
-        for (const QScreen *screen : QGuiApplication::screens())
-            placement.screens.append({screen->geometry(), screen->availableGeometry()});
-        const QPoint at = placement.windowPosition();
-        if (at == m_window.pos())
-            return;
-        m_window.move(at);
-        qCDebug(lcShell) << "shell: tray panel card at" << placement.card() << "icon" << m_icon << "pointer"
-                         << m_pointer;
-    }
-
     QWidget &m_window;
-    QPointer<QWidget> m_content;
-    QRect m_icon;
-    QPoint m_pointer;
+    std::function<void(QWidget &)> m_place;
 };
 
-// Keeps the capture window in the middle of the screen it opened on: placed at once, and again
-// whenever its size changes (its content settles once shown, the form grows after a drop). Each
-// change of size moves it too, so that no size change goes out with a position the window
-// manager has not confirmed yet (the window would land in the screen's corner).
-class CentredPlace final : public QObject {
-public:
-    CentredPlace(QWidget &window, const QRect &area) : QObject(&window), m_window(window), m_area(area)
-    {
-        m_window.installEventFilter(this);
-        place();
-    }
+// The tray panel's window where its card lines up with the icon (or the pointer) seen when it
+// opened, so that a card above a bottom panel stays against it as it grows.
+void placeUnderIcon(QWidget &window, const QWidget *content, const QRect &icon, const QPoint &pointer)
+{
+    if (!content)
+        return;
+    PanelPlacement placement{icon, pointer, window.size(), content->contentsMargins(), {}};
+    for (const QScreen *screen : QGuiApplication::screens())
+        placement.screens.append({screen->geometry(), screen->availableGeometry()});
+    const QPoint at = placement.windowPosition();
+    if (at == window.pos())
+        return;
+    window.move(at);
+    qCDebug(lcShell) << "shell: tray panel card at" << placement.card() << "icon" << icon << "pointer" << pointer;
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &m_window && event->type() == QEvent::Resize)
-            place();
-        return false;
-    }
-
-private:
-    void place()
-    {
-        // The window's own rectangle, not its frame: a frameless window has none, and what Qt
-        // takes for one while the window manager takes the window in can be anything.
-        QRect rect(QPoint(), m_window.size());
-        rect.moveCenter(m_area.center());
-        m_window.setGeometry(rect);
-    }
-
-    QWidget &m_window;
-    QRect m_area;
-};
+// The capture window in the middle of the screen it opened on. Its own rectangle, not its frame:
+// a frameless window has none, and what Qt takes for one while the window manager takes the
+// window in can be anything.
+void placeInMiddle(QWidget &window, const QRect &area)
+{
+    QRect rect(QPoint(), window.size());
+    rect.moveCenter(area.center());
+    window.setGeometry(rect);
+}
 
 } // namespace
 
@@ -511,7 +489,7 @@ void PelkoApplication::toggleCapture()
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         if (screen)
-            new CentredPlace(*m_capture, screen->availableGeometry());
+            new ResizePlacer(*m_capture, [area = screen->availableGeometry()](QWidget &w) { placeInMiddle(w, area); });
     }
     m_capture->show();
     m_capture->raise();
@@ -567,7 +545,9 @@ void PelkoApplication::toggleTrayPanel()
     watchOutsideClicks(*m_trayPanel);
     // The card (not its shadow room) under the icon; at the pointer when the desktop does not
     // say where the icon is.
-    new PanelAnchor(*m_trayPanel, *content, m_tray.geometry(), QCursor::pos());
+    new ResizePlacer(*m_trayPanel,
+                     [content = QPointer<QWidget>(content), icon = m_tray.geometry(),
+                      pointer = QCursor::pos()](QWidget &w) { placeUnderIcon(w, content, icon, pointer); });
     m_trayPanel->show();
     m_trayPanel->raise();
     m_trayPanel->activateWindow();
