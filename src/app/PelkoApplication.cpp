@@ -475,6 +475,11 @@ void PelkoApplication::toggleCapture()
         dismiss(kCaptureWindowId);
         return;
     }
+    // A tray panel still going back up to its icon goes at once. Its window leaving after the
+    // capture window came would send the keyboard back to the main window, and the capture window
+    // goes when another window takes the keyboard.
+    if (m_trayPanel && m_trayPanel == m_trayLeaving)
+        m_trayPanel->close();
     // Every opening is a fresh window: nothing typed survives a dismissal.
     delete m_capture.data();
     {
