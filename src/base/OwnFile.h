@@ -57,7 +57,7 @@ Read read(const QString &path, qint64 maxBytes, Links links = Links::follow);
 Read readOpened(const Opened &opened, qint64 maxBytes);
 
 // The bounds of the files Pelko reads from its folders.
-inline constexpr qint64 kStoreBound = qint64(1) << 30;      // the topic file: 1 GiB
+inline constexpr qint64 kTopicFileBound = qint64(1) << 30;  // the topic file: 1 GiB
 inline constexpr qint64 kRecordBound = qint64(256) << 20;   // its start record
 inline constexpr qint64 kSmallFileBound = qint64(16) << 20; // widget.json
 inline constexpr qint64 kSignInBound = qint64(64) << 20;    // an agent's sign-in file (it keeps a history)

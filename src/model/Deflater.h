@@ -7,7 +7,7 @@
 
 namespace pelko {
 
-// One zlib deflate stream kept and started afresh for each text, rather than made anew: a store
+// One zlib deflate stream kept and started afresh for each text, rather than made anew: a topic list
 // packs the texts of thousands of topics as it reads its file, and making a stream takes longer
 // than packing a short text. Either a zlib stream (qCompress's), or a raw one primed with
 // `dictionary` for each text. One thread's own.

@@ -32,7 +32,7 @@ QList<Topic> shiftedToNow(QList<Topic> topics, const QDateTime &now);
 // when the resource is missing or does not decode.
 std::optional<QList<Topic>> sampleTopics(const Clock &clock);
 
-// The topic store's fallback for a missing topic file: the sample topics.
+// The topic list's fallback for a missing topic file: the sample topics.
 std::function<std::optional<QList<Topic>>()> sampleFallback(const Clock &clock);
 
 } // namespace DemoData

@@ -54,7 +54,7 @@ std::optional<int> asciiNumber(QStringView text, qsizetype at, qsizetype count)
     return value;
 }
 
-// The form the store writes ("2026-10-26T08:00:00Z"), read without the pattern; nothing for any
+// The form the topic file is written in ("2026-10-26T08:00:00Z"), read without the pattern; nothing for any
 // other form, which the pattern then reads.
 std::optional<QDateTime> writtenDate(QStringView text)
 {

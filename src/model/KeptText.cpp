@@ -78,7 +78,7 @@ KeptText::KeptText(QStringView text)
     m_bytes = PackedBytes(raw);
 }
 
-KeptText KeptText::fromKeptBytes(QByteArrayView bytes)
+KeptText KeptText::fromPackedBytes(QByteArrayView bytes)
 {
     KeptText text;
     text.m_bytes = PackedBytes(bytes);

@@ -13,7 +13,7 @@
 namespace pelko {
 
 // A text held as UTF-8 in one shared block and read back as a QString made on demand: a title
-// takes half the room of its UTF-16 characters, and the store holds every topic's at once while
+// takes half the room of its UTF-16 characters, and the topic list holds every topic's at once while
 // only a screenful is shown. A text a QString holds but UTF-8 cannot carry (a lone surrogate) is
 // kept as its UTF-16 characters instead, so that every QString reads back exactly as it was
 // given. Copies share the one block; safe to copy and read on any thread.
@@ -41,12 +41,12 @@ public:
     qsizetype size() const { return toString().size(); }
     // Whether QString::compare() finds it equal to `other`, without making a QString of it.
     bool equals(QStringView other, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
-    // The bytes it is kept as.
-    qsizetype keptSize() const { return m_bytes.size(); }
+    // The bytes it is packed as.
+    qsizetype packedSize() const { return m_bytes.size(); }
     // The bytes as they stand, for a copy of the block kept elsewhere (the start record), and the
     // text made back from them.
-    QByteArrayView keptBytes() const { return m_bytes.view(); }
-    static KeptText fromKeptBytes(QByteArrayView bytes);
+    QByteArrayView packedBytes() const { return m_bytes.view(); }
+    static KeptText fromPackedBytes(QByteArrayView bytes);
     // The text QString::fromUtf8() reads from `utf8`, kept from those very bytes when they are
     // well-formed (no QString made on the way).
     static KeptText fromUtf8(QByteArrayView utf8);

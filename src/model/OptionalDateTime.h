@@ -7,7 +7,7 @@
 namespace pelko {
 
 // A date that may be absent, in the room of the date alone: a topic holds several such dates and
-// the store every topic at once. Absent is the null date, so a null date given to it reads back
+// the topic list every topic at once. Absent is the null date, so a null date given to it reads back
 // as absent (the topic file holds no null date). Reads like a std::optional<QDateTime>.
 class OptionalDateTime {
 public:

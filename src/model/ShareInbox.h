@@ -88,7 +88,7 @@ public:
     // a local file that exists (a file the person shared); any other link is dropped from the
     // item, which is kept.
     Batch drain();
-    // The store saved the batch's items: their files are deleted.
+    // The topic file saved the batch's items: their files are deleted.
     void confirm(const Batch &batch);
     // The items were not saved: the next drain reads their files again.
     void release(const Batch &batch);

@@ -73,7 +73,7 @@ constexpr int kTextsCompression = 1;
 // reading it back costs more than it saves.
 constexpr double kWorthCompressing = 0.9;
 
-// Whether a JSON text is kept packed (never when packing failed).
+// Whether a JSON text is worth packing (never when packing failed).
 bool worthPacking(const QByteArray &packed, const QByteArray &json)
 {
     return !packed.isEmpty() && double(packed.size()) < double(json.size()) * kWorthCompressing;
@@ -159,14 +159,14 @@ KeptBrief::KeptBrief(const Brief &brief)
 {
     const QByteArray json = QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact);
     const QByteArray packed = packText(json);
-    m_kept = PackedBytes(worthPacking(packed, json) ? packed : json);
+    m_bytes = PackedBytes(worthPacking(packed, json) ? packed : json);
 }
 
 QByteArray KeptBrief::json() const
 {
-    if (m_kept.view().startsWith('{'))
-        return m_kept.raw();
-    return unpackText(m_kept.view()).value_or(QByteArray());
+    if (m_bytes.view().startsWith('{'))
+        return m_bytes.raw();
+    return unpackText(m_bytes.view()).value_or(QByteArray());
 }
 
 KeptBrief::KeptBrief(const std::optional<Brief> &brief)

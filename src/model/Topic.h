@@ -219,7 +219,7 @@ struct Brief {
 
 // A topic's reading brief kept as its JSON text (compact UTF-8, compressed when that makes it
 // smaller) until it is read: a brief is long and shown only when its topic is opened, while the
-// store holds every topic at once. It reads like a std::optional<Brief>, each read decoding the
+// topic list holds every topic at once. It reads like a std::optional<Brief>, each read decoding the
 // text anew (a copy; a Brief to change is assigned back whole). The text is the one Brief::toJson
 // gives, compressed the one way, so two kept briefs are equal when their kept bytes are.
 class KeptBrief {
@@ -229,9 +229,9 @@ public:
     KeptBrief(const Brief &brief);
     KeptBrief(const std::optional<Brief> &brief);
 
-    bool has_value() const { return !m_kept.isEmpty(); }
+    bool has_value() const { return !m_bytes.isEmpty(); }
     explicit operator bool() const { return has_value(); }
-    void reset() { m_kept = PackedBytes(); }
+    void reset() { m_bytes = PackedBytes(); }
     // The brief (a default one when there is none).
     Brief value() const;
     Brief operator*() const { return value(); }
@@ -246,21 +246,21 @@ public:
     // Its JSON object, as the topic file holds it (empty when there is none).
     QJsonObject toJson() const;
     // The bytes it is kept as.
-    qsizetype keptSize() const { return m_kept.size(); }
+    qsizetype packedSize() const { return m_bytes.size(); }
 
-    bool operator==(const KeptBrief &other) const { return m_kept == other.m_kept; }
+    bool operator==(const KeptBrief &other) const { return m_bytes == other.m_bytes; }
     bool operator==(const std::optional<Brief> &other) const { return *this == KeptBrief(other); }
     bool operator==(const Brief &other) const { return *this == KeptBrief(other); }
     bool operator==(std::nullopt_t) const { return !has_value(); }
 
 private:
     friend struct TopicEntry; // the start record keeps the bytes as they stand
-    // Its JSON text, whether it is kept compressed or not.
+    // Its JSON text, whether it is packed or not.
     QByteArray json() const;
 
     // The JSON text as it is ("{..."), or packed by packText (its first byte is then never "{"),
     // whichever is notably smaller.
-    PackedBytes m_kept;
+    PackedBytes m_bytes;
 };
 
 // The long texts of a topic: read when it is shown, searched or briefed, never when it is sorted,
@@ -277,13 +277,13 @@ struct TopicTexts {
 };
 
 // One thing found for the person, the judge's verdict on it, and what the person did with it.
-// A plain value: the topic store keeps the one list; everyone else copies and hands back.
+// A plain value: the topic list keeps the one list; everyone else copies and hands back.
 // Identified by `id`; equal when all 35 fields are equal, and the fields this build does not
 // know (otherFields) too.
 //
 // What lists, rows, sorts, tiers, counts and the search's filters read (the one-line summary
 // included) is held as it is; the long texts (TopicTexts) are held as one compact block (their
-// JSON text, compressed when that pays) and decoded by the one call that names the cost: the store
+// JSON text, compressed when that pays) and decoded by the one call that names the cost: the topic list
 // holds every topic at once, most of them never shown.
 struct Topic {
     QUuid id = QUuid::createUuid();
@@ -320,7 +320,7 @@ struct Topic {
     Seldom<QString> note;
     KeptBrief brief;
 
-    // ---- The texts, kept encoded until read ----
+    // ---- The texts, packed until read ----
     // decodeTexts() inflates and parses the whole block at each call (several microseconds): a
     // screen reads it once for the topic it shows, never per row or per paint. A change encodes the
     // block again, so a topic changed in memory keeps its new texts until it is written.
@@ -336,7 +336,7 @@ struct Topic {
     // check a path decodes none.
     static quint64 decodeCount();
     // The bytes the texts are kept as.
-    qsizetype keptTextsSize() const { return m_texts.size(); }
+    qsizetype packedTextsSize() const { return m_texts.size(); }
 
     // ---- Fields this build does not know ----
     // Keys of the topic's object that no field here reads (written by a newer Pelko on another

@@ -664,7 +664,7 @@ QList<Topic> TopicList::ordered(const QList<Topic> &topics, TopicStatus status,
 
 QList<Topic> TopicList::inbox() const
 {
-    // Each topic's tier worked out once: the inbox of a large store holds thousands of topics,
+    // Each topic's tier worked out once: the inbox of a large list holds thousands of topics,
     // and a start sorts it before its first frame.
     return ordered(m_topics, TopicStatus::inbox, inboxOrder);
 }

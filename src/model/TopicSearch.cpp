@@ -301,13 +301,13 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-TopicSearchIndex::TopicSearchIndex(const TopicList &store, QObject *parent) : QObject(parent), m_store(store)
+TopicSearchIndex::TopicSearchIndex(const TopicList &topics, QObject *parent) : QObject(parent), m_topics(topics)
 {
-    connect(&store, &TopicList::topicsUpdated, this, &TopicSearchIndex::onChange);
+    connect(&topics, &TopicList::topicsUpdated, this, &TopicSearchIndex::onChange);
     // A start's part of the topics grows into the whole list. The list tells a reload when the
     // whole list holds any topic of the part otherwise: otherwise the part's topics are the whole
     // list's own, and their folded texts stay (the other topics are folded at the next search).
-    connect(&store, &TopicList::completed, this, [this] {
+    connect(&topics, &TopicList::completed, this, [this] {
         onChange(TopicChange{});
         if (m_prepareWanted)
             prepareFromStart();
@@ -365,7 +365,7 @@ bool TopicSearchIndex::isReady() const
         return false;
     // Texts on their way are not kept yet: while many are folded ahead, many are missing.
     // Changed and dismissed topics leave the folded texts: those kept are of searched topics.
-    const QList<Topic> &topics = m_store.topics();
+    const QList<Topic> &topics = m_topics.topics();
     const auto searched = std::count_if(topics.cbegin(), topics.cend(),
                                         [](const Topic &topic) { return topic.status != TopicStatus::dismissed; });
     return qsizetype(searched) - m_folded.size() <= foldedBySearch;
@@ -383,7 +383,7 @@ void TopicSearchIndex::prepareFromStart()
     m_movedWhileSliced = false;
     // Room for every topic at once: growing the table as batches come in would take this thread
     // a few milliseconds at a time.
-    m_folded.reserve(m_store.topics().size());
+    m_folded.reserve(m_topics.topics().size());
     if (!m_sliceQueued) {
         m_sliceQueued = true;
         QTimer::singleShot(0, this, &TopicSearchIndex::prepareSlice);
@@ -393,7 +393,7 @@ void TopicSearchIndex::prepareFromStart()
 void TopicSearchIndex::prepareSlice()
 {
     m_sliceQueued = false;
-    const QList<Topic> &topics = m_store.topics();
+    const QList<Topic> &topics = m_topics.topics();
     const QList<TopicStatus> &statuses = searchedStatuses();
     Batch batch;
     batch.generation = m_generation;
@@ -436,7 +436,7 @@ void TopicSearchIndex::takePrepared(Batch batch)
     }
     if (m_inFlight == 0)
         m_changedAt.clear();
-    if (!m_sliceQueued && m_prepareFrom < m_store.topics().size()) {
+    if (!m_sliceQueued && m_prepareFrom < m_topics.topics().size()) {
         m_sliceQueued = true;
         QTimer::singleShot(0, this, &TopicSearchIndex::prepareSlice);
     }
@@ -450,9 +450,9 @@ void TopicSearchIndex::takePrepared(Batch batch)
 void TopicSearchIndex::buildEntriesFromStart()
 {
     m_building.clear();
-    m_building.reserve(size_t(m_store.topics().size()));
+    m_building.reserve(size_t(m_topics.topics().size()));
     m_buildFrom = 0;
-    m_buildOf = m_store.topics().constData();
+    m_buildOf = m_topics.topics().constData();
     m_buildSerial = m_serial;
     m_buildGeneration = m_generation;
     if (!m_buildQueued) {
@@ -464,7 +464,7 @@ void TopicSearchIndex::buildEntriesFromStart()
 void TopicSearchIndex::buildEntriesSlice()
 {
     m_buildQueued = false;
-    const QList<Topic> &topics = m_store.topics();
+    const QList<Topic> &topics = m_topics.topics();
     if (m_entriesValid || isFolding()) {
         m_building = {};
         tellIfReady();
@@ -545,13 +545,13 @@ bool narrows(const QStringList &words, const QStringList &last)
 
 bool TopicSearchIndex::entriesCurrent() const
 {
-    const QList<Topic> &topics = m_store.topics();
+    const QList<Topic> &topics = m_topics.topics();
     return m_entriesValid && m_entriesOf == topics.constData() && qsizetype(m_entries.size()) <= topics.size();
 }
 
 const std::vector<TopicSearchIndex::Entry> &TopicSearchIndex::entries() const
 {
-    const QList<Topic> &topics = m_store.topics();
+    const QList<Topic> &topics = m_topics.topics();
     if (entriesCurrent())
         return m_entries;
     m_last.reset();

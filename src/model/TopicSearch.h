@@ -54,12 +54,12 @@ bool isSeparator(QChar c);
 
 } // namespace topicSearch
 
-// The topics a search finds, grouped by where they live, and their count, over a store of
+// The topics a search finds, grouped by where they live, and their count, over a topic list of
 // thousands of topics: each topic's folded text is kept between keystrokes and refreshed from
-// the store's change signal for the topics a change touched (all of them after a reload).
+// the topic list's change signal for the topics a change touched (all of them after a reload).
 // Dismissed topics are never searched. A keystroke that only narrows the last search (every
 // word of the last one is inside a word of the new one) looks only among the last hits; a
-// search of the whole store shares it out among a few threads.
+// search of the whole list shares it out among a few threads.
 //
 // The texts are folded when a search first needs them, or ahead of it once prepare() asked (the
 // search field takes the keyboard): the topics are then copied a slice at a time on this thread
@@ -75,11 +75,11 @@ public:
     // The places searched, in display order; pending topics are listed apart from the inbox.
     struct Group {
         TopicStatus status;
-        QList<const Topic *> topics; // hits in stored order; valid until the store changes
+        QList<const Topic *> topics; // hits in stored order; valid until the topics change
     };
     static const QList<TopicStatus> &searchedStatuses();
 
-    explicit TopicSearchIndex(const TopicList &store, QObject *parent = nullptr);
+    explicit TopicSearchIndex(const TopicList &topics, QObject *parent = nullptr);
 
     // The groups with at least one hit, in the order of searchedStatuses().
     QList<Group> results(const TopicQuery &query) const;
@@ -130,7 +130,7 @@ private:
     void buildEntriesFromStart();
     void buildEntriesSlice();
 
-    // A searched topic of the store's list as it stands: its place among the searched
+    // A searched topic of the topic list as it stands: its place among the searched
     // statuses and its folded text, in UTF-8 (a word found in it is found at a character).
     struct Entry {
         const Topic *topic;
@@ -150,14 +150,14 @@ private:
         QList<Group> groups;
     };
 
-    const TopicList &m_store;
+    const TopicList &m_topics;
     mutable QHash<QUuid, QByteArray> m_folded;
     // The entries of the list as it stands, made again after a change (the list they were
     // made from: a list that moved in memory is read again too).
     mutable std::vector<Entry> m_entries;
     mutable const Topic *m_entriesOf = nullptr;
     mutable bool m_entriesValid = false;
-    mutable std::optional<Last> m_last; // until the store changes
+    mutable std::optional<Last> m_last; // until the topics change
 
     // Folding ahead: asked for, where the next slice starts, whether it is queued, the batches
     // on their way, the list's reloads and changes counted, and the changes made while batches

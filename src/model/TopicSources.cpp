@@ -112,7 +112,7 @@ void KeptSources::Builder::addUtf8Titled(QByteArrayView utf8Title, QByteArrayVie
     if (KeptText::isPlainUtf8(utf8Title))
         add(utf8Title, url);
     else
-        add(KeptText::fromUtf8(utf8Title).keptBytes(), url);
+        add(KeptText::fromUtf8(utf8Title).packedBytes(), url);
 }
 
 KeptSources KeptSources::Builder::take()
@@ -136,7 +136,7 @@ KeptSources::KeptSources(const QList<TopicSource> &sources, const KeptText &titl
         if (!title.isEmpty() && title == source.title)
             builder.addTitledAsTopic(url);
         else
-            builder.add(KeptText(source.title).keptBytes(), url);
+            builder.add(KeptText(source.title).packedBytes(), url);
     }
     *this = builder.take();
 }
@@ -148,7 +148,7 @@ TopicSource KeptSources::const_iterator::operator*() const
     if (*at++ == 1)
         source.title = m_sources->m_title.toString();
     else
-        source.title = KeptText::fromKeptBytes(readBytes(at)).toString();
+        source.title = KeptText::fromPackedBytes(readBytes(at)).toString();
     source.url.m_text = PackedBytes(readBytes(at));
     return source;
 }

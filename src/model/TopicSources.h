@@ -13,7 +13,7 @@
 namespace pelko {
 
 // A link kept as the text the topic file holds (UTF-8), read back as a QUrl where it is used: a
-// QUrl holds each of its parts apart, several times the bytes of its text, and the store holds
+// QUrl holds each of its parts apart, several times the bytes of its text, and the topic list holds
 // every topic's links at once. It keeps the text the file would hold for the QUrl it was given
 // (fully encoded), so it reads back as that link read from a file Pelko wrote, and two kept links
 // are equal when their texts are.
@@ -64,7 +64,7 @@ struct TopicSource {
 };
 
 // A topic's links held as one block of UTF-8 texts, read back a link at a time: a list of links
-// takes an array, a title and a block of bytes per link, and the store holds every topic's links
+// takes an array, a title and a block of bytes per link, and the topic list holds every topic's links
 // at once. A link whose title is its topic's own (a found page's title) shares the topic's title
 // rather than holding it again.
 //
@@ -88,7 +88,7 @@ public:
         ~Builder();
         // A link titled as its topic.
         void addTitledAsTopic(QByteArrayView url);
-        // A link of its own title, as a KeptText keeps it (KeptText::keptBytes).
+        // A link of its own title, as a KeptText keeps it (KeptText::packedBytes).
         void add(QByteArrayView keptTitle, QByteArrayView url);
         // A link of its own title, as QString::fromUtf8() reads `utf8Title`.
         void addUtf8Titled(QByteArrayView utf8Title, QByteArrayView url);
@@ -155,7 +155,7 @@ public:
     }
 
     // The bytes it is kept as.
-    qsizetype keptSize() const { return m_bytes.size(); }
+    qsizetype packedSize() const { return m_bytes.size(); }
 
     bool operator==(const KeptSources &other) const;
     bool operator==(const QList<TopicSource> &other) const { return toList() == other; }

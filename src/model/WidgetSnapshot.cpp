@@ -32,10 +32,10 @@ QList<WidgetSnapshot::Item> firstItems(const QList<Topic> &topics)
 // The first topics to sort in the inbox's order (ties in stored order) and how many there are,
 // without sorting or copying the others: the widget is written at launch and at every change,
 // and the inbox may hold thousands.
-std::pair<QList<WidgetSnapshot::Item>, qsizetype> firstToSort(const TopicList &store)
+std::pair<QList<WidgetSnapshot::Item>, qsizetype> firstToSort(const TopicList &topics)
 {
     std::vector<const Topic *> picked;
-    for (const Topic &topic : store.topics()) {
+    for (const Topic &topic : topics.topics()) {
         if (topic.status == TopicStatus::inbox)
             picked.push_back(&topic);
     }
@@ -102,22 +102,22 @@ WidgetSnapshot WidgetSnapshot::empty(const QDateTime &now)
     return snapshot;
 }
 
-WidgetSnapshot WidgetSnapshot::compose(const TopicList &store, const Preferences &preferences, bool searching,
+WidgetSnapshot WidgetSnapshot::compose(const TopicList &topics, const Preferences &preferences, bool searching,
                                        const QDateTime &now, const NextSearch &next)
 {
     WidgetSnapshot snapshot;
     const qint64 budget = std::max<qint64>(preferences.weeklyMinutes(), 1);
-    const qint64 done = store.doneMinutes(now);
-    const QList<Topic> program = store.program();
+    const qint64 done = topics.doneMinutes(now);
+    const QList<Topic> program = topics.program();
     const qint64 left = std::max<qint64>(budget - done, 0);
 
-    std::tie(snapshot.toSort, snapshot.toSortCount) = firstToSort(store);
+    std::tie(snapshot.toSort, snapshot.toSortCount) = firstToSort(topics);
     snapshot.program = firstItems(program);
     snapshot.programCount = program.size();
     snapshot.weekDone = done;
     snapshot.weekPlanned = std::min(left, Plan(program, budget).thisWeekMinutes);
     snapshot.weekBudget = budget;
-    snapshot.weekDoneCount = store.doneThisWeek(now).size();
+    snapshot.weekDoneCount = topics.doneThisWeek(now).size();
     snapshot.weekLabel = durationText(done) + QStringLiteral(" / ") + durationText(budget);
     snapshot.weekLeftLabel = durationText(left);
     snapshot.weekBudgetLabel = durationText(budget);

@@ -68,10 +68,10 @@ struct WidgetSnapshot {
     // of 300 minutes, the next search at `now`, accent "Braise".
     static WidgetSnapshot empty(const QDateTime &now);
 
-    // The snapshot of the store and the settings at `now` (its week is the calendar week that
+    // The snapshot of the topics and the settings at `now` (its week is the calendar week that
     // holds `now`, in the system time zone and the locale's first day of the week), with the
     // next search as the loop sees it.
-    static WidgetSnapshot compose(const TopicList &store, const Preferences &preferences, bool searching,
+    static WidgetSnapshot compose(const TopicList &topics, const Preferences &preferences, bool searching,
                                   const QDateTime &now, const NextSearch &next);
 
     // Whether the widget shows a time for the next search: a search is due by itself.

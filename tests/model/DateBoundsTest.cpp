@@ -127,7 +127,7 @@ TEST(DateBounds, SharedItemDatesAreRefusedOrComeBackEqual)
     }
 }
 
-// A file holding an edge date: the store loads it (or sets it aside when the date is refused),
+// A file holding an edge date: the topic file's sync loads it (or sets it aside when the date is refused),
 // a decision is written, and the file it wrote loads again whole.
 TEST(DateBounds, TheStoreReadsBackTheFileItWrote)
 {
@@ -145,23 +145,23 @@ TEST(DateBounds, TheStoreReadsBackTheFileItWrote)
             file.write(fileWith(object));
         }
         FixedClock clock(utc("2026-10-28T09:15:00Z"));
-        test::TopicListOnFile storePair(path, clock);
-        auto &[store, storeFile] = storePair;
-        storePair.whole(); // an unreadable file is kept aside once it has settled
+        test::TopicListOnFile onFile(path, clock);
+        auto &[topics, topicFile] = onFile;
+        onFile.whole(); // an unreadable file is kept aside once it has settled
         if (b.utc) {
-            ASSERT_EQ(store.topics().size(), 1);
-            EXPECT_EQ(store.topics().first().foundAt, utc(b.utc));
-            store.move(store.topics().first().id, TopicStatus::program);
+            ASSERT_EQ(topics.topics().size(), 1);
+            EXPECT_EQ(topics.topics().first().foundAt, utc(b.utc));
+            topics.move(topics.topics().first().id, TopicStatus::program);
         } else {
-            EXPECT_TRUE(store.topics().isEmpty());
-            EXPECT_FALSE(storeFile.setAsidePath().isEmpty()); // kept, never overwritten
-            store.add({sampleTopic()});
+            EXPECT_TRUE(topics.topics().isEmpty());
+            EXPECT_FALSE(topicFile.setAsidePath().isEmpty()); // kept, never overwritten
+            topics.add({sampleTopic()});
         }
-        ASSERT_TRUE(storeFile.flush());
+        ASSERT_TRUE(topicFile.flush());
 
         test::TopicListOnFile reloadedPair(path, clock);
         auto &[reloaded, reloadedFile] = reloadedPair;
         EXPECT_TRUE(reloadedFile.setAsidePath().isEmpty());
-        EXPECT_EQ(reloaded.topics(), store.topics());
+        EXPECT_EQ(reloaded.topics(), topics.topics());
     }
 }

@@ -195,54 +195,54 @@ TEST(DemoData, SampleDataFillsAStoreWithoutFile)
     test::TempHome home;
     const FixedClock clock(test::utc("2026-10-26T08:00:00Z"));
     {
-        test::TopicListOnFile storePair(clock);
-        auto &[store, storeFile] = storePair;
-        EXPECT_TRUE(store.topics().isEmpty()) << "no sample without PELKO_SAMPLE_DATA";
+        test::TopicListOnFile onFile(clock);
+        auto &[topics, topicFile] = onFile;
+        EXPECT_TRUE(topics.topics().isEmpty()) << "no sample without PELKO_SAMPLE_DATA";
     }
     EXPECT_FALSE(QFileInfo::exists(base::Paths::topicsFile()));
 
     home.setEnv("PELKO_SAMPLE_DATA", "1");
     {
-        test::TopicListOnFile storePair(clock);
-        auto &[store, storeFile] = storePair;
-        ASSERT_GE(store.topics().size(), 5);
-        EXPECT_EQ(store.topics().first().project, QString("Kovalo"));
-        EXPECT_TRUE(storeFile.flush());
+        test::TopicListOnFile onFile(clock);
+        auto &[topics, topicFile] = onFile;
+        ASSERT_GE(topics.topics().size(), 5);
+        EXPECT_EQ(topics.topics().first().project, QString("Kovalo"));
+        EXPECT_TRUE(topicFile.flush());
     }
     const auto saved = TopicFile::decode(readFile(base::Paths::topicsFile()));
     ASSERT_TRUE(saved);
-    EXPECT_GE(saved->size(), 5) << "the sample became the store's own content";
+    EXPECT_GE(saved->size(), 5) << "the sample became the topic file's own content";
 
     // An existing file, even an empty list, is loaded as it is.
     QFile file(base::Paths::topicsFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[]");
     file.close();
-    test::TopicListOnFile storePair(clock);
-    auto &[store, storeFile] = storePair;
-    EXPECT_TRUE(store.topics().isEmpty());
+    test::TopicListOnFile onFile(clock);
+    auto &[topics, topicFile] = onFile;
+    EXPECT_TRUE(topics.topics().isEmpty());
 }
 
 TEST(DemoData, DemoModeShowsTheHistoryMovedToNowAndLeavesTheOwnFileAlone)
 {
     test::TempHome home;
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
-    test::TopicListOnFile storePair(clock);
-    auto &[store, storeFile] = storePair;
+    test::TopicListOnFile onFile(clock);
+    auto &[topics, topicFile] = onFile;
     Topic own;
     own.title = "Mon sujet";
-    store.add({own});
-    store.move(own.id, TopicStatus::program);
-    ASSERT_TRUE(storeFile.flush());
-    const QString ownFile = storeFile.filePath();
+    topics.add({own});
+    topics.move(own.id, TopicStatus::program);
+    ASSERT_TRUE(topicFile.flush());
+    const QString ownFile = topicFile.filePath();
     const QByteArray ownBytes = readFile(ownFile);
-    EXPECT_EQ(store.historySize(), 1);
+    EXPECT_EQ(topics.historySize(), 1);
 
-    storeFile.setDemo(true);
-    EXPECT_TRUE(storeFile.isDemo());
-    EXPECT_EQ(storeFile.filePath(), base::Paths::demoTopicsFile());
-    EXPECT_EQ(store.historySize(), 0);
-    ASSERT_GE(store.topics().size(), 24);
+    topicFile.setDemo(true);
+    EXPECT_TRUE(topicFile.isDemo());
+    EXPECT_EQ(topicFile.filePath(), base::Paths::demoTopicsFile());
+    EXPECT_EQ(topics.historySize(), 0);
+    ASSERT_GE(topics.topics().size(), 24);
     // The latest demo topic is found now; the others keep their distance to it.
     QFile resource(":/demo/demo-history.json");
     ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
@@ -252,10 +252,10 @@ TEST(DemoData, DemoModeShowsTheHistoryMovedToNowAndLeavesTheOwnFileAlone)
     for (const Topic &topic : *original)
         latest = std::max(latest, topic.foundAt);
     const qint64 shift = latest.secsTo(clock.now());
-    ASSERT_EQ(store.topics().size(), original->size());
+    ASSERT_EQ(topics.topics().size(), original->size());
     for (qsizetype i = 0; i < original->size(); ++i) {
         const Topic &before = original->at(i);
-        const Topic &after = store.topics().at(i);
+        const Topic &after = topics.topics().at(i);
         EXPECT_EQ(after.foundAt, before.foundAt.addSecs(shift));
         EXPECT_EQ(after.triagedAt.has_value(), before.triagedAt.has_value());
         if (before.triagedAt) {
@@ -268,23 +268,23 @@ TEST(DemoData, DemoModeShowsTheHistoryMovedToNowAndLeavesTheOwnFileAlone)
         EXPECT_EQ(after.brief, before.brief);
         EXPECT_LE(after.foundAt, clock.now());
     }
-    EXPECT_FALSE(store.doneThisWeek(clock.now()).isEmpty() && store.library().isEmpty());
+    EXPECT_FALSE(topics.doneThisWeek(clock.now()).isEmpty() && topics.library().isEmpty());
 
     // Work in demo mode goes to the demo file only.
-    store.move(store.topics().first().id, TopicStatus::dismissed);
-    ASSERT_TRUE(storeFile.flush());
+    topics.move(topics.topics().first().id, TopicStatus::dismissed);
+    ASSERT_TRUE(topicFile.flush());
     EXPECT_EQ(readFile(ownFile), ownBytes);
-    const auto edited = store.topics();
-    storeFile.setDemo(true); // already on: nothing changes
-    EXPECT_EQ(store.topics(), edited);
+    const auto edited = topics.topics();
+    topicFile.setDemo(true); // already on: nothing changes
+    EXPECT_EQ(topics.topics(), edited);
 
-    storeFile.setDemo(false);
-    EXPECT_FALSE(storeFile.isDemo());
-    EXPECT_EQ(storeFile.filePath(), ownFile);
-    EXPECT_EQ(store.historySize(), 0);
-    ASSERT_EQ(store.topics().size(), 1);
-    EXPECT_EQ(store.topics().first().title, "Mon sujet");
-    EXPECT_EQ(store.topics().first().status, TopicStatus::program);
+    topicFile.setDemo(false);
+    EXPECT_FALSE(topicFile.isDemo());
+    EXPECT_EQ(topicFile.filePath(), ownFile);
+    EXPECT_EQ(topics.historySize(), 0);
+    ASSERT_EQ(topics.topics().size(), 1);
+    EXPECT_EQ(topics.topics().first().title, "Mon sujet");
+    EXPECT_EQ(topics.topics().first().status, TopicStatus::program);
     EXPECT_EQ(readFile(ownFile), ownBytes);
 }
 
@@ -325,17 +325,17 @@ TEST(DemoData, DemoModeMakesTheDataFolder)
     home.setEnv("PELKO_STORE", home.filePath(QStringLiteral("elsewhere/topics.json")).toUtf8());
     ASSERT_FALSE(QFileInfo::exists(QFileInfo(base::Paths::demoTopicsFile()).path()));
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
-    test::TopicListOnFile storePair(clock);
-    auto &[store, storeFile] = storePair;
-    QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
+    test::TopicListOnFile onFile(clock);
+    auto &[topics, topicFile] = onFile;
+    QSignalSpy failed(&topicFile, &TopicFileSync::saveFailed);
 
-    storeFile.setDemo(true);
+    topicFile.setDemo(true);
     EXPECT_TRUE(QFileInfo::exists(base::Paths::demoTopicsFile()));
-    EXPECT_GE(store.topics().size(), 24);
+    EXPECT_GE(topics.topics().size(), 24);
     EXPECT_EQ(failed.size(), 0);
-    EXPECT_TRUE(storeFile.saveError().isEmpty());
+    EXPECT_TRUE(topicFile.saveError().isEmpty());
     int corrections = 0;
-    for (const Topic &topic : store.topics()) {
+    for (const Topic &topic : topics.topics()) {
         if (!topic.correction)
             continue;
         ++corrections;
@@ -354,13 +354,13 @@ TEST(DemoData, DemoModeReportsAFolderItCannotMake)
     const QString blocker = home.write(QStringLiteral("blocked"), "not a folder");
     home.setEnv("XDG_DATA_HOME", blocker.toUtf8());
     FixedClock clock(test::utc("2026-12-12T10:00:00Z"));
-    test::TopicListOnFile storePair(clock);
-    auto &[store, storeFile] = storePair;
-    QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
+    test::TopicListOnFile onFile(clock);
+    auto &[topics, topicFile] = onFile;
+    QSignalSpy failed(&topicFile, &TopicFileSync::saveFailed);
 
-    storeFile.setDemo(true);
-    EXPECT_TRUE(storeFile.isDemo());
+    topicFile.setDemo(true);
+    EXPECT_TRUE(topicFile.isDemo());
     EXPECT_EQ(failed.size(), 1);
-    EXPECT_FALSE(storeFile.saveError().isEmpty());
-    EXPECT_TRUE(store.topics().isEmpty());
+    EXPECT_FALSE(topicFile.saveError().isEmpty());
+    EXPECT_TRUE(topics.topics().isEmpty());
 }

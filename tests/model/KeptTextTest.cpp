@@ -51,8 +51,8 @@ TEST(KeptText, ReadsBackExactlyAndComparesWithTheTextItWasGiven)
         EXPECT_TRUE(kept.equals(c.text));
         const KeptText copy = kept; // NOLINT(performance-unnecessary-copy-initialization)
         EXPECT_EQ(copy, kept);
-        EXPECT_EQ(KeptText::fromKeptBytes(kept.keptBytes()), kept);
-        EXPECT_EQ(KeptText::fromKeptBytes(kept.keptBytes()).toString(), c.text);
+        EXPECT_EQ(KeptText::fromPackedBytes(kept.packedBytes()), kept);
+        EXPECT_EQ(KeptText::fromPackedBytes(kept.packedBytes()).toString(), c.text);
 
         const QString longer = c.text + QStringLiteral("!");
         EXPECT_FALSE(kept == longer);
@@ -69,10 +69,10 @@ TEST(KeptText, TakesTheRoomOfItsUtf8Bytes)
         SCOPED_TRACE(c.name);
         const KeptText kept(c.text);
         if (c.text.isValidUtf16()) {
-            EXPECT_EQ(kept.keptBytes(), c.text.toUtf8());
+            EXPECT_EQ(kept.packedBytes(), c.text.toUtf8());
         } else {
-            EXPECT_GT(kept.keptSize(), c.text.size() * qsizetype(sizeof(char16_t)));
-            EXPECT_LT(kept.keptSize(), c.text.size() * qsizetype(sizeof(char16_t)) + 8);
+            EXPECT_GT(kept.packedSize(), c.text.size() * qsizetype(sizeof(char16_t)));
+            EXPECT_LT(kept.packedSize(), c.text.size() * qsizetype(sizeof(char16_t)) + 8);
         }
     }
 }
@@ -137,7 +137,7 @@ TEST(KeptText, FromUtf8BytesIsTheTextQtReadsFromThem)
         EXPECT_EQ(kept.toString(), read);
         EXPECT_EQ(kept, KeptText(read));
         if (c.plain) {
-            EXPECT_EQ(kept.keptBytes(), c.bytes);
+            EXPECT_EQ(kept.packedBytes(), c.bytes);
             EXPECT_EQ(read.toUtf8(), c.bytes);
         }
     }

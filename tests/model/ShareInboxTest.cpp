@@ -82,7 +82,7 @@ TEST_F(ShareInboxTest, WrittenItemsComeBackOldestFirstAndStayUntilConfirmed)
     EXPECT_EQ(batch.items[0].title, "Premier");
     EXPECT_EQ(batch.items[1].title, "Deuxième");
     EXPECT_EQ(batch.items[2], late);
-    EXPECT_EQ(inboxFiles().size(), 3) << "nothing is deleted before the store saved";
+    EXPECT_EQ(inboxFiles().size(), 3) << "nothing is deleted before the topic file saved";
 
     // Handed-out files are not handed out twice while the save is pending.
     EXPECT_TRUE(app.drain().isEmpty());

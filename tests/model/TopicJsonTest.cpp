@@ -268,7 +268,7 @@ TEST(TopicJson, AKeptBriefReadsLikeTheBriefItWasGiven)
     EXPECT_FALSE(t.toJson().contains(QLatin1String("brief")));
 }
 
-// A long brief is kept compressed, in far fewer bytes than its text, and still reads back as
+// A long brief is packed, in far fewer bytes than its text, and still reads back as
 // itself; the same brief kept twice is kept alike, so equality holds.
 TEST(TopicJson, ALongBriefIsKeptCompressed)
 {
@@ -279,7 +279,7 @@ TEST(TopicJson, ALongBriefIsKeptCompressed)
                                                         "vérifier que le lecteur XML refuse les entités externes.")});
     const qsizetype text = QJsonDocument(brief.toJson()).toJson(QJsonDocument::Compact).size();
     const KeptBrief kept(brief);
-    EXPECT_LT(kept.keptSize(), text / 2);
+    EXPECT_LT(kept.packedSize(), text / 2);
     EXPECT_EQ(kept.value(), brief);
     EXPECT_EQ(kept, KeptBrief(brief));
     EXPECT_EQ(kept.toJson(), brief.toJson());
@@ -342,8 +342,8 @@ TEST(TopicJson, NamesReadFromTheFileAreHeldOnce)
     EXPECT_TRUE(first->kind->isSharedWith(*second->kind));
     EXPECT_TRUE(first->publishedOn->isSharedWith(*second->publishedOn));
     // The link titled like its topic holds none of the title's bytes.
-    EXPECT_LE(first->sources.keptSize(),
-              KeptSources(first->sources.toList()).keptSize() - topic.title.toString().toUtf8().size());
+    EXPECT_LE(first->sources.packedSize(),
+              KeptSources(first->sources.toList()).packedSize() - topic.title.toString().toUtf8().size());
     EXPECT_EQ(first->sources[1].title, topic.title);
     EXPECT_EQ(first->sources[2].title, longTitle);
     EXPECT_EQ(*first, topic);
@@ -359,7 +359,7 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     Topic topic;
     topic.foundAt = test::utc("2026-10-26T08:00:00Z");
     EXPECT_EQ(topic.decodeTexts(), TopicTexts());
-    EXPECT_EQ(topic.keptTextsSize(), 0);
+    EXPECT_EQ(topic.packedTextsSize(), 0);
     const QString prose =
         QStringLiteral("La version 4 du client réécrit sa couche réseau : les connexions sont réutilisées, les délais "
                        "d’attente se règlent par requête et les erreurs remontent avec leur cause. ");
@@ -379,7 +379,7 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     EXPECT_EQ(topic.decodeTexts().seenText, prose.repeated(6));
     const qsizetype textBytes =
         qsizetype(sizeof(QChar)) * (topic.decodeTexts().summary.size() + topic.decodeTexts().seenText->size());
-    EXPECT_LT(topic.keptTextsSize(), textBytes / 4);
+    EXPECT_LT(topic.packedTextsSize(), textBytes / 4);
 
     Topic other;
     other.id = topic.id;
@@ -406,7 +406,7 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     EXPECT_EQ(read->toJson().value(QLatin1String("tldr")), QJsonValue(topic.tldr->toString()));
 
     topic.setTexts({});
-    EXPECT_EQ(topic.keptTextsSize(), 0);
+    EXPECT_EQ(topic.packedTextsSize(), 0);
     EXPECT_EQ(topic.toJson().value(QLatin1String("summary")), QJsonValue(QString()));
     EXPECT_FALSE(topic.toJson().contains(QLatin1String("risks")));
     topic.tldr.reset();

@@ -24,35 +24,35 @@ TEST(TopicListChange, EachMutationSaysWhichTopicsItTouched)
 {
     test::TempHome home;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    test::TopicListOnFile storePair(home.filePath("topics.json"), clock);
-    auto &[store, storeFile] = storePair;
-    QSignalSpy spy(&store, &TopicList::topicsUpdated);
+    test::TopicListOnFile onFile(home.filePath("topics.json"), clock);
+    auto &[topics, topicFile] = onFile;
+    QSignalSpy spy(&topics, &TopicList::topicsUpdated);
 
     const Topic a = test::topic(QStringLiteral("A")), b = test::topic(QStringLiteral("B"));
-    store.add({a, b});
+    topics.add({a, b});
     EXPECT_EQ(lastChange(spy).added, (QList<QUuid>{a.id, b.id}));
 
-    store.move(a.id, TopicStatus::program);
+    topics.move(a.id, TopicStatus::program);
     EXPECT_EQ(lastChange(spy).changed, QList<QUuid>{a.id});
     EXPECT_TRUE(lastChange(spy).added.isEmpty());
 
-    store.setNote(b.id, QStringLiteral("à lire"));
+    topics.setNote(b.id, QStringLiteral("à lire"));
     EXPECT_EQ(lastChange(spy).changed, QList<QUuid>{b.id});
 
-    store.remove(b.id);
+    topics.remove(b.id);
     EXPECT_EQ(lastChange(spy).removed, QList<QUuid>{b.id});
 
-    store.undo();
+    topics.undo();
     EXPECT_EQ(lastChange(spy).added, QList<QUuid>{b.id}) << "undoing a removal brings the topic back in";
-    store.undo();
+    topics.undo();
     EXPECT_EQ(lastChange(spy).changed, QList<QUuid>{a.id});
 
     const int before = int(spy.count());
-    store.setNote(b.id, QStringLiteral("à lire"));
-    store.move(QUuid::createUuid(), TopicStatus::done);
+    topics.setNote(b.id, QStringLiteral("à lire"));
+    topics.move(QUuid::createUuid(), TopicStatus::done);
     EXPECT_EQ(spy.count(), before) << "nothing changed, nothing said";
 
-    storeFile.load();
+    topicFile.load();
     EXPECT_FALSE(lastChange(spy).reloaded) << "a reload giving the same list is no change";
 }
 
@@ -60,13 +60,13 @@ TEST(TopicListChange, SavedReportsTheWriteThatReachedTheDisk)
 {
     test::TempHome home;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    test::TopicListOnFile storePair(home.filePath("topics.json"), clock);
-    auto &[store, storeFile] = storePair;
-    QSignalSpy saved(&storeFile, &TopicFileSync::saved);
+    test::TopicListOnFile onFile(home.filePath("topics.json"), clock);
+    auto &[topics, topicFile] = onFile;
+    QSignalSpy saved(&topicFile, &TopicFileSync::saved);
 
-    store.add({test::topic(QStringLiteral("A"))});
-    const quint64 request = storeFile.lastSaveRequest();
-    ASSERT_TRUE(storeFile.flush());
+    topics.add({test::topic(QStringLiteral("A"))});
+    const quint64 request = topicFile.lastSaveRequest();
+    ASSERT_TRUE(topicFile.flush());
     ASSERT_TRUE(!saved.isEmpty() || saved.wait(pelko::test::waitMs()));
     EXPECT_GE(saved.last().at(0).value<quint64>(), request);
 

@@ -151,15 +151,15 @@ TEST(TopicSearchIndex, GroupsHitsByWhereTheyLiveAndFollowsTheStore)
 {
     QTemporaryDir folder;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    test::TopicListOnFile storePair(folder.filePath("topics.json"), clock);
-    auto &[store, storeFile] = storePair;
+    test::TopicListOnFile onFile(folder.filePath("topics.json"), clock);
+    auto &[list, topicFile] = onFile;
     Topic done = test::topic("Rust dans le noyau", 6, TopicStatus::done);
     Topic inbox = test::topic("Rust 1.90", 7, TopicStatus::inbox);
     Topic pending = test::topic("rust-analyzer", 0, TopicStatus::pending);
     Topic dismissed = test::topic("Rust ailleurs", 2, TopicStatus::dismissed);
     Topic other = test::topic("Python 3.14", 5, TopicStatus::program);
-    store.add({done, inbox, pending, dismissed, other});
-    TopicSearchIndex index(store);
+    list.add({done, inbox, pending, dismissed, other});
+    TopicSearchIndex index(list);
 
     const TopicQuery rust = TopicQuery::parse("RUST");
     const QList<TopicSearchIndex::Group> groups = index.results(rust);
@@ -171,21 +171,21 @@ TEST(TopicSearchIndex, GroupsHitsByWhereTheyLiveAndFollowsTheStore)
     EXPECT_EQ(index.count(rust), 3);
 
     // A change is seen at the next search: the folded text is not kept stale.
-    store.setTitle(other.id, QStringLiteral("Rust et Python"));
+    list.setTitle(other.id, QStringLiteral("Rust et Python"));
     EXPECT_EQ(index.count(rust), 4);
-    store.remove(inbox.id);
+    list.remove(inbox.id);
     EXPECT_EQ(index.count(rust), 3);
-    storeFile.setDemo(false);
+    topicFile.setDemo(false);
     EXPECT_EQ(index.count(TopicQuery::parse("python")), 1);
 }
 
 // The groups a plain reading of every topic of the list finds, by id, in stored order.
-QList<QList<QUuid>> readingEveryTopic(const TopicList &store, const TopicQuery &query)
+QList<QList<QUuid>> readingEveryTopic(const TopicList &list, const TopicQuery &query)
 {
     QList<QList<QUuid>> groups;
     for (const TopicStatus status : TopicSearchIndex::searchedStatuses()) {
         QList<QUuid> ids;
-        for (const Topic &t : store.topics()) {
+        for (const Topic &t : list.topics()) {
             if (t.status == status && query.matches(t))
                 ids << t.id;
         }
@@ -207,16 +207,16 @@ QList<QList<QUuid>> foundBy(const TopicSearchIndex &index, const TopicQuery &que
     return groups;
 }
 
-// Keystroke after keystroke, over a store large enough to be searched on several threads, the
+// Keystroke after keystroke, over a topic list large enough to be searched on several threads, the
 // hits are always those a plain reading of every topic finds, in stored order, whether the
 // search narrows the last one (looked for among its hits), widens it or starts anew; and a
-// change of the store between two keystrokes is seen by the next one.
+// change of the topic list between two keystrokes is seen by the next one.
 TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
 {
     QTemporaryDir folder;
     FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-    test::TopicListOnFile storePair(folder.filePath("topics.json"), clock);
-    auto &[store, storeFile] = storePair;
+    test::TopicListOnFile onFile(folder.filePath("topics.json"), clock);
+    auto &[list, topicFile] = onFile;
     const QString words[] = {QStringLiteral("École"), QStringLiteral("mémoire"), QStringLiteral("réseau"),
                              QStringLiteral("Cœur"),  QStringLiteral("ktor"),    QStringLiteral("日本語"),
                              QStringLiteral("cache"), QStringLiteral("faille")};
@@ -230,9 +230,9 @@ TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
             t.note = QStringLiteral("note %1").arg(words[(i * 3) % 8]);
         topics << t;
     }
-    store.add(topics);
-    TopicSearchIndex index(store);
-    const auto expected = [&kept = store](const TopicQuery &query) { return readingEveryTopic(kept, query); };
+    list.add(topics);
+    TopicSearchIndex index(list);
+    const auto expected = [&kept = list](const TopicQuery &query) { return readingEveryTopic(kept, query); };
     const auto found = [&index](const TopicQuery &query) { return foundBy(index, query); };
     const QStringList typed{"e",       "ec",   "eco",      "ecole",   "ecole m",  "ÉCOLE MÉMOIRE", "ecole",    "coeur",
                             "cœur",    "日本", "日本語 5", "sujet 1", "sujet 12", "sujet 123",     "ujet 12",  "note",
@@ -250,8 +250,8 @@ TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
     // A change between two keystrokes of a narrowing search.
     const TopicQuery ecole = TopicQuery::parse("ecole");
     ASSERT_FALSE(found(ecole).isEmpty());
-    store.setTitle(topics[1].id, QStringLiteral("Une école de plus"));
-    store.setTitle(topics[0].id, QStringLiteral("Plus rien"));
+    list.setTitle(topics[1].id, QStringLiteral("Une école de plus"));
+    list.setTitle(topics[0].id, QStringLiteral("Plus rien"));
     const TopicQuery ecoleDe = TopicQuery::parse("ecole de");
     EXPECT_EQ(found(ecoleDe), expected(ecoleDe));
     EXPECT_EQ(found(ecole), expected(ecole));
@@ -262,7 +262,7 @@ TEST(TopicSearchIndex, EveryKeystrokeFindsWhatReadingEveryTopicFinds)
 // left as it was). `kept`: the folded texts of the part stay when the whole list comes in.
 struct ArrivalCase {
     const char *name;
-    std::function<void(TopicList &store, const QList<Topic> &topics)> meanwhile;
+    std::function<void(TopicList &list, const QList<Topic> &topics)> meanwhile;
     std::function<void(QList<Topic> &topics)> theirs;
     bool kept;
 };
@@ -312,26 +312,26 @@ TEST_P(WholeListArrival, TheIndexFindsEditedAndUnchangedTopicsRightAway)
                 file.write(TopicFile::encode(theirs));
         });
     test::TopicListOnFile pair(path, clock, {}, read.gate());
-    TopicList &store = pair.topics;
-    ASSERT_FALSE(store.isComplete());
-    TopicSearchIndex index(store);
+    TopicList &list = pair.topics;
+    ASSERT_FALSE(list.isComplete());
+    TopicSearchIndex index(list);
     const TopicQuery eclair = TopicQuery::parse(QStringLiteral("eclair"));
-    EXPECT_EQ(foundBy(index, eclair), readingEveryTopic(store, eclair));
+    EXPECT_EQ(foundBy(index, eclair), readingEveryTopic(list, eclair));
     const qsizetype foldedFromPart = index.preparedCount();
     EXPECT_GT(foldedFromPart, 0);
     if (c.meanwhile)
-        c.meanwhile(store, topics);
+        c.meanwhile(list, topics);
     EXPECT_TRUE(read.holding());
     const qsizetype keptFromPart = index.preparedCount();
 
     read.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isComplete(); }, pelko::test::waitMs()));
     EXPECT_EQ(index.preparedCount(), c.kept ? keptFromPart : 0);
     for (const QString &text : {QStringLiteral("eclair"), QStringLiteral("TONNERRE"), QStringLiteral("orage"),
                                 QStringLiteral("sujet 1"), QStringLiteral("sujet")}) {
         SCOPED_TRACE(text.toStdString());
         const TopicQuery query = TopicQuery::parse(text);
-        const QList<QList<QUuid>> want = readingEveryTopic(store, query);
+        const QList<QList<QUuid>> want = readingEveryTopic(list, query);
         EXPECT_EQ(foundBy(index, query), want);
         EXPECT_EQ(index.count(query),
                   std::accumulate(want.cbegin(), want.cend(), qsizetype(0),
@@ -343,26 +343,26 @@ TEST_P(WholeListArrival, TheIndexFindsEditedAndUnchangedTopicsRightAway)
 INSTANTIATE_TEST_SUITE_P(Table, WholeListArrival,
                          ::testing::Values(ArrivalCase{"nothing meanwhile", nullptr, nullptr, true},
                                            ArrivalCase{"a topic of the part renamed",
-                                                       [](TopicList &store, const QList<Topic> &topics) {
-                                                           store.setTitle(topics[0].id,
-                                                                          QStringLiteral("Un orage passe"));
+                                                       [](TopicList &list, const QList<Topic> &topics) {
+                                                           list.setTitle(topics[0].id,
+                                                                         QStringLiteral("Un orage passe"));
                                                        },
                                                        nullptr, true},
                                            ArrivalCase{"a topic of the part decided and one removed",
-                                                       [](TopicList &store, const QList<Topic> &topics) {
-                                                           store.move(topics[4].id, TopicStatus::program);
-                                                           store.remove(topics[8].id);
+                                                       [](TopicList &list, const QList<Topic> &topics) {
+                                                           list.move(topics[4].id, TopicStatus::program);
+                                                           list.remove(topics[8].id);
                                                        },
                                                        nullptr, true},
                                            ArrivalCase{"a topic the part lacks renamed",
-                                                       [](TopicList &store, const QList<Topic> &topics) {
-                                                           store.setTitle(topics[2].id,
-                                                                          QStringLiteral("Un orage ancien"));
+                                                       [](TopicList &list, const QList<Topic> &topics) {
+                                                           list.setTitle(topics[2].id,
+                                                                         QStringLiteral("Un orage ancien"));
                                                        },
                                                        nullptr, false},
                                            ArrivalCase{"a topic added",
-                                                       [](TopicList &store, const QList<Topic> &) {
-                                                           store.add({test::topic(QStringLiteral("Orage nouveau"))});
+                                                       [](TopicList &list, const QList<Topic> &) {
+                                                           list.add({test::topic(QStringLiteral("Orage nouveau"))});
                                                        },
                                                        nullptr, true},
                                            ArrivalCase{"another program renamed a topic of the part", nullptr,

@@ -76,13 +76,13 @@ TEST(TopicSources, ALinkTitledAsItsTopicSharesTheTitle)
                                     [](const TopicSource &source) { return source.title == kTopicTitle; }));
         const KeptSources shared(c.sources, KeptText(kTopicTitle));
         const KeptSources apart(c.sources);
-        EXPECT_LE(shared.keptSize(), apart.keptSize() - titledAsTopic * titleBytes);
+        EXPECT_LE(shared.packedSize(), apart.packedSize() - titledAsTopic * titleBytes);
         qsizetype textBytes = 0;
         for (const TopicSource &source : c.sources)
-            textBytes += KeptText(source.title).keptSize() + source.url.text().toUtf8().size();
+            textBytes += KeptText(source.title).packedSize() + source.url.text().toUtf8().size();
         // The texts, and a few bytes per link for their lengths.
-        EXPECT_LE(apart.keptSize(), textBytes + 8 * c.sources.size());
-        EXPECT_GE(apart.keptSize(), textBytes);
+        EXPECT_LE(apart.packedSize(), textBytes + 8 * c.sources.size());
+        EXPECT_GE(apart.packedSize(), textBytes);
     }
     EXPECT_EQ(KeptSources(QList<TopicSource>{link(QString(), "https://example.org/")}, KeptText()),
               KeptSources({link(QString(), "https://example.org/")}));

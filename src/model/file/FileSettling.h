@@ -13,7 +13,7 @@ namespace pelko {
 // tools do), or removes and makes it again, reads as a half file or as none. Such a read is not
 // taken as the file's last word: the file is looked at until it stays the same (size, dates, the
 // same file) across settleMs, then read again. A file that has not changed for that long is at
-// rest already. Any thread; the waiting blocks only the thread that asks (the store's reading
+// rest already. Any thread; the waiting blocks only the thread that asks (the topic file's reading
 // thread, never the interface's).
 namespace FileSettling {
 

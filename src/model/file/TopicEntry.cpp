@@ -246,7 +246,7 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
     }
     if (t.tldr)
         out.text(t.tldr->toString());
-    out.bytes(t.brief.m_kept.view());
+    out.bytes(t.brief.m_bytes.view());
     out.bytes(t.m_texts.view());
     if (has & hasOtherFields)
         out.bytes(t.m_otherFields.view());
@@ -369,7 +369,7 @@ std::optional<Topic> TopicEntry::read(QByteArrayView entry)
     const auto whole = [](QByteArrayView block) { return !isPackedText(block) || packedTextSize(block); };
     if (!whole(brief) || !whole(texts))
         return std::nullopt;
-    t.brief.m_kept = PackedBytes(brief);
+    t.brief.m_bytes = PackedBytes(brief);
     t.m_texts = PackedBytes(texts);
     return t;
 }
@@ -378,7 +378,7 @@ QByteArray TopicEntry::mark()
 {
     static const QByteArray mark = [] {
         Topic sample = TopicFile::sampleWithEveryField();
-        // Long enough to be kept compressed: the mark follows the way texts are packed too.
+        // Long enough to be packed: the mark follows the way texts are packed too.
         QString summary;
         for (int i = 0; i < 40; ++i)
             summary += QStringLiteral("Une phrase du résumé qui revient. ");

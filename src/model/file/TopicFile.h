@@ -12,7 +12,7 @@
 namespace pelko {
 
 // The topic file's format: a JSON array of topics in stored order, pretty-printed with four
-// spaces, keys sorted, dates in UTC with whole seconds. The store, demo mode and the search
+// spaces, keys sorted, dates in UTC with whole seconds. The topic file's sync, demo mode and the search
 // engine all write it through these functions, so every topic file reads alike.
 //
 // A file is assembled from one encoded fragment per topic, so a writer can keep the

@@ -15,8 +15,8 @@ namespace pelko {
 // The first screens of a topic file no start record answers for (another program wrote or copied
 // it), found without decoding every topic: one pass over the bytes reads each topic's status (and
 // a done one's finish), and only the topics a start record would hold are decoded, as the whole
-// file's decoding decodes them. What it gives is the record the store's writer would make of the
-// file now, so that the store starts from it and reads the whole file on another thread.
+// file's decoding decodes them. What it gives is the record the topic file's writer would make of the
+// file now, so that the topic file's sync starts from it and reads the whole file on another thread.
 //
 // A topic whose status or finish is written in an odd form (escapes, a repeated key, another
 // type) is decoded whole to read them. When the bytes are not one array of objects, or a topic it

@@ -55,7 +55,7 @@ void yieldToInterface()
 }
 
 // The file a link at `path` leads to (through other links), when it is a regular file of the
-// person's own: a store kept in a synced folder. Nothing for a plain file or any other link.
+// person's own: a topic file kept in a synced folder. Nothing for a plain file or any other link.
 std::optional<QString> linkedFile(const QString &path)
 {
     QString at = QFileInfo(path).absoluteFilePath();

@@ -30,7 +30,7 @@ namespace pelko {
 // flush() (also run on destruction) waits for the last one.
 //
 // The file is never lost: a file that cannot be read or decoded is kept aside as
-// "topics.json.broken-<UTC time>" (topicFileSetAside) and the list starts empty. A store that is
+// "topics.json.broken-<UTC time>" (topicFileSetAside) and the list starts empty. A topic file that is
 // a link to a file of the person's own (kept in a synced folder) keeps its link: the file it
 // leads to is kept aside beside itself, and the next write makes it anew there. A failed
 // write is logged and reported (saveFailed, saveError) and simply happens again at the next

@@ -36,7 +36,7 @@ namespace pelko {
 
 namespace {
 
-// A store from this many topics on leaves megabytes freed at each write.
+// A topic file from this many topics on leaves megabytes freed at each write.
 constexpr qsizetype kManyTopics = 1000;
 
 qint64 nanoseconds(const timespec &time)
@@ -44,11 +44,11 @@ qint64 nanoseconds(const timespec &time)
     return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// The whole file, when it is a regular file of the person's own within the store's bound (a FIFO
+// The whole file, when it is a regular file of the person's own within the topic file's bound (a FIFO
 // is never waited on, a link to a device never read); else nothing, and why.
 base::OwnFile::Read readWhole(const QString &path)
 {
-    return base::OwnFile::read(path, base::OwnFile::kStoreBound);
+    return base::OwnFile::read(path, base::OwnFile::kTopicFileBound);
 }
 
 TopicFileWriter::Stamp stampOf(const struct stat &info)
@@ -206,11 +206,11 @@ std::optional<QByteArray> readAt(int folder, const QString &name)
     base::OwnFile::Opened opened;
     const Descriptor closing(fd);
     if (sys::fstat(fd, &opened.info) != 0 || !S_ISREG(opened.info.st_mode) || opened.info.st_uid != ::geteuid() ||
-        opened.info.st_size > base::OwnFile::kStoreBound)
+        opened.info.st_size > base::OwnFile::kTopicFileBound)
         return std::nullopt;
     opened.descriptor = fd;
     opened.refusal = base::OwnFile::Refusal::none;
-    return base::OwnFile::readOpened(opened, base::OwnFile::kStoreBound).bytes;
+    return base::OwnFile::readOpened(opened, base::OwnFile::kTopicFileBound).bytes;
 }
 
 // The version kept aside beside the file `name` in `folder` that holds these very bytes (`size`
@@ -272,7 +272,7 @@ TopicFileWriter::Stamp TopicFileWriter::Stamp::of(const QString &path)
 
 std::shared_ptr<TopicFileWriter::OpenFile> TopicFileWriter::OpenFile::open(const QString &path, QString *refusal)
 {
-    const base::OwnFile::Opened opened = base::OwnFile::open(path, base::OwnFile::kStoreBound);
+    const base::OwnFile::Opened opened = base::OwnFile::open(path, base::OwnFile::kTopicFileBound);
     if (!opened.ok()) {
         if (refusal)
             *refusal = opened.reason;
@@ -324,7 +324,7 @@ std::optional<QByteArray> TopicFileWriter::OpenFile::readAll() const
     QByteArray bytes(qsizetype(m_stamp.size), Qt::Uninitialized);
     if (!read(0, m_stamp.size, bytes.data()))
         return std::nullopt;
-    // Grown since it was opened: what came after is read too, up to the store's bound.
+    // Grown since it was opened: what came after is read too, up to the topic file's bound.
     char more[65536];
     for (;;) {
         const ssize_t got = sys::pread(m_descriptor, more, sizeof more, off_t(bytes.size()));
@@ -335,7 +335,7 @@ std::optional<QByteArray> TopicFileWriter::OpenFile::readAll() const
         if (got == 0)
             break;
         bytes.append(more, got);
-        if (bytes.size() > base::OwnFile::kStoreBound)
+        if (bytes.size() > base::OwnFile::kTopicFileBound)
             return std::nullopt;
     }
     return bytes;
@@ -370,7 +370,7 @@ struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
     void keepIfTheirs(const Job &job, int folder, const Place &place, const QByteArray &swapped,
                       const std::optional<struct stat> &before, Result &result);
     void keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped, Result &result);
-    // Removes a version kept aside whose topics the store took in, when it still holds those bytes.
+    // Removes a version kept aside whose topics the list took in, when it still holds those bytes.
     void discard(const Job &job);
     // Keeps the file just adopted (its bytes `sum`) beside itself when its topics hold more than
     // this build encodes, unless a copy of it is already there (said then).
@@ -384,7 +384,7 @@ struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
     std::map<QString, Known> m_known;
     // Per file, the version kept aside first reported (a conflict that repeats is said once).
     std::map<QString, QString> m_reported;
-    // The files the store's ranges may point into, by number: a job that names one lets go of
+    // The files the list's ranges may point into, by number: a job that names one lets go of
     // those numbered before it.
     std::map<quint64, std::shared_ptr<OpenFile>> m_sources;
     // The origin a print job was last asked for (see Job::Kind::print), and the one a write just
@@ -488,7 +488,7 @@ void TopicFileWriter::Core::run()
         m_busy = true;
         lock.unlock();
 
-        // Writing a store of many topics, or its start record, leaves the whole file's bytes and
+        // Writing a topic file of many topics, or its start record, leaves the whole file's bytes and
         // the record's freed behind it: handed back once the job is done.
         const bool large = job.kind == Job::Kind::print || job.ranges.size() + job.topics.size() >= kManyTopics;
         Result result = perform(std::move(job));
@@ -529,7 +529,7 @@ TopicFileWriter::Result TopicFileWriter::Core::perform(Job job)
         Known &known = m_known[job.path];
         known.stamp = job.stamp;
         known.digest = job.digest.isEmpty() && job.stamp.exists ? digest(job.bytes) : job.digest;
-        // The store's ranges point into the file just read from now on.
+        // The list's ranges point into the file just read from now on.
         m_sources.erase(m_sources.begin(), m_sources.lower_bound(job.newSource));
         if (job.file)
             m_sources[job.newSource] = job.file;
@@ -580,7 +580,7 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
     Result result;
     result.path = job.path;
     result.sequence = job.sequence;
-    // The store names the file its ranges point into: the ones before it are no longer needed.
+    // The sync names the file the list's ranges point into: the ones before it are no longer needed.
     m_sources.erase(m_sources.begin(), m_sources.lower_bound(job.source));
     const auto needsTopics = [&](const char *why) {
         qCInfo(lcTopics).noquote() << "topics: the topics of" << job.path << "are encoded again:" << why;
@@ -632,7 +632,7 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
     result.error = commit(job, bytes, result, stamp);
     result.ok = result.error.isEmpty();
     if (result.theirs) {
-        // The versions the store's ranges point into and it was read from: what the other
+        // The versions the list's ranges point into and it was read from: what the other
         // program's one is compared with, to tell what it changed from what Pelko changed.
         const auto topicsOf = [](const OpenFile *file) -> std::optional<QList<Topic>> {
             if (!file || !file->unchanged())
@@ -649,7 +649,7 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
         result.base = topicsOf(base != m_sources.end() ? base->second.get() : nullptr);
         result.origin = topicsOf(job.origin.get());
     }
-    // The file the store was read from has no name left once another took its place: printed, it
+    // The file the list was read from has no name left once another took its place: printed, it
     // need not be kept open (a deleted file held open keeps its room on a full disk).
     if (result.ok && job.origin && job.originNumber != m_printedOrigin) {
         m_printedOrigin = job.originNumber;
@@ -861,7 +861,7 @@ void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &p
     if (reported.isEmpty() || !QFileInfo::exists(reported))
         reported = path;
     result.keptAside = reported;
-    // What it holds, for the store to take in what it can.
+    // What it holds, for the list to take in what it can.
     result.theirCopy = path;
     if (bytes) {
         result.theirKnown.digest = digest(*bytes);
@@ -1109,7 +1109,7 @@ TopicFileWriter::Result TopicFileWriter::Core::check(const Job &job)
         if (!base::OwnFile::setsAside(read.refusal)) // unreadable for now: looked at again at its next change
             return result;
         // A FIFO, a device, a folder, another account's or an oversized file stands at the
-        // store's name: never read, it is kept aside by the next write, which the store asks for.
+        // topic file's name: never read, it is kept aside by the next write, which the sync asks for.
         qCWarning(lcTopics).noquote() << "topics:" << job.path << "is not read:" << read.reason;
         result.changedElsewhere = true;
         result.theirProblem = read.reason;
@@ -1152,7 +1152,7 @@ void TopicFileWriter::writeStartRecord(const Job &job, const Stamp &stamp, const
 
 QString TopicFileWriter::writeFile(const QString &path, const QByteArray &bytes)
 {
-    // Written where a link to a file of the person's own leads (a store kept in a synced folder);
+    // Written where a link to a file of the person's own leads (a topic file kept in a synced folder);
     // a link to anything else is itself replaced.
     const Place place = placeOf(path);
     const Descriptor folder(sys::open(QFile::encodeName(place.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

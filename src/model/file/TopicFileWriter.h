@@ -69,7 +69,7 @@ public:
     class OpenFile {
     public:
         // The file at `path`, open for reading, when it is a regular file of the person's own
-        // within the store's bound (opened without waiting: a FIFO there is refused at once);
+        // within the topic file's bound (opened without waiting: a FIFO there is refused at once);
         // nothing otherwise, and why in `refusal` (errno: ENOENT when there is nothing).
         static std::shared_ptr<OpenFile> open(const QString &path, QString *refusal = nullptr);
         ~OpenFile();
@@ -93,7 +93,7 @@ public:
     };
 
     // Where the file named by a path is written: the path itself, or, when it is a link to a
-    // regular file of the person's own (a store kept in a synced folder), the file it leads to,
+    // regular file of the person's own (a topic file kept in a synced folder), the file it leads to,
     // so that the link stays. A link to anything else (a device, a FIFO, a folder, another
     // account's file) is itself what stands at the name (`oddLink`): it is kept aside and a
     // plain file takes its place.
@@ -109,7 +109,7 @@ public:
         QByteArray digest; // of its bytes
     };
 
-    // The file the store was read from, as its topics stand in it: their ids in order, where each
+    // The file the list was read from, as its topics stand in it: their ids in order, where each
     // one's fragment is (parallel; none where its bytes are not its encoding) and the topics
     // without one, in order. Enough to print it (TopicPrints) without decoding it again.
     struct OriginIndex {
@@ -136,7 +136,7 @@ public:
         Stamp stamp;           // adopt: the file as it was read
         QByteArray bytes;      // adopt: what was read (digested on the writer's thread)
         QByteArray digest;     // adopt: the digest, when already known; discard: the bytes to remove
-        // adopt: the file read, kept open (the store's ranges point into it), when it was read
+        // adopt: the file read, kept open (the list's ranges point into it), when it was read
         std::shared_ptr<OpenFile> file;
         // adopt: some topics' bytes are not their encoding by this build: the file may hold
         // fields (inside a link, a brief...) that the next write would drop. When it does, it is
@@ -144,7 +144,7 @@ public:
         bool mayHoldMore = false;
         // adopt: where the file's topics stand in it, to print it later (see Kind::print).
         std::shared_ptr<const OriginIndex> index;
-        // write: the file the store was read from, kept open until its topics are printed (see
+        // write: the file the list was read from, kept open until its topics are printed (see
         // Kind::print); another program's version found in the way is compared with it too.
         // `originNumber` names it (the number it was adopted as).
         std::shared_ptr<OpenFile> origin;

@@ -13,7 +13,7 @@ namespace pelko {
 
 // What each topic of a file was, as a short print of its encoding (64 bits per topic): enough to
 // tell whether a topic met later is the one the file held, without keeping the file, or its
-// topics, at hand. Topics are printed as the store compares them, their summary label cleaned.
+// topics, at hand. Topics are printed as the topic file's sync compares them, their summary label cleaned.
 class TopicPrints {
 public:
     static TopicPrints of(const QList<Topic> &topics);

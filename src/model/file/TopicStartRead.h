@@ -13,10 +13,10 @@
 
 namespace pelko {
 
-// What a start of the store needs of its file before the list can be shown, read on a thread of its
+// What a start of the topic list needs of its file before the list can be shown, read on a thread of its
 // own from the moment it is made: the start record beside the file when it names it, otherwise the
 // scan of a large file (TopicFileScan). The application begins it first thing, so that it is read
-// while the rest of the application is made; the store's sync made on the same file then takes it
+// while the rest of the application is made; the topic file's sync made on the same file then takes it
 // (TopicFileSync), waiting only for what is left of it.
 class TopicStartRead {
 public:

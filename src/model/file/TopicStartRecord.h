@@ -17,7 +17,7 @@ namespace pelko {
 // What the first screens need of a topic file, kept beside it ("<file>.start") so that a start
 // does not wait on reading every topic: how many topics stand in each status, and the topics of
 // the first screens themselves (to sort, pending, in the program, done in the last eight days:
-// the week's minutes come from them). The store writes it after each of its own writes.
+// the week's minutes come from them). The topic file's sync writes it after each of its own writes.
 //
 // It is Pelko's own, laid out for a quick start: a line of JSON (its version, the file it was made
 // from: device, inode, size, modification and change times; the counts, a checksum of what

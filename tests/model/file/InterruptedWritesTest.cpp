@@ -67,7 +67,7 @@ TEST(InterruptedWrites, WhatASaveKilledOnItsWayLeftIsClearedAtTheNextStart)
         left = hiddenWrites(dir.path());
     }
     ASSERT_FALSE(left.isEmpty()) << "no kill landed during a save";
-    const QByteArray store = read(path);
+    const QByteArray fileBytes = read(path);
     ASSERT_EQ(test::topicsInFile(path).size(), 4000);
 
     // Beside them, what is no save's of this file: another file's, names alike but not the
@@ -90,7 +90,7 @@ TEST(InterruptedWrites, WhatASaveKilledOnItsWayLeftIsClearedAtTheNextStart)
     for (const QString &name : strangers)
         EXPECT_EQ(read(dir.filePath(name)), "part of a file") << name.toStdString();
     EXPECT_EQ(read(outside.filePath("kept")), "not a topic file");
-    EXPECT_EQ(read(path), store);
+    EXPECT_EQ(read(path), fileBytes);
     // A whole version the kill left unswapped is kept in sight, as a version of its own.
     for (const QString &kept : cleared.kept) {
         EXPECT_TRUE(QFileInfo(kept).fileName().startsWith("topics.json.changed-")) << kept.toStdString();
@@ -111,15 +111,15 @@ TEST(InterruptedWrites, OnlyWhatHoldsNothingToLoseIsRemoved)
         topic.id = QUuid::createUuid();
         topics.append(topic);
     }
-    const QByteArray store = TopicFile::encode(topics);
+    const QByteArray fileBytes = TopicFile::encode(topics);
     QList<Topic> changed = topics;
     changed[1].status = TopicStatus::program;
     QByteArray newer = TopicFile::encode(topics.mid(0, 1));
     newer.replace("\"status\"", "\"état\": {\"v\": 3}, \"status\"");
     newer.replace("\"title\"", "\"titre\"");
     const Case cases[] = {
-        {"the first part of a file", store.left(store.size() / 2), true},
-        {"the very bytes of the file", store, true},
+        {"the first part of a file", fileBytes.left(fileBytes.size() / 2), true},
+        {"the very bytes of the file", fileBytes, true},
         {"nothing at all", "", true},
         {"an older version whose topics all stand in the file as they are", TopicFile::encode(topics.mid(0, 2)), true},
         {"another whole version, a topic changed", TopicFile::encode(changed), false},
@@ -132,7 +132,7 @@ TEST(InterruptedWrites, OnlyWhatHoldsNothingToLoseIsRemoved)
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath("topics.json");
-        ASSERT_TRUE(write(path, store));
+        ASSERT_TRUE(write(path, fileBytes));
         ASSERT_TRUE(write(dir.filePath(".topics.json.pelko-1x2y3z"), c.bytes));
         ASSERT_TRUE(write(dir.filePath(".topics.json.pelko-4d5e-old0"), c.bytes));
 
@@ -142,7 +142,7 @@ TEST(InterruptedWrites, OnlyWhatHoldsNothingToLoseIsRemoved)
         ASSERT_EQ(cleared.kept.size(), c.removed ? 0 : 2);
         for (const QString &kept : cleared.kept)
             EXPECT_EQ(read(kept), c.bytes);
-        EXPECT_EQ(read(path), store);
+        EXPECT_EQ(read(path), fileBytes);
         EXPECT_TRUE(cleared.restored.isEmpty());
     }
 }
@@ -153,8 +153,8 @@ TEST(InterruptedWrites, AStartRecordsHalfWrittenFileIsRemovedAtTheNextStart)
 {
     QTemporaryDir dir, outside;
     const QString path = dir.filePath("topics.json");
-    const QByteArray store = fileOf({"Un", "Deux"});
-    ASSERT_TRUE(write(path, store));
+    const QByteArray fileBytes = fileOf({"Un", "Deux"});
+    ASSERT_TRUE(write(path, fileBytes));
     const QStringList halfMade = {".topics.json.start.pelko-1x2y3z", ".topics.json.start.pelko-q9"};
     ASSERT_TRUE(write(dir.filePath(halfMade.at(0)), R"({"changed":1765,"dev)"));
     ASSERT_TRUE(write(dir.filePath(halfMade.at(1)), ""));
@@ -175,7 +175,7 @@ TEST(InterruptedWrites, AStartRecordsHalfWrittenFileIsRemovedAtTheNextStart)
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath(".topics.json.start.pelko-link1")).isSymLink());
     EXPECT_EQ(read(outside.filePath("kept")), "{\"");
-    EXPECT_EQ(read(path), store);
+    EXPECT_EQ(read(path), fileBytes);
     EXPECT_EQ(cleared.removed, 0);
     EXPECT_TRUE(cleared.kept.isEmpty());
 }
@@ -186,17 +186,17 @@ TEST(InterruptedWrites, AWriteAnotherProcessHasOnItsWayIsLeftAlone)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("topics.json");
-    const QByteArray store = fileOf({"Un", "Deux"});
-    ASSERT_TRUE(write(path, store));
+    const QByteArray fileBytes = fileOf({"Un", "Deux"});
+    ASSERT_TRUE(write(path, fileBytes));
     const QString onItsWay = dir.filePath(".topics.json.pelko-w1");
-    ASSERT_TRUE(write(onItsWay, store.left(10)));
+    ASSERT_TRUE(write(onItsWay, fileBytes.left(10)));
     const int held = ::open(QFile::encodeName(onItsWay).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     const TopicFileWriter::Leftovers cleared = TopicFileWriter::clearInterruptedWrites(path);
     EXPECT_EQ(cleared.removed, 0);
-    EXPECT_EQ(read(onItsWay), store.left(10));
+    EXPECT_EQ(read(onItsWay), fileBytes.left(10));
     ::close(held);
     EXPECT_EQ(TopicFileWriter::clearInterruptedWrites(path).removed, 1);
 }
@@ -233,16 +233,16 @@ TEST(InterruptedWrites, AStoreThatIsALinkHasItsLeftoversBesideTheFileItLeadsTo)
     QTemporaryDir synced, data;
     const QString target = synced.filePath("topics.json");
     const QString path = data.filePath("topics.json");
-    const QByteArray store = fileOf({"Un"});
-    ASSERT_TRUE(write(target, store));
+    const QByteArray fileBytes = fileOf({"Un"});
+    ASSERT_TRUE(write(target, fileBytes));
     ASSERT_TRUE(QFile::link(target, path));
-    ASSERT_TRUE(write(synced.filePath(".topics.json.pelko-abc"), store.left(5)));
-    // Beside the link, a file alike is no write of this store's (they all go beside the target).
-    ASSERT_TRUE(write(data.filePath(".topics.json.pelko-abc"), store.left(5)));
+    ASSERT_TRUE(write(synced.filePath(".topics.json.pelko-abc"), fileBytes.left(5)));
+    // Beside the link, a file alike is no write of this topic file's (they all go beside the target).
+    ASSERT_TRUE(write(data.filePath(".topics.json.pelko-abc"), fileBytes.left(5)));
 
     EXPECT_EQ(TopicFileWriter::clearInterruptedWrites(path).removed, 1);
     EXPECT_TRUE(hiddenWrites(synced.path()).isEmpty());
     EXPECT_EQ(hiddenWrites(data.path()), QStringList({".topics.json.pelko-abc"}));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
-    EXPECT_EQ(read(path), store);
+    EXPECT_EQ(read(path), fileBytes);
 }

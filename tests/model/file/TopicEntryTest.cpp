@@ -143,8 +143,8 @@ TEST(TopicEntry, GivesBackTheTopicAsTheFileHoldsIt)
         ASSERT_TRUE(fromMemory.has_value());
         EXPECT_EQ(*fromMemory, filed);
         // The texts are the very bytes the topic kept, not packed again differently.
-        EXPECT_EQ(fromFiled->keptTextsSize(), filed.keptTextsSize());
-        EXPECT_EQ(fromFiled->brief.keptSize(), filed.brief.keptSize());
+        EXPECT_EQ(fromFiled->packedTextsSize(), filed.packedTextsSize());
+        EXPECT_EQ(fromFiled->brief.packedSize(), filed.brief.packedSize());
         EXPECT_EQ(fromFiled->decodeTexts(), filed.decodeTexts());
     }
 }
@@ -166,7 +166,7 @@ TEST(TopicEntry, AValueOutOfItsRangeIsRefused)
     const Topic topic = asTheFileHasIt(test::topic(QStringLiteral("Hors limites")));
     const QByteArray entry = entryOf(topic);
     // The fields after the mask of optional fields and the id: the title, the score, the gallery.
-    const qsizetype gallery = 4 + 4 + 16 + 4 + topic.title.keptSize() + 8;
+    const qsizetype gallery = 4 + 4 + 16 + 4 + topic.title.packedSize() + 8;
     ASSERT_EQ(quint8(entry[gallery]), quint8(topic.gallery));
     const struct {
         const char *name;

@@ -56,7 +56,7 @@ void writeAsAnotherProgram(const QString &path, const QByteArray &bytes, Way way
     }
 }
 
-// Waits until the store has compared the file with what it last read or wrote; the outcome.
+// Waits until the sync has compared the file with what it last read or wrote; the outcome.
 std::optional<bool> nextCheck(QSignalSpy &checked)
 {
     const qsizetype before = checked.count();
@@ -83,14 +83,14 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsMergedNotTakenWh
         TopicFileHome h;
         const Topic a = bareTopic("a");
         h.seed({a});
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
-        QSignalSpy updates(&store, &TopicList::topicsUpdated);
-        QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
-        store.move(a.id, TopicStatus::reserve); // a decision, done and written
-        ASSERT_TRUE(storeFile.flush());
-        ASSERT_TRUE(store.canUndo());
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        QSignalSpy checked(&topicFile, &TopicFileSync::fileChecked);
+        QSignalSpy updates(&list, &TopicList::topicsUpdated);
+        QSignalSpy setAside(&topicFile, &TopicFileSync::topicFileSetAside);
+        list.move(a.id, TopicStatus::reserve); // a decision, done and written
+        ASSERT_TRUE(topicFile.flush());
+        ASSERT_TRUE(list.canUndo());
 
         // Their version holds two topics of their own and not the one Pelko decided on.
         const QList<Topic> theirs{bareTopic("b"), bareTopic("c", TopicStatus::program)};
@@ -100,31 +100,31 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsMergedNotTakenWh
         while ((outcome = nextCheck(checked)) && !*outcome) {
         }
         ASSERT_EQ(outcome, std::optional<bool>(true));
-        ASSERT_TRUE(storeFile.flush());
-        ASSERT_EQ(store.topics().size(), 3);
-        EXPECT_EQ(store.topics()[0].id, a.id);
-        EXPECT_EQ(store.topics()[0].status, TopicStatus::reserve);
-        EXPECT_EQ(store.topics().mid(1), theirs);
+        ASSERT_TRUE(topicFile.flush());
+        ASSERT_EQ(list.topics().size(), 3);
+        EXPECT_EQ(list.topics()[0].id, a.id);
+        EXPECT_EQ(list.topics()[0].status, TopicStatus::reserve);
+        EXPECT_EQ(list.topics().mid(1), theirs);
         for (const QList<QVariant> &update : std::as_const(updates))
             EXPECT_FALSE(update.first().value<TopicChange>().reloaded);
-        EXPECT_TRUE(store.canUndo()); // the decision stays undoable
+        EXPECT_TRUE(list.canUndo()); // the decision stays undoable
         EXPECT_EQ(setAside.count(), 0);
-        EXPECT_EQ(topicsInFile(h.path), store.topics());
+        EXPECT_EQ(topicsInFile(h.path), list.topics());
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return QDir(QFileInfo(h.path).absolutePath()).entryList({"topics.json.changed-*"}).isEmpty(); },
             5000))
             << "nothing of theirs is left that the list does not hold";
 
         // The next decision applies to the merged list and writes it.
-        store.move(theirs[0].id, TopicStatus::program);
-        ASSERT_TRUE(storeFile.flush());
+        list.move(theirs[0].id, TopicStatus::program);
+        ASSERT_TRUE(topicFile.flush());
         const QList<Topic> written = topicsInFile(h.path);
         ASSERT_EQ(written.size(), 3);
         EXPECT_EQ(written[0].status, TopicStatus::reserve);
         EXPECT_EQ(written[1].status, TopicStatus::program);
         EXPECT_EQ(written[2], theirs[1]);
         // And that write of Pelko's own is not taken for another program's.
-        storeFile.checkFile();
+        topicFile.checkFile();
         EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
     }
 }
@@ -136,32 +136,32 @@ TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWritt
         TopicFileHome h;
         const Topic a = bareTopic("a"), b = bareTopic("b");
         h.seed({a, b});
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        QSignalSpy setAside(&topicFile, &TopicFileSync::topicFileSetAside);
 
         const QByteArray theirBytes = TopicFile::encode({bareTopic("x")});
         writeAsAnotherProgram(h.path, theirBytes, way);
-        // A decision comes before the store has looked at the file again.
-        store.move(a.id, TopicStatus::program);
-        ASSERT_TRUE(storeFile.flush());
+        // A decision comes before the sync has looked at the file again.
+        list.move(a.id, TopicStatus::program);
+        ASSERT_TRUE(topicFile.flush());
 
         const QString kept = h.path + ".changed-20261028T091500Z";
         ASSERT_EQ(setAside.count(), 1);
         EXPECT_EQ(setAside.first().first().toString(), kept);
-        EXPECT_EQ(storeFile.setAsidePath(), kept);
-        EXPECT_EQ(storeFile.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
+        EXPECT_EQ(topicFile.setAsidePath(), kept);
+        EXPECT_EQ(topicFile.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
         EXPECT_EQ(read(kept), theirBytes); // their version, byte for byte
         const QList<Topic> ours = topicsInFile(h.path);
         ASSERT_EQ(ours.size(), 2);
         EXPECT_EQ(ours[0].status, TopicStatus::program);
         EXPECT_EQ(ours[1], b);
 
-        // When it settles, the store finds its own file there: nothing more happens.
-        QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
-        storeFile.checkFile();
+        // When it settles, the sync finds its own file there: nothing more happens.
+        QSignalSpy checked(&topicFile, &TopicFileSync::fileChecked);
+        topicFile.checkFile();
         EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
-        EXPECT_EQ(store.topics().size(), 2);
+        EXPECT_EQ(list.topics().size(), 2);
         EXPECT_EQ(setAside.count(), 1);
     }
 }
@@ -179,13 +179,13 @@ TEST(TopicFileChanges, ASaveNeverCopiesBytesChangedSinceTheyWereRead)
         for (int i = 0; i < 40; ++i)
             topics.append(bareTopic(QStringLiteral("Sujet numéro %1").arg(i, 2, 10, QLatin1Char('0'))));
         h.seed(topics);
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        ASSERT_EQ(store.topics(), topics);
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        ASSERT_EQ(list.topics(), topics);
         // One write of Pelko's own first: the next copies from the file it wrote.
-        store.setNote(topics[0].id, QStringLiteral("Une note"));
-        ASSERT_TRUE(storeFile.flush());
-        const QList<Topic> ours = store.topics();
+        list.setNote(topics[0].id, QStringLiteral("Une note"));
+        ASSERT_TRUE(topicFile.flush());
+        const QList<Topic> ours = list.topics();
         ASSERT_EQ(read(h.path), TopicFile::encode(ours));
 
         QByteArray theirs = read(h.path);
@@ -203,11 +203,11 @@ TEST(TopicFileChanges, ASaveNeverCopiesBytesChangedSinceTheyWereRead)
         } else {
             writeAsAnotherProgram(h.path, theirs, change == Change::replaced ? Way::replaced : Way::rewritten);
         }
-        // A decision comes before the store has looked at the file again.
-        store.move(topics[30].id, TopicStatus::program);
-        ASSERT_TRUE(storeFile.flush());
-        EXPECT_EQ(read(storeFile.setAsidePath()), theirs);
-        EXPECT_EQ(read(h.path), TopicFile::encode(store.topics()));
+        // A decision comes before the sync has looked at the file again.
+        list.move(topics[30].id, TopicStatus::program);
+        ASSERT_TRUE(topicFile.flush());
+        EXPECT_EQ(read(topicFile.setAsidePath()), theirs);
+        EXPECT_EQ(read(h.path), TopicFile::encode(list.topics()));
         EXPECT_EQ(topicsInFile(h.path).at(7).title, QStringLiteral("Sujet numéro 07"));
     }
 }
@@ -219,18 +219,18 @@ TEST(TopicFileChanges, PelkosOwnWritesTouchesAndCopiesOfTheSameBytesAreNoChange)
     for (int i = 0; i < 30; ++i)
         topics.append(bareTopic(QStringLiteral("t%1").arg(i)));
     h.seed(topics);
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
-    QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
-    QSignalSpy setAside(&storeFile, &TopicFileSync::topicFileSetAside);
-    QSignalSpy updates(&store, &TopicList::topicsUpdated);
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
+    QSignalSpy checked(&topicFile, &TopicFileSync::fileChecked);
+    QSignalSpy setAside(&topicFile, &TopicFileSync::topicFileSetAside);
+    QSignalSpy updates(&list, &TopicList::topicsUpdated);
     for (int i = 0; i < 30; ++i) {
-        store.move(topics[i].id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
+        list.move(topics[i].id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
         if (i % 7 == 0)
             QCoreApplication::processEvents(); // let some checks run between the writes
     }
-    ASSERT_TRUE(storeFile.flush());
-    storeFile.checkFile();
+    ASSERT_TRUE(topicFile.flush());
+    topicFile.checkFile();
     EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
 
     // Its dates moved, its mode changed, the same bytes copied over it: still Pelko's file.
@@ -238,17 +238,17 @@ TEST(TopicFileChanges, PelkosOwnWritesTouchesAndCopiesOfTheSameBytesAreNoChange)
     ::utime(QFile::encodeName(h.path).constData(), nullptr);
     ::chmod(QFile::encodeName(h.path).constData(), 0640);
     writeAsAnotherProgram(h.path, bytes, Way::replaced);
-    storeFile.checkFile();
+    topicFile.checkFile();
     EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
-    store.move(topics[0].id, TopicStatus::done);
-    ASSERT_TRUE(storeFile.flush());
+    list.move(topics[0].id, TopicStatus::done);
+    ASSERT_TRUE(topicFile.flush());
 
     for (const QList<QVariant> &outcome : checked)
         EXPECT_FALSE(outcome.first().toBool());
     EXPECT_EQ(setAside.count(), 0);
     for (const QList<QVariant> &update : updates)
         EXPECT_FALSE(update.first().value<TopicChange>().reloaded);
-    EXPECT_EQ(topicsInFile(h.path), store.topics());
+    EXPECT_EQ(topicsInFile(h.path), list.topics());
 }
 
 TEST(TopicFileChanges, AnUnreadableVersionFromElsewhereIsKeptAsideAndTheListWrittenAgain)
@@ -256,30 +256,30 @@ TEST(TopicFileChanges, AnUnreadableVersionFromElsewhereIsKeptAsideAndTheListWrit
     TopicFileHome h;
     const Topic a = bareTopic("a");
     h.seed({a});
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
-    QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
+    QSignalSpy checked(&topicFile, &TopicFileSync::fileChecked);
     writeAsAnotherProgram(h.path, "[{\"half\": ", Way::replaced);
-    storeFile.checkFile();
+    topicFile.checkFile();
     ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));
-    ASSERT_TRUE(storeFile.flush());
-    EXPECT_EQ(store.topics(), QList<Topic>{a});
-    EXPECT_EQ(read(storeFile.setAsidePath()), QByteArray("[{\"half\": "));
+    ASSERT_TRUE(topicFile.flush());
+    EXPECT_EQ(list.topics(), QList<Topic>{a});
+    EXPECT_EQ(read(topicFile.setAsidePath()), QByteArray("[{\"half\": "));
     EXPECT_EQ(topicsInFile(h.path), QList<Topic>{a});
 }
 
 TEST(TopicFileChanges, AFileMadeElsewhereBeforeTheFirstWriteIsTakenIn)
 {
     TopicFileHome h;
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
-    ASSERT_TRUE(store.topics().isEmpty());
-    QSignalSpy checked(&storeFile, &TopicFileSync::fileChecked);
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
+    ASSERT_TRUE(list.topics().isEmpty());
+    QSignalSpy checked(&topicFile, &TopicFileSync::fileChecked);
     const QList<Topic> theirs{bareTopic("made elsewhere")};
     writeAsAnotherProgram(h.path, TopicFile::encode(theirs), Way::replaced);
-    storeFile.checkFile();
+    topicFile.checkFile();
     ASSERT_EQ(nextCheck(checked), std::optional<bool>(true));
-    ASSERT_TRUE(storeFile.flush());
-    EXPECT_EQ(store.topics(), theirs);
+    ASSERT_TRUE(topicFile.flush());
+    EXPECT_EQ(list.topics(), theirs);
     EXPECT_EQ(topicsInFile(h.path), theirs);
 }

@@ -86,7 +86,7 @@ TEST(TopicFileDecode, GivesTheRangeOfEachTopicWrittenInTheFilesFormat)
         for (int i = 0; i < count; ++i)
             compact += (i ? "," : "") + TopicFile::encodeFragment(topics[i]).simplified();
         compact += "]";
-        // The store's layout with the second topic's keys given in another order.
+        // The topic file's layout with the second topic's keys given in another order.
         QByteArray reordered = ours;
         if (count > 1) {
             const QByteArray second = TopicFile::encodeFragment(topics[1]);

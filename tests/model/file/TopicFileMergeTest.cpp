@@ -128,12 +128,12 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
             }
             FixedClock clock(kNow);
             test::TopicListOnFile pair(path, clock);
-            TopicList &store = pair.whole();
+            TopicList &topics = pair.whole();
             TopicFileSync &file = pair.file;
             QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
             QSignalSpy checked(&file, &TopicFileSync::fileChecked);
 
-            store.move(a.id, TopicStatus::program);
+            topics.move(a.id, TopicStatus::program);
             ASSERT_TRUE(file.flush());
             writeElsewhere(path, tried.theirs(topicsInFile(path)));
             if (idle) {
@@ -146,23 +146,23 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
                     },
                     10000));
                 ASSERT_TRUE(file.flush());
-                EXPECT_EQ(topicsInFile(path), store.topics()) << "the file holds the list once it settled";
-                ASSERT_TRUE(named(store.topics(), "a"));
-                EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program) << "no decision undone";
-                EXPECT_TRUE(store.canUndo()) << "the decisions made stay undoable";
+                EXPECT_EQ(topicsInFile(path), topics.topics()) << "the file holds the list once it settled";
+                ASSERT_TRUE(named(topics.topics(), "a"));
+                EXPECT_EQ(named(topics.topics(), "a")->status, TopicStatus::program) << "no decision undone";
+                EXPECT_TRUE(topics.canUndo()) << "the decisions made stay undoable";
             }
-            store.move(b.id, TopicStatus::program);
+            topics.move(b.id, TopicStatus::program);
             ASSERT_TRUE(file.flush());
 
             QStringList titles;
-            for (const Topic &t : store.topics())
+            for (const Topic &t : topics.topics())
                 titles.append(t.title);
             EXPECT_EQ(titles, tried.expectedTitles);
-            EXPECT_EQ(topicsInFile(path), store.topics()) << "the file holds the merged list";
+            EXPECT_EQ(topicsInFile(path), topics.topics()) << "the file holds the merged list";
             // Pelko's decisions stand.
-            ASSERT_TRUE(named(store.topics(), "a") && named(store.topics(), "b"));
-            EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program);
-            EXPECT_EQ(named(store.topics(), "b")->status, TopicStatus::program);
+            ASSERT_TRUE(named(topics.topics(), "a") && named(topics.topics(), "b"));
+            EXPECT_EQ(named(topics.topics(), "a")->status, TopicStatus::program);
+            EXPECT_EQ(named(topics.topics(), "b")->status, TopicStatus::program);
             if (tried.kept) {
                 EXPECT_EQ(copiesBeside(path).size(), 1);
                 EXPECT_EQ(setAside.count(), 1);
@@ -204,14 +204,14 @@ TEST(TopicFileMerge, NoReplacedVersionStaysOpen)
     const QList<Topic> read = topicsInFile(path);
     FixedClock clock(kNow);
     test::TopicListOnFile pair(path, clock);
-    TopicList &store = pair.whole();
+    TopicList &topics = pair.whole();
     TopicFileSync &file = pair.file;
     const QString folder = QFileInfo(path).absolutePath();
 
-    store.move(read[0].id, TopicStatus::program);
+    topics.move(read[0].id, TopicStatus::program);
     ASSERT_TRUE(file.flush());
     EXPECT_EQ(openRemoved(folder).join(QLatin1Char(' ')).toStdString(), "") << "after the first save";
-    store.move(read[1].id, TopicStatus::reserve);
+    topics.move(read[1].id, TopicStatus::reserve);
     ASSERT_TRUE(file.flush());
     EXPECT_EQ(openRemoved(folder).join(QLatin1Char(' ')).toStdString(), "") << "after the next";
 
@@ -219,11 +219,11 @@ TEST(TopicFileMerge, NoReplacedVersionStaysOpen)
     // own earlier state, so only the addition is taken and no copy stays.
     QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
     writeElsewhere(path, read + QList<Topic>{d});
-    store.move(read[2].id, TopicStatus::program);
+    topics.move(read[2].id, TopicStatus::program);
     ASSERT_TRUE(file.flush());
-    ASSERT_EQ(store.topics().size(), 4);
-    EXPECT_EQ(named(store.topics(), "a")->status, TopicStatus::program);
-    EXPECT_EQ(named(store.topics(), "b")->status, TopicStatus::reserve);
+    ASSERT_EQ(topics.topics().size(), 4);
+    EXPECT_EQ(named(topics.topics(), "a")->status, TopicStatus::program);
+    EXPECT_EQ(named(topics.topics(), "b")->status, TopicStatus::reserve);
     EXPECT_EQ(setAside.count(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, pelko::test::waitMs()));
     EXPECT_EQ(openRemoved(folder).join(QLatin1Char(' ')).toStdString(), "") << "after their version was met";

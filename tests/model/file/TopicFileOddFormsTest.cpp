@@ -53,7 +53,7 @@ struct TopicFileHome {
     void replaceWith(OddFile odd) const
     {
         ASSERT_TRUE(QFile::remove(path));
-        ASSERT_TRUE(test::plantOddFile(odd, path, base::OwnFile::kStoreBound));
+        ASSERT_TRUE(test::plantOddFile(odd, path, base::OwnFile::kTopicFileBound));
     }
 };
 
@@ -64,17 +64,17 @@ TEST(TopicFileOddForms, FoundAtStartItIsSetAsideAndTheStoreStartsOver)
     for (const OddFile odd : test::kOddFiles) {
         SCOPED_TRACE(test::nameOf(odd));
         TopicFileHome h;
-        ASSERT_TRUE(test::plantOddFile(odd, h.path, base::OwnFile::kStoreBound));
+        ASSERT_TRUE(test::plantOddFile(odd, h.path, base::OwnFile::kTopicFileBound));
         test::TopicListOnFile pair(h.path, h.clock);
-        TopicList &store = pair.whole();
+        TopicList &topics = pair.whole();
         const TopicFileSync &file = pair.file;
-        EXPECT_TRUE(store.topics().isEmpty());
+        EXPECT_TRUE(topics.topics().isEmpty());
         ASSERT_FALSE(file.setAsidePath().isEmpty());
         EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::unreadable);
         EXPECT_TRUE(test::isOddFile(odd, file.setAsidePath())) << file.setAsidePath().toStdString();
 
         const Topic a = bareTopic("a");
-        store.add({a});
+        topics.add({a});
         ASSERT_TRUE(pair.file.flush());
         EXPECT_TRUE(isRegular(h.path));
         EXPECT_EQ(topicsInFile(h.path), QList<Topic>{a});
@@ -90,7 +90,7 @@ TEST(TopicFileOddForms, ALinkedStoreUnreadableAtStartKeepsItsLinkAndItsFileIsSet
         const QString synced = h.home.filePath("Synced/topics.json");
         QDir().mkpath(QFileInfo(synced).absolutePath());
         if (oversized) {
-            ASSERT_TRUE(test::plantOddFile(OddFile::oversized, synced, base::OwnFile::kStoreBound));
+            ASSERT_TRUE(test::plantOddFile(OddFile::oversized, synced, base::OwnFile::kTopicFileBound));
         } else {
             QFile f(synced);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -99,20 +99,20 @@ TEST(TopicFileOddForms, ALinkedStoreUnreadableAtStartKeepsItsLinkAndItsFileIsSet
         ASSERT_TRUE(QFile::link(synced, h.path));
 
         test::TopicListOnFile pair(h.path, h.clock);
-        TopicList &store = pair.whole();
+        TopicList &topics = pair.whole();
         const TopicFileSync &file = pair.file;
-        EXPECT_TRUE(store.topics().isEmpty());
+        EXPECT_TRUE(topics.topics().isEmpty());
         EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::unreadable);
         EXPECT_TRUE(file.setAsidePath().startsWith(synced + ".broken-")) << file.setAsidePath().toStdString();
         EXPECT_TRUE(isRegular(file.setAsidePath()));
-        const qint64 keptSize = oversized ? base::OwnFile::kStoreBound + 1 : garbage.size();
+        const qint64 keptSize = oversized ? base::OwnFile::kTopicFileBound + 1 : garbage.size();
         EXPECT_EQ(QFileInfo(file.setAsidePath()).size(), keptSize);
         EXPECT_TRUE(QFileInfo(h.path).isSymLink());
 
         const Topic a = bareTopic("a");
-        store.add({a});
+        topics.add({a});
         ASSERT_TRUE(pair.file.flush());
-        EXPECT_TRUE(QFileInfo(h.path).isSymLink()) << "the store stays a link";
+        EXPECT_TRUE(QFileInfo(h.path).isSymLink()) << "the topic file stays a link";
         EXPECT_EQ(QFileInfo(h.path).symLinkTarget(), synced);
         EXPECT_TRUE(isRegular(synced));
         EXPECT_EQ(topicsInFile(synced), QList<Topic>{a});
@@ -131,9 +131,9 @@ TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNo
             QList<Topic> ours;
             {
                 test::TopicListOnFile pair(h.path, h.clock);
-                TopicList &store = pair.whole();
+                TopicList &topics = pair.whole();
                 TopicFileSync &file = pair.file;
-                ASSERT_EQ(store.topics().size(), 2);
+                ASSERT_EQ(topics.topics().size(), 2);
                 QSignalSpy checked(&file, &TopicFileSync::fileChecked);
                 QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
                 h.replaceWith(odd);
@@ -142,7 +142,7 @@ TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNo
                     ASSERT_TRUE(QTest::qWaitFor([&] { return !checked.isEmpty(); }, pelko::test::waitMs()));
                     EXPECT_TRUE(checked.last().first().toBool());
                 }
-                store.move(a.id, TopicStatus::program);
+                topics.move(a.id, TopicStatus::program);
                 ASSERT_TRUE(file.flush());
                 ASSERT_EQ(setAside.count(), 1);
                 // Met by the write the check asked for (nothing of Pelko's waited), or, when the
@@ -154,9 +154,9 @@ TEST(TopicFileOddForms, PutThereWhilePelkoRunsItIsKeptAsideAndNeverBlocksASaveNo
                 else
                     EXPECT_EQ(why, TopicFileSync::SetAside::changedElsewhere);
                 EXPECT_TRUE(test::isOddFile(odd, file.setAsidePath())) << file.setAsidePath().toStdString();
-                ours = store.topics();
-                store.move(b.id, TopicStatus::program);
-                ours = store.topics();
+                ours = topics.topics();
+                topics.move(b.id, TopicStatus::program);
+                ours = topics.topics();
                 // Quitting writes what waits and ends.
             }
             EXPECT_TRUE(isRegular(h.path));
@@ -178,9 +178,9 @@ TEST(TopicFileOddForms, AStartRecordThatIsNoFileIsNeverReadAndIsReplaced)
         EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
         {
             test::TopicListOnFile pair(h.path, h.clock);
-            TopicList &store = pair.whole();
-            EXPECT_EQ(store.topics(), QList<Topic>{a});
-            store.move(a.id, TopicStatus::program);
+            TopicList &topics = pair.whole();
+            EXPECT_EQ(topics.topics(), QList<Topic>{a});
+            topics.move(a.id, TopicStatus::program);
             ASSERT_TRUE(pair.file.flush());
         }
         EXPECT_TRUE(isRegular(h.path));

@@ -109,21 +109,21 @@ TEST(TopicFileOtherFields, TheyReachTheFileAgainAfterAReadAChangeAndAWrite)
 
         test::HeldRead held;
         test::TopicListOnFile pair(path, clock, {}, held.gate());
-        TopicList &store = pair.topics;
+        TopicList &list = pair.topics;
         const Topic &shown = topics[withFields[0]];
         if (fromRecord) {
-            ASSERT_FALSE(store.isComplete()) << "started from the record";
-            ASSERT_TRUE(store.topic(shown.id));
-            EXPECT_EQ(store.topic(shown.id)->otherFields(), laterFields(0)) << "as the record holds it";
+            ASSERT_FALSE(list.isComplete()) << "started from the record";
+            ASSERT_TRUE(list.topic(shown.id));
+            EXPECT_EQ(list.topic(shown.id)->otherFields(), laterFields(0)) << "as the record holds it";
         }
         // A decision on it (while the whole file is still on its way, after a start from the
         // record), then changes to other fields of the two others once the whole list is in.
-        store.move(shown.id, TopicStatus::program);
+        list.move(shown.id, TopicStatus::program);
         held.release();
         pair.whole();
-        ASSERT_TRUE(store.isComplete());
-        store.setNote(topics[withFields[1]].id, QStringLiteral("vu"));
-        store.move(topics[withFields[2]].id, TopicStatus::dismissed);
+        ASSERT_TRUE(list.isComplete());
+        list.setNote(topics[withFields[1]].id, QStringLiteral("vu"));
+        list.move(topics[withFields[2]].id, TopicStatus::dismissed);
         ASSERT_TRUE(pair.file.flush());
 
         const QList<Topic> inFile = topicsInFile(path);
@@ -138,7 +138,7 @@ TEST(TopicFileOtherFields, TheyReachTheFileAgainAfterAReadAChangeAndAWrite)
         EXPECT_EQ(withId(inFile, topics[withFields[2]].id)->status, TopicStatus::dismissed);
         for (const Topic &t : inFile)
             EXPECT_EQ(t.hasOtherFields(), t.id == topics[0].id || t.id == topics[7].id || t.id == topics[9].id);
-        EXPECT_EQ(inFile, store.topics());
+        EXPECT_EQ(inFile, list.topics());
     }
 }
 
@@ -190,12 +190,12 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
             writeFile(path, TopicFile::encode(seeded));
             FixedClock clock(kNow);
             test::TopicListOnFile pair(path, clock);
-            TopicList &store = pair.whole();
+            TopicList &list = pair.whole();
             TopicFileSync &file = pair.file;
             QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
             QSignalSpy checked(&file, &TopicFileSync::fileChecked);
 
-            store.move(a.id, TopicStatus::program);
+            list.move(a.id, TopicStatus::program);
             ASSERT_TRUE(file.flush());
             const QByteArray theirs = tried.theirs(topicsInFile(path));
             writeElsewhere(path, theirs);
@@ -208,13 +208,13 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
                     10000));
                 ASSERT_TRUE(file.flush());
             }
-            store.move(b.id, TopicStatus::program);
+            list.move(b.id, TopicStatus::program);
             ASSERT_TRUE(file.flush());
 
-            EXPECT_EQ(topicsInFile(path), store.topics());
+            EXPECT_EQ(topicsInFile(path), list.topics());
             if (tried.kept) {
                 // Nothing of it is taken; it stays whole beside the file, and that is said.
-                EXPECT_EQ(store.topics().size(), 3);
+                EXPECT_EQ(list.topics().size(), 3);
                 ASSERT_EQ(copiesBeside(path).size(), 1);
                 QFile copy(QFileInfo(path).absoluteDir().filePath(copiesBeside(path).first()));
                 ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -224,9 +224,9 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
                           idle ? TopicFileSync::SetAside::changedWhileIdle : TopicFileSync::SetAside::changedElsewhere);
             } else {
                 // Taken in with their fields: in the list and in the file, the copy gone.
-                ASSERT_EQ(store.topics().size(), 6);
+                ASSERT_EQ(list.topics().size(), 6);
                 for (int n = 0; n < 3; ++n)
-                    EXPECT_EQ(store.topics().at(3 + n).otherFields(), laterFields(n));
+                    EXPECT_EQ(list.topics().at(3 + n).otherFields(), laterFields(n));
                 EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, pelko::test::waitMs()))
                     << copiesBeside(path).join(' ').toStdString();
                 EXPECT_EQ(setAside.count(), 0);
@@ -258,8 +258,8 @@ TEST(TopicFileOtherFields, AFileHoldingFieldsDeeperThanATopicIsKeptWholeBeforeIt
             SCOPED_TRACE("start " + std::to_string(start));
             test::TopicListOnFile pair(path, clock);
             QSignalSpy setAside(&pair.file, &TopicFileSync::topicFileSetAside);
-            TopicList &store = pair.whole();
-            ASSERT_EQ(store.topics().size(), 2);
+            TopicList &list = pair.whole();
+            ASSERT_EQ(list.topics().size(), 2);
             ASSERT_TRUE(pair.file.flush());
             const QStringList copies = copiesBeside(path);
             if (!deeper) {
@@ -279,8 +279,8 @@ TEST(TopicFileOtherFields, AFileHoldingFieldsDeeperThanATopicIsKeptWholeBeforeIt
         }
         // A decision written: the file loses what this build cannot hold, the copy keeps it.
         test::TopicListOnFile pair(path, clock);
-        TopicList &store = pair.whole();
-        store.move(store.topics().first().id, TopicStatus::program);
+        TopicList &list = pair.whole();
+        list.move(list.topics().first().id, TopicStatus::program);
         ASSERT_TRUE(pair.file.flush());
         EXPECT_EQ(copiesBeside(path).size(), deeper ? 1 : 0);
         EXPECT_EQ(topicsInFile(path).first().status, TopicStatus::program);

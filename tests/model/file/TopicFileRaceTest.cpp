@@ -33,8 +33,8 @@ using test::utc;
 
 // Another program writes the topic file while the person triages (a sync tool bringing another
 // machine's version: it reads the file, adds a topic, writes a temporary file and renames it over
-// the store), or while Pelko waits, bringing a version read before the person's last decision.
-// None of its versions is ever lost: each is in the store, or kept aside beside it; and no
+// the topic file), or while Pelko waits, bringing a version read before the person's last decision.
+// None of its versions is ever lost: each is in the topic list, or kept aside beside it; and no
 // decision of the person's is ever undone.
 
 namespace {
@@ -70,7 +70,7 @@ void playSyncTool(const QString &path, int versions, std::atomic<int> &written)
     }
 }
 
-// What is left once the race is over: how many versions' topics are found (in the store, its file
+// What is left once the race is over: how many versions' topics are found (in the topic list, its file
 // or a copy kept aside), how many decisions stand in the file, and the copies on disk.
 struct Figures {
     int versionsKept = 0;
@@ -79,11 +79,11 @@ struct Figures {
     qint64 copyBytes = 0;
 };
 
-Figures measure(const QString &path, const QString &real, const TopicList &store, int versions,
+Figures measure(const QString &path, const QString &real, const TopicList &topics, int versions,
                 const QStringList &eachVersionAdds, const QHash<QUuid, TopicStatus> &decided)
 {
     Figures figures;
-    QSet<QString> found = titlesOf(store.topics()) + titlesOf(topicsInFile(path));
+    QSet<QString> found = titlesOf(topics.topics()) + titlesOf(topicsInFile(path));
     const QStringList copies =
         QDir(QFileInfo(real).absolutePath()).entryList({QFileInfo(real).fileName() + ".changed-*"}, QDir::Files);
     for (const QString &copy : copies) {
@@ -141,15 +141,15 @@ struct SyncedTopicList {
 TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStoreOrKeptAside)
 {
     for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "the store a link into a synced folder" : "the store in the data folder");
+        SCOPED_TRACE(linked ? "the topic file a link into a synced folder" : "the topic file in the data folder");
         SyncedTopicList synced(linked);
         ASSERT_TRUE(synced.pair);
         const QString &path = synced.path;
         const QString &real = synced.real;
         const QList<Topic> &seeded = synced.seeded;
-        TopicList &store = synced.pair->whole();
+        TopicList &topics = synced.pair->whole();
         TopicFileSync &file = synced.pair->file;
-        ASSERT_EQ(store.topics().size(), seeded.size());
+        ASSERT_EQ(topics.topics().size(), seeded.size());
         QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
 
         constexpr int kVersions = 40;
@@ -159,9 +159,9 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         int decisions = 0;
         QHash<QUuid, TopicStatus> decided;
         const auto decide = [&] {
-            const Topic next = store.topics().at(decisions % store.topics().size());
+            const Topic next = topics.topics().at(decisions % topics.topics().size());
             const TopicStatus status = next.status == TopicStatus::inbox ? TopicStatus::program : TopicStatus::inbox;
-            store.move(next.id, status);
+            topics.move(next.id, status);
             decided.insert(next.id, status);
             ++decisions;
         };
@@ -174,16 +174,16 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         ASSERT_EQ(written, kVersions);
         // The person stops: the sync tool's last version comes in without a decision to meet it.
         const QString last = QStringLiteral("outside %1").arg(kVersions);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return titlesOf(store.topics()).contains(last); }, pelko::test::waitMs()))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return titlesOf(topics.topics()).contains(last); }, pelko::test::waitMs()))
             << "the last version stays outside the list";
         // One decision more: the sync tool's last version is met by a write of Pelko's too.
         decide();
         ASSERT_TRUE(file.flush());
 
-        // What the sync tool added came into the list and the store's own file, and every
+        // What the sync tool added came into the list and Pelko's own file, and every
         // decision of the person stands in both.
         const QList<Topic> inFile = topicsInFile(path);
-        EXPECT_EQ(inFile, store.topics());
+        EXPECT_EQ(inFile, topics.topics());
         const QSet<QString> titlesInFile = titlesOf(inFile);
         for (int n = 1; n <= kVersions; ++n)
             EXPECT_TRUE(titlesInFile.contains(QStringLiteral("outside %1").arg(n))) << "outside " << n;
@@ -193,8 +193,8 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
             }
         }
 
-        // Every version of the sync tool: its topic in the store, or in a version kept aside.
-        const Figures figures = measure(path, real, store, kVersions, {QStringLiteral("outside %1")}, decided);
+        // Every version of the sync tool: its topic in the list, or in a version kept aside.
+        const Figures figures = measure(path, real, topics, kVersions, {QStringLiteral("outside %1")}, decided);
         EXPECT_EQ(figures.versionsKept, kVersions);
         EXPECT_EQ(figures.decisionsKept, decided.size());
         // Copies are bounded, and a conflict that repeats raises the banner once.
@@ -207,13 +207,13 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
         if (figures.copies > 0) {
             EXPECT_EQ(reported.size(), 1) << figures.copies << " copies kept aside, unsaid";
         }
-        // A linked store stays a link, its file in the synced folder.
+        // A linked topic file stays a link, its file in the synced folder.
         if (linked) {
             EXPECT_TRUE(QFileInfo(path).isSymLink());
             EXPECT_EQ(QFileInfo(path).symLinkTarget(), synced.real);
         }
-        std::cout << (linked ? "linked store" : "plain store") << ": " << figures.versionsKept << " of " << kVersions
-                  << " outside versions found; " << figures.decisionsKept << " of " << decided.size()
+        std::cout << (linked ? "linked topic file" : "plain topic file") << ": " << figures.versionsKept << " of "
+                  << kVersions << " outside versions found; " << figures.decisionsKept << " of " << decided.size()
                   << " decisions kept (" << decisions << " made); " << figures.copies << " copies kept aside ("
                   << figures.copyBytes << " bytes); " << setAside.count() << " set-aside reports naming "
                   << reported.size() << " path(s)" << std::endl;
@@ -226,15 +226,15 @@ TEST(TopicFileRace, EveryVersionASyncToolWritesWhileThePersonTriagesIsInTheStore
 TEST(TopicFileRace, AVersionFromBeforeTheLastDecisionBroughtWhilePelkoWaitsUndoesNothing)
 {
     for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "the store a link into a synced folder" : "the store in the data folder");
+        SCOPED_TRACE(linked ? "the topic file a link into a synced folder" : "the topic file in the data folder");
         SyncedTopicList synced(linked);
         ASSERT_TRUE(synced.pair);
         const QString &path = synced.path;
         const QString &real = synced.real;
         const QList<Topic> &seeded = synced.seeded;
-        TopicList &store = synced.pair->whole();
+        TopicList &topics = synced.pair->whole();
         TopicFileSync &file = synced.pair->file;
-        ASSERT_EQ(store.topics().size(), seeded.size());
+        ASSERT_EQ(topics.topics().size(), seeded.size());
         QSignalSpy setAside(&file, &TopicFileSync::topicFileSetAside);
         QSignalSpy checked(&file, &TopicFileSync::fileChecked);
 
@@ -245,10 +245,10 @@ TEST(TopicFileRace, AVersionFromBeforeTheLastDecisionBroughtWhilePelkoWaitsUndoe
             // The sync tool read the file before this decision (a topic dismissed with x, or one
             // of the first four, decided on again and again).
             QList<Topic> before = topicsInFile(real);
-            const Topic next = store.topics().at(n % 3 == 0 ? (n / 3) % 4 : 10 + n);
+            const Topic next = topics.topics().at(n % 3 == 0 ? (n / 3) % 4 : 10 + n);
             const TopicStatus status =
                 next.status == TopicStatus::dismissed ? TopicStatus::program : TopicStatus::dismissed;
-            store.move(next.id, status);
+            topics.move(next.id, status);
             decided.insert(next.id, status);
             ASSERT_TRUE(file.flush());
 
@@ -277,31 +277,32 @@ TEST(TopicFileRace, AVersionFromBeforeTheLastDecisionBroughtWhilePelkoWaitsUndoe
         }
 
         const QList<Topic> inFile = topicsInFile(path);
-        EXPECT_EQ(inFile, store.topics());
+        EXPECT_EQ(inFile, topics.topics());
         for (const Topic &t : inFile) {
             if (decided.contains(t.id)) {
                 EXPECT_EQ(t.status, decided.value(t.id)) << t.title.toStdString();
             }
         }
-        for (const Topic &t : store.topics()) {
+        for (const Topic &t : topics.topics()) {
             if (decided.contains(t.id)) {
                 EXPECT_EQ(t.status, decided.value(t.id)) << t.title.toStdString();
             }
         }
-        const Figures figures = measure(path, real, store, kVersions, adds, decided);
+        const Figures figures = measure(path, real, topics, kVersions, adds, decided);
         EXPECT_EQ(figures.versionsKept, kVersions);
         EXPECT_EQ(figures.decisionsKept, decided.size());
         // Nothing of theirs but what the list took in: no copy stays, nothing to say.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return measure(path, real, store, kVersions, adds, decided).copies == 0; },
-                                    pelko::test::waitMs()));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return measure(path, real, topics, kVersions, adds, decided).copies == 0; }, pelko::test::waitMs()));
         EXPECT_EQ(setAside.count(), 0);
         if (linked) {
             EXPECT_TRUE(QFileInfo(path).isSymLink());
             EXPECT_EQ(QFileInfo(path).symLinkTarget(), synced.real);
         }
-        std::cout << (linked ? "linked store, idle" : "plain store, idle") << ": " << figures.versionsKept << " of "
-                  << kVersions << " outside versions found; " << figures.decisionsKept << " of " << decided.size()
-                  << " decisions kept (" << kVersions << " made); " << figures.copies << " copies kept aside ("
-                  << figures.copyBytes << " bytes); " << setAside.count() << " set-aside reports" << std::endl;
+        std::cout << (linked ? "linked topic file, idle" : "plain topic file, idle") << ": " << figures.versionsKept
+                  << " of " << kVersions << " outside versions found; " << figures.decisionsKept << " of "
+                  << decided.size() << " decisions kept (" << kVersions << " made); " << figures.copies
+                  << " copies kept aside (" << figures.copyBytes << " bytes); " << setAside.count()
+                  << " set-aside reports" << std::endl;
     }
 }

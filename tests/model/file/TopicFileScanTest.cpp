@@ -55,7 +55,7 @@ QList<Topic> mixedTopics(int count)
     return topics;
 }
 
-// What the store's whole read makes of a file, as a record made at kNow would hold it.
+// What the topic file's whole read makes of a file, as a record made at kNow would hold it.
 struct Expected {
     std::array<qsizetype, TopicStartRecord::statusCount> counts{};
     QList<Topic> held;
@@ -398,22 +398,22 @@ TEST(TopicFileScan, TheStoreStartsFromTheScanAndWritesTheRecordOnceLoaded)
     FixedClock clock(kNow);
     test::HeldRead read;
     test::TopicListOnFile pair(path, clock, {}, read.gate());
-    TopicList &store = pair.topics;
+    TopicList &list = pair.topics;
     // The whole read is held: what the first screens ask is answered from the scan.
-    EXPECT_FALSE(store.isComplete());
+    EXPECT_FALSE(list.isComplete());
     for (int s = 0; s < TopicStartRecord::statusCount; ++s)
-        EXPECT_EQ(store.count(TopicStatus(s)), expected.counts[size_t(s)]) << s;
+        EXPECT_EQ(list.count(TopicStatus(s)), expected.counts[size_t(s)]) << s;
     QList<Topic> inbox;
     for (const Topic &topic : expected.held)
         if (topic.status == TopicStatus::inbox)
             inbox << topic;
-    EXPECT_EQ(store.topicsIn(TopicStatus::inbox), inbox);
+    EXPECT_EQ(list.topicsIn(TopicStatus::inbox), inbox);
 
     read.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
-    EXPECT_EQ(store.size(), topics.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isComplete(); }, pelko::test::waitMs()));
+    EXPECT_EQ(list.size(), topics.size());
     QList<TopicFile::Range> ranges;
-    EXPECT_EQ(store.topics(), TopicFile::decode(bytes, ranges, false).value());
+    EXPECT_EQ(list.topics(), TopicFile::decode(bytes, ranges, false).value());
     // Nothing of the file was written; its record now names it.
     ASSERT_TRUE(pair.file.flush());
     QFile file(path);

@@ -1,6 +1,6 @@
 // Another program writes the topic file just as Pelko starts: it copies another version over it,
 // renames one over it, removes it and makes it again, cuts it short and writes it in place. The
-// store ends with the file as that program left it: nothing kept aside as broken, no save refused,
+// topic list ends with the file as that program left it: nothing kept aside as broken, no save refused,
 // and the other program neither waits nor fails because of Pelko.
 #include "base/FileCalls.h"
 #include "model/TopicList.h"
@@ -128,7 +128,7 @@ private:
     bool m_released = false;
 };
 
-// A store file of ours (no start record beside it: another program put it there) and the version
+// A topic file of ours (no start record beside it: another program put it there) and the version
 // another program brings.
 struct StartHome {
     test::TempHome home;
@@ -149,7 +149,7 @@ struct StartHome {
 
     QList<Topic> theirTopics() const { return TopicFile::decode(theirs).value(); }
 
-    // Their version written as a new file beside the store, to be renamed over it.
+    // Their version written as a new file beside the topic file, to be renamed over it.
     QString theirsBeside() const
     {
         QString beside = folder + QStringLiteral("/.topics.json.sync-tmp");
@@ -159,7 +159,7 @@ struct StartHome {
         return beside;
     }
 
-    // The store took their version whole, set nothing aside, and saves its decisions.
+    // The list took their version whole, set nothing aside, and saves its decisions.
     void expectTheirs(test::TopicListOnFile &pair)
     {
         ASSERT_TRUE(
@@ -180,7 +180,7 @@ struct StartHome {
 } // namespace
 
 // `cp theirs topics.json` opens the file, cuts it short and writes it: here it copies from a pipe,
-// so that the start meets the file half written, and still being written. The store waits for the
+// so that the start meets the file half written, and still being written. The topic file's sync waits for the
 // copy to end and takes it; it never calls the half file broken nor moves it away from under `cp`.
 TEST(TopicFileStart, ACopyOverTheFileAsItStartsIsWaitedForAndTaken)
 {
@@ -195,7 +195,7 @@ TEST(TopicFileStart, ACopyOverTheFileAsItStartsIsWaitedForAndTaken)
     const qsizetype half = h.theirs.size() / 2;
     ASSERT_TRUE(writeAll(feed, QByteArrayView(h.theirs).first(half)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(h.path).size() == half; }, pelko::test::waitMs()));
-    // A little more of it all along, until the store has started.
+    // A little more of it all along, until the topic list has started.
     std::atomic<qsizetype> fed = half;
     std::atomic<bool> started = false;
     std::thread trickle([&] {
@@ -220,7 +220,7 @@ TEST(TopicFileStart, ACopyOverTheFileAsItStartsIsWaitedForAndTaken)
 }
 
 // Another program's writes while the start scans the file: each at once, never refused (`truncate`
-// opens without waiting), and the store starts from the file they leave.
+// opens without waiting), and the topic list starts from the file they leave.
 TEST(TopicFileStart, WritesWhileTheFileIsScannedNeitherWaitNorFail)
 {
     const struct {
@@ -262,7 +262,7 @@ TEST(TopicFileStart, WritesWhileTheFileIsScannedNeitherWaitNorFail)
 }
 
 // The file removed while it is scanned, then made again: at once (the read meets it empty, its
-// maker still writing), or only once the store has found nothing there. The store takes the new
+// maker still writing), or only once the sync has found nothing there. The sync takes the new
 // file; it never moves it aside, and never refuses to save for a file it could not move.
 TEST(TopicFileStart, AFileRemovedAndMadeAgainIsTakenNeverSetAside)
 {
@@ -276,7 +276,7 @@ TEST(TopicFileStart, AFileRemovedAndMadeAgainIsTakenNeverSetAside)
         });
         auto ahead = std::make_unique<TopicStartRead>(h.path, h.clock, [&] { QFile::remove(h.path); });
         test::TopicListOnFile pair(h.path, h.clock, {}, read.gate(), std::move(ahead));
-        // The maker writes once the store has read the empty file (and, unmended, moved it aside).
+        // The maker writes once the sync has read the empty file (and, unmended, moved it aside).
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return read.reads() >= 2 || pair.topics.isComplete(); }, pelko::test::waitMs()));
         ASSERT_GE(maker, 0);

@@ -128,19 +128,19 @@ TEST(TopicListOnFile, MutationTable)
         SCOPED_TRACE(c.name);
         TopicFileHome h;
         h.seed({a, b});
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        ASSERT_EQ(store.topics().size(), 2);
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        ASSERT_EQ(list.topics().size(), 2);
         // With the file gone, a file after the operation means the operation saved.
         ASSERT_TRUE(QFile::remove(h.path));
-        QSignalSpy changed(&store, &TopicList::topicsChanged);
-        c.op(store);
-        EXPECT_TRUE(storeFile.flush());
-        EXPECT_EQ(store.historySize(), c.historyDelta);
+        QSignalSpy changed(&list, &TopicList::topicsChanged);
+        c.op(list);
+        EXPECT_TRUE(topicFile.flush());
+        EXPECT_EQ(list.historySize(), c.historyDelta);
         EXPECT_EQ(QFileInfo::exists(h.path), c.saves);
         EXPECT_EQ(changed.count(), c.listChanges ? 1 : 0);
         if (c.saves) {
-            EXPECT_EQ(fileTopics(h.path), store.topics());
+            EXPECT_EQ(fileTopics(h.path), list.topics());
         }
     }
 }
@@ -150,23 +150,23 @@ TEST(TopicListOnFile, MoveSetsStatusDatesAndPostponements)
     TopicFileHome h;
     Topic t = makeTopic("t", 6, TopicStatus::program);
     h.seed({t});
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
-    store.move(t.id, TopicStatus::reserve);
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
+    list.move(t.id, TopicStatus::reserve);
     h.clock.advance(60);
-    store.move(t.id, TopicStatus::reserve);
-    EXPECT_EQ(store.topics()[0].postponedCount, 2);
-    EXPECT_EQ(store.topics()[0].triagedAt, kNow.addSecs(60));
-    EXPECT_FALSE(store.topics()[0].doneAt);
+    list.move(t.id, TopicStatus::reserve);
+    EXPECT_EQ(list.topics()[0].postponedCount, 2);
+    EXPECT_EQ(list.topics()[0].triagedAt, kNow.addSecs(60));
+    EXPECT_FALSE(list.topics()[0].doneAt);
 
     h.clock.set(utc("2026-10-30T17:45:12Z"));
-    store.move(t.id, TopicStatus::done);
-    EXPECT_EQ(store.topics()[0].status, TopicStatus::done);
-    EXPECT_EQ(store.topics()[0].triagedAt, utc("2026-10-30T17:45:12Z"));
-    EXPECT_EQ(store.topics()[0].doneAt, utc("2026-10-30T17:45:12Z"));
-    EXPECT_EQ(store.topics()[0].postponedCount, 2);
-    EXPECT_TRUE(storeFile.flush());
-    EXPECT_EQ(fileTopics(h.path), store.topics());
+    list.move(t.id, TopicStatus::done);
+    EXPECT_EQ(list.topics()[0].status, TopicStatus::done);
+    EXPECT_EQ(list.topics()[0].triagedAt, utc("2026-10-30T17:45:12Z"));
+    EXPECT_EQ(list.topics()[0].doneAt, utc("2026-10-30T17:45:12Z"));
+    EXPECT_EQ(list.topics()[0].postponedCount, 2);
+    EXPECT_TRUE(topicFile.flush());
+    EXPECT_EQ(fileTopics(h.path), list.topics());
 }
 
 TEST(TopicListOnFile, KeepingDateSurvivesDoneAndLeavesWithTheProgram)
@@ -176,31 +176,31 @@ TEST(TopicListOnFile, KeepingDateSurvivesDoneAndLeavesWithTheProgram)
     Topic old = makeTopic("old", 6, TopicStatus::program); // written before keptAt existed
     old.triagedAt = utc("2026-10-21T08:00:00Z");
     h.seed({fresh, old});
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
 
-    store.move(fresh.id, TopicStatus::program);
-    EXPECT_EQ(store.topics()[0].keptAt, kNow);
+    list.move(fresh.id, TopicStatus::program);
+    EXPECT_EQ(list.topics()[0].keptAt, kNow);
     h.clock.advance(qint64(3) * 24 * 3600);
-    store.move(fresh.id, TopicStatus::done);
-    EXPECT_EQ(store.topics()[0].keptAt, kNow);
-    EXPECT_EQ(store.topics()[0].doneAt, kNow.addSecs(qint64(3) * 24 * 3600));
-    store.undo();
-    EXPECT_EQ(store.topics()[0].status, TopicStatus::program);
-    EXPECT_EQ(store.topics()[0].keptAt, kNow);
+    list.move(fresh.id, TopicStatus::done);
+    EXPECT_EQ(list.topics()[0].keptAt, kNow);
+    EXPECT_EQ(list.topics()[0].doneAt, kNow.addSecs(qint64(3) * 24 * 3600));
+    list.undo();
+    EXPECT_EQ(list.topics()[0].status, TopicStatus::program);
+    EXPECT_EQ(list.topics()[0].keptAt, kNow);
 
-    store.move(fresh.id, TopicStatus::reserve);
-    EXPECT_FALSE(store.topics()[0].keptAt);
-    store.undo(); // back in the program, kept on the first day
-    EXPECT_EQ(store.topics()[0].keptAt, kNow);
-    store.move(fresh.id, TopicStatus::reserve);
-    store.move(fresh.id, TopicStatus::done); // kept again, straight to done: a new decision
-    EXPECT_EQ(store.topics()[0].keptAt, kNow.addSecs(qint64(3) * 24 * 3600));
+    list.move(fresh.id, TopicStatus::reserve);
+    EXPECT_FALSE(list.topics()[0].keptAt);
+    list.undo(); // back in the program, kept on the first day
+    EXPECT_EQ(list.topics()[0].keptAt, kNow);
+    list.move(fresh.id, TopicStatus::reserve);
+    list.move(fresh.id, TopicStatus::done); // kept again, straight to done: a new decision
+    EXPECT_EQ(list.topics()[0].keptAt, kNow.addSecs(qint64(3) * 24 * 3600));
 
-    store.move(old.id, TopicStatus::done); // the program date is the best known keeping date
-    EXPECT_EQ(store.topics()[1].keptAt, utc("2026-10-21T08:00:00Z"));
-    EXPECT_TRUE(storeFile.flush());
-    EXPECT_EQ(fileTopics(h.path), store.topics());
+    list.move(old.id, TopicStatus::done); // the program date is the best known keeping date
+    EXPECT_EQ(list.topics()[1].keptAt, utc("2026-10-21T08:00:00Z"));
+    EXPECT_TRUE(topicFile.flush());
+    EXPECT_EQ(fileTopics(h.path), list.topics());
 }
 
 TEST(TopicListOnFile, UndoRevertsOnlyWhatTheDecisionChanged)
@@ -210,74 +210,74 @@ TEST(TopicListOnFile, UndoRevertsOnlyWhatTheDecisionChanged)
 
     { // A remove of nothing, undone, gives back an identical list.
         h.seed({a, b, c});
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        const QList<Topic> before = store.topics();
-        store.remove(QUuid::createUuid());
-        EXPECT_EQ(store.historySize(), 1);
-        store.undo();
-        EXPECT_EQ(store.topics(), before);
-        EXPECT_FALSE(store.canUndo());
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        const QList<Topic> before = list.topics();
+        list.remove(QUuid::createUuid());
+        EXPECT_EQ(list.historySize(), 1);
+        list.undo();
+        EXPECT_EQ(list.topics(), before);
+        EXPECT_FALSE(list.canUndo());
     }
     { // A search adds topics after a move: undoing the move keeps them.
         h.seed({a, b, c});
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        store.move(a.id, TopicStatus::program);
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        list.move(a.id, TopicStatus::program);
         const Topic found = makeTopic("found later");
-        store.add({found});
-        store.undo();
-        ASSERT_EQ(store.topics().size(), 4);
-        EXPECT_EQ(store.topics()[0], a);
-        EXPECT_EQ(store.topics()[3], found);
+        list.add({found});
+        list.undo();
+        ASSERT_EQ(list.topics().size(), 4);
+        EXPECT_EQ(list.topics()[0], a);
+        EXPECT_EQ(list.topics()[3], found);
     }
     { // A brief written after a move stays when the move is undone.
         h.seed({a, b, c});
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        store.move(a.id, TopicStatus::done);
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        list.move(a.id, TopicStatus::done);
         Brief brief;
         brief.essentials = {QStringLiteral("L’essentiel")};
         brief.writtenAt = kNow;
-        store.setBrief(a.id, brief);
-        store.undo();
-        EXPECT_EQ(store.topics()[0].status, TopicStatus::inbox);
-        EXPECT_FALSE(store.topics()[0].doneAt);
-        EXPECT_FALSE(store.topics()[0].triagedAt);
-        EXPECT_EQ(store.topics()[0].brief, brief);
+        list.setBrief(a.id, brief);
+        list.undo();
+        EXPECT_EQ(list.topics()[0].status, TopicStatus::inbox);
+        EXPECT_FALSE(list.topics()[0].doneAt);
+        EXPECT_FALSE(list.topics()[0].triagedAt);
+        EXPECT_EQ(list.topics()[0].brief, brief);
     }
     { // Removed topics come back at their places; undos go in reverse order.
         h.seed({a, b, c});
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        store.setWorth(c.id, Worth::useful);
-        store.setCorrection(c.id, Correction{2, {"déjà vu"}, std::nullopt, kNow});
-        store.remove(b.id);
-        EXPECT_EQ(store.topics().size(), 2);
-        store.undo();
-        EXPECT_EQ(store.topics()[1], b);
-        store.undo();
-        EXPECT_FALSE(store.topics()[2].correction);
-        EXPECT_EQ(store.topics()[2].worth, Worth::useful);
-        store.undo();
-        EXPECT_EQ(store.topics(), (QList<Topic>{a, b, c}));
-        EXPECT_TRUE(storeFile.flush());
-        EXPECT_EQ(fileTopics(h.path), store.topics());
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        list.setWorth(c.id, Worth::useful);
+        list.setCorrection(c.id, Correction{2, {"déjà vu"}, std::nullopt, kNow});
+        list.remove(b.id);
+        EXPECT_EQ(list.topics().size(), 2);
+        list.undo();
+        EXPECT_EQ(list.topics()[1], b);
+        list.undo();
+        EXPECT_FALSE(list.topics()[2].correction);
+        EXPECT_EQ(list.topics()[2].worth, Worth::useful);
+        list.undo();
+        EXPECT_EQ(list.topics(), (QList<Topic>{a, b, c}));
+        EXPECT_TRUE(topicFile.flush());
+        EXPECT_EQ(fileTopics(h.path), list.topics());
     }
     { // Undo of a move whose topic was removed since changes nothing, and still saves.
         h.seed({a, b, c});
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        store.move(a.id, TopicStatus::program);
-        store.update([&] {
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        list.move(a.id, TopicStatus::program);
+        list.update([&] {
             Topic x = a;
             x.id = QUuid::createUuid();
             return x;
         }()); // unknown id: nothing
-        store.remove(a.id);
-        store.undo(); // the remove
-        store.undo(); // the move
-        EXPECT_EQ(store.topics()[0], a);
+        list.remove(a.id);
+        list.undo(); // the remove
+        list.undo(); // the move
+        EXPECT_EQ(list.topics()[0], a);
     }
 }
 
@@ -286,25 +286,25 @@ TEST(TopicListOnFile, FieldSettersChangeTheStoredTopicNotTheCallersCopy)
     TopicFileHome h;
     const Topic t = makeTopic("t");
     h.seed({t});
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
-    const Topic staleCopy = store.topics()[0];
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
+    const Topic staleCopy = list.topics()[0];
     Topic restudied = staleCopy;
     restudied.setSummary(QStringLiteral("Nouvelle lecture"));
-    store.update(restudied); // the search replaced it meanwhile
-    store.setNote(staleCopy.id, QStringLiteral("ma note"));
-    EXPECT_EQ(store.topics()[0].decodeTexts().summary, QStringLiteral("Nouvelle lecture"));
-    EXPECT_EQ(store.topics()[0].note, QStringLiteral("ma note"));
-    store.setProject(t.id, QStringLiteral("Kovalo"));
-    store.setInterest(t.id, QStringLiteral("Rust"));
-    store.setTitle(t.id, QStringLiteral("Titre"));
-    store.setSeenText(t.id, QStringLiteral("vu"));
-    const Topic &now = store.topics()[0];
+    list.update(restudied); // the search replaced it meanwhile
+    list.setNote(staleCopy.id, QStringLiteral("ma note"));
+    EXPECT_EQ(list.topics()[0].decodeTexts().summary, QStringLiteral("Nouvelle lecture"));
+    EXPECT_EQ(list.topics()[0].note, QStringLiteral("ma note"));
+    list.setProject(t.id, QStringLiteral("Kovalo"));
+    list.setInterest(t.id, QStringLiteral("Rust"));
+    list.setTitle(t.id, QStringLiteral("Titre"));
+    list.setSeenText(t.id, QStringLiteral("vu"));
+    const Topic &now = list.topics()[0];
     EXPECT_EQ(now.project, QStringLiteral("Kovalo"));
     EXPECT_EQ(now.interest, QStringLiteral("Rust"));
     EXPECT_EQ(now.title, QStringLiteral("Titre"));
     EXPECT_EQ(now.decodeTexts().seenText, QStringLiteral("vu"));
-    EXPECT_EQ(store.historySize(), 0);
+    EXPECT_EQ(list.historySize(), 0);
 }
 
 TEST(TopicListOnFile, ResolvePendingKeepsTheCaptureAndCitesItsLink)
@@ -317,14 +317,14 @@ TEST(TopicListOnFile, ResolvePendingKeepsTheCaptureAndCitesItsLink)
     // Written on the capture by a newer build.
     pending.setOtherFields(QJsonObject{{QStringLiteral("sharedFrom"), QStringLiteral("téléphone")}});
     h.seed({makeTopic("other"), pending});
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
 
     Topic studied = makeTopic("Article étudié", 8, TopicStatus::pending);
     studied.gallery = Gallery::suggestion;
     studied.sources = {TopicSource{"Ailleurs", QUrl("https://elsewhere.org/")}};
-    store.resolvePending(pending, studied);
-    const Topic &r = store.topics()[1];
+    list.resolvePending(pending, studied);
+    const Topic &r = list.topics()[1];
     EXPECT_EQ(r.id, pending.id);
     EXPECT_EQ(r.title, QStringLiteral("Article étudié"));
     EXPECT_EQ(r.score, 8);
@@ -339,9 +339,9 @@ TEST(TopicListOnFile, ResolvePendingKeepsTheCaptureAndCitesItsLink)
 
     // Already cited: not added twice.
     studied.sources = {TopicSource{"Le billet", QUrl("https://blog.example.org/post")}};
-    store.resolvePending(pending, studied);
-    EXPECT_EQ(store.topics()[1].sources.size(), 1);
-    EXPECT_EQ(store.historySize(), 0);
+    list.resolvePending(pending, studied);
+    EXPECT_EQ(list.topics()[1].sources.size(), 1);
+    EXPECT_EQ(list.historySize(), 0);
 }
 
 TEST(TopicListOnFile, LoadCleansOldSummaryLabelsWithoutSaving)
@@ -367,14 +367,14 @@ TEST(TopicListOnFile, LoadCleansOldSummaryLabelsWithoutSaving)
     }
     h.seed(topics);
     const QByteArray before = readFile(h.path);
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
     for (qsizetype i = 0; i < topics.size(); ++i)
-        EXPECT_EQ(store.topics()[i].decodeTexts().summary, QString::fromUtf8(cases[i].loaded)) << cases[i].stored;
-    EXPECT_TRUE(storeFile.flush());
+        EXPECT_EQ(list.topics()[i].decodeTexts().summary, QString::fromUtf8(cases[i].loaded)) << cases[i].stored;
+    EXPECT_TRUE(topicFile.flush());
     EXPECT_EQ(readFile(h.path), before); // the file keeps the old text until the next save
-    store.add({});
-    storeFile.flush();
+    list.add({});
+    topicFile.flush();
     EXPECT_EQ(fileTopics(h.path)[0].decodeTexts().summary, QStringLiteral("Nouvelle version"));
 }
 
@@ -407,19 +407,19 @@ TEST(TopicListOnFile, AnUndecodableFileIsKeptAsideAndNeverOverwritten)
             return QList<Topic>{makeTopic("sample")};
         };
         // Just written, the file is read again once it has settled, then kept aside: watch the
-        // outcome through the store's state.
-        test::TopicListOnFile storePair(h.path, h.clock, fallback);
-        auto &[store, storeFile] = storePair;
-        storePair.whole();
-        EXPECT_TRUE(store.topics().isEmpty());
+        // outcome through the topic file's state.
+        test::TopicListOnFile onFile(h.path, h.clock, fallback);
+        auto &[list, topicFile] = onFile;
+        onFile.whole();
+        EXPECT_TRUE(list.topics().isEmpty());
         EXPECT_EQ(fallbackCalls, 0); // never replaced by the sample behind the person's back
-        const QString kept = storeFile.setAsidePath();
+        const QString kept = topicFile.setAsidePath();
         EXPECT_EQ(kept, h.path + ".broken-20261028T091500Z");
         EXPECT_EQ(readFile(kept), c.bytes);
         EXPECT_FALSE(QFileInfo::exists(h.path));
 
-        store.add({makeTopic("new")});
-        EXPECT_TRUE(storeFile.flush());
+        list.add({makeTopic("new")});
+        EXPECT_TRUE(topicFile.flush());
         EXPECT_EQ(fileTopics(h.path).size(), 1);
         EXPECT_EQ(readFile(kept), c.bytes);
     }
@@ -449,24 +449,24 @@ TEST(TopicListOnFile, AFailedSaveIsReportedAndTriedAgainAtTheNextMutation)
     const Topic a = makeTopic("a"), b = makeTopic("b");
     h.seed({a, b});
     ASSERT_TRUE(QFile::setPermissions(h.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
-    ASSERT_EQ(store.topics().size(), 2);
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
+    ASSERT_EQ(list.topics().size(), 2);
     const QByteArray before = readFile(h.path);
 
-    QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
-    QSignalSpy errorChanged(&storeFile, &TopicFileSync::saveErrorChanged);
-    store.move(a.id, TopicStatus::program);
-    EXPECT_FALSE(storeFile.flush());
+    QSignalSpy failed(&topicFile, &TopicFileSync::saveFailed);
+    QSignalSpy errorChanged(&topicFile, &TopicFileSync::saveErrorChanged);
+    list.move(a.id, TopicStatus::program);
+    EXPECT_FALSE(topicFile.flush());
     EXPECT_EQ(failed.count(), 1);
-    EXPECT_FALSE(storeFile.saveError().isEmpty());
+    EXPECT_FALSE(topicFile.saveError().isEmpty());
     EXPECT_EQ(readFile(h.path), before);
-    EXPECT_EQ(store.topics()[0].status, TopicStatus::program); // the list in memory stays
+    EXPECT_EQ(list.topics()[0].status, TopicStatus::program); // the list in memory stays
 
     ASSERT_TRUE(QFile::setPermissions(h.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    store.move(b.id, TopicStatus::reserve);
-    EXPECT_TRUE(storeFile.flush());
-    EXPECT_TRUE(storeFile.saveError().isEmpty());
+    list.move(b.id, TopicStatus::reserve);
+    EXPECT_TRUE(topicFile.flush());
+    EXPECT_TRUE(topicFile.saveError().isEmpty());
     EXPECT_EQ(errorChanged.count(), 2);
     const QList<Topic> saved = fileTopics(h.path);
     ASSERT_EQ(saved.size(), 2);
@@ -504,12 +504,12 @@ TEST(TopicListOnFile, RepeatedIdsAreGivenNewOnesSoThatEveryTopicCanBeTriaged)
     logged = &lines;
     loggedBefore = qInstallMessageHandler(keepLogLine);
     auto pair = std::make_unique<test::TopicListOnFile>(h.path, h.clock);
-    TopicList *store = &pair->topics;
+    TopicList *list = &pair->topics;
     qInstallMessageHandler(loggedBefore);
     logged = nullptr;
 
     // All four are there, the first under its own id and the repeats under new ones.
-    const QList<Topic> &topics = store->topics();
+    const QList<Topic> &topics = list->topics();
     ASSERT_EQ(topics.size(), 4);
     EXPECT_EQ(QSet<QUuid>({topics[0].id, topics[1].id, topics[2].id, topics[3].id}).size(), 4);
     EXPECT_EQ(topics[0], kept);
@@ -528,41 +528,41 @@ TEST(TopicListOnFile, RepeatedIdsAreGivenNewOnesSoThatEveryTopicCanBeTriaged)
 
     // Each is triaged on its own.
     const QUuid second = topics[1].id, fourth = topics[3].id;
-    store->move(second, TopicStatus::reserve);
-    EXPECT_EQ(store->topic(kept.id)->status, TopicStatus::program);
-    EXPECT_EQ(store->topic(second)->status, TopicStatus::reserve);
-    EXPECT_EQ(store->inbox().size(), 2);
-    store->remove(fourth);
-    EXPECT_EQ(store->topics().size(), 3);
-    EXPECT_TRUE(store->topic(kept.id));
-    store->undo();
-    EXPECT_EQ(store->topic(fourth)->title, "again");
+    list->move(second, TopicStatus::reserve);
+    EXPECT_EQ(list->topic(kept.id)->status, TopicStatus::program);
+    EXPECT_EQ(list->topic(second)->status, TopicStatus::reserve);
+    EXPECT_EQ(list->inbox().size(), 2);
+    list->remove(fourth);
+    EXPECT_EQ(list->topics().size(), 3);
+    EXPECT_TRUE(list->topic(kept.id));
+    list->undo();
+    EXPECT_EQ(list->topic(fourth)->title, "again");
 
     // An addition repeating an id is kept under a new one too.
-    store->add({repeat});
-    ASSERT_EQ(store->topics().size(), 5);
-    EXPECT_NE(store->topics().last().id, kept.id);
-    EXPECT_EQ(store->topics().last().title, "repeat");
-    EXPECT_EQ(store->topic(kept.id)->title, "kept");
+    list->add({repeat});
+    ASSERT_EQ(list->topics().size(), 5);
+    EXPECT_NE(list->topics().last().id, kept.id);
+    EXPECT_EQ(list->topics().last().title, "repeat");
+    EXPECT_EQ(list->topic(kept.id)->title, "kept");
 }
 
 TEST(TopicListOnFile, MissingFileStaysMissingUntilTheFirstMutationAndMayUseTheFallback)
 {
     TopicFileHome h;
     {
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        EXPECT_TRUE(store.topics().isEmpty());
-        storeFile.flush();
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        EXPECT_TRUE(list.topics().isEmpty());
+        topicFile.flush();
         EXPECT_FALSE(QFileInfo::exists(h.path));
-        EXPECT_TRUE(storeFile.setAsidePath().isEmpty());
+        EXPECT_TRUE(topicFile.setAsidePath().isEmpty());
     }
     {
         const Topic sample = makeTopic("sample");
-        test::TopicListOnFile storePair(h.path, h.clock, [&] { return std::optional<QList<Topic>>({sample}); });
-        auto &[store, storeFile] = storePair;
-        EXPECT_EQ(store.topics(), QList<Topic>{sample});
-        EXPECT_TRUE(storeFile.flush());
+        test::TopicListOnFile onFile(h.path, h.clock, [&] { return std::optional<QList<Topic>>({sample}); });
+        auto &[list, topicFile] = onFile;
+        EXPECT_EQ(list.topics(), QList<Topic>{sample});
+        EXPECT_TRUE(topicFile.flush());
         EXPECT_EQ(fileTopics(h.path), QList<Topic>{sample});
     }
     { // A valid file, even an empty list, is loaded as it is.
@@ -572,9 +572,9 @@ TEST(TopicListOnFile, MissingFileStaysMissingUntilTheFirstMutationAndMayUseTheFa
             ++calls;
             return std::optional<QList<Topic>>();
         });
-        const TopicList &store = pair.topics;
+        const TopicList &list = pair.topics;
         EXPECT_EQ(calls, 0);
-        EXPECT_TRUE(store.topics().isEmpty());
+        EXPECT_TRUE(list.topics().isEmpty());
     }
 }
 
@@ -585,9 +585,9 @@ TEST(TopicListOnFile, DefaultFileFollowsTheEnvironment)
     home.setEnv("PELKO_STORE", home.filePath("elsewhere.json").toUtf8());
     EXPECT_EQ(TopicFileSync::defaultFilePath(), home.filePath("elsewhere.json"));
     FixedClock clock(kNow);
-    test::TopicListOnFile storePair(clock);
-    auto &[store, storeFile] = storePair;
-    EXPECT_EQ(storeFile.filePath(), home.filePath("elsewhere.json"));
+    test::TopicListOnFile onFile(clock);
+    auto &[list, topicFile] = onFile;
+    EXPECT_EQ(topicFile.filePath(), home.filePath("elsewhere.json"));
 }
 
 TEST(TopicListOnFile, FileFormatIsPrettySortedWithWholeSecondDates)
@@ -597,9 +597,9 @@ TEST(TopicListOnFile, FileFormatIsPrettySortedWithWholeSecondDates)
     topics[0].foundAt = QDateTime::fromMSecsSinceEpoch(utc("2026-10-20T10:00:00Z").toMSecsSinceEpoch() + 750, Qt::UTC);
     topics[1].correction = Correction{4, {"trop général"}, QStringLiteral("bof"), kNow};
     {
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        store.add(topics);
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        list.add(topics);
     } // destruction flushes the last write
     const QByteArray bytes = readFile(h.path);
     QJsonArray array;
@@ -622,15 +622,15 @@ TEST(TopicListOnFile, WritesStayInOrderAndTheLastOneIsNeverLost)
     h.seed(topics);
     QList<Topic> expected;
     {
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
         for (int i = 0; i < 200; i += 3) {
-            store.move(topics[i].id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
+            list.move(topics[i].id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
             h.clock.advance(1);
         }
-        store.remove(topics[5].id);
-        store.add({makeTopic("last")});
-        expected = store.topics();
+        list.remove(topics[5].id);
+        list.add({makeTopic("last")});
+        expected = list.topics();
     }
     EXPECT_EQ(fileTopics(h.path), expected);
     FixedClock clock(kNow);
@@ -647,29 +647,29 @@ TEST(TopicListOnFile, WritesCopyingUnchangedTopicsHoldTheListExactly)
     for (int i = 0; i < 300; ++i)
         topics.append(makeTopic(QStringLiteral("t%1").arg(i), i % 11));
     h.seed(topics);
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
     for (int round = 0; round < 60; ++round) {
         const Topic &some = topics[(round * 37) % 200];
         switch (round % 6) {
-        case 0: store.setNote(some.id, QStringLiteral("note %1").arg(round)); break;
-        case 1: store.setNote(topics[0].id, QStringLiteral("encore %1").arg(round)); break;
-        case 2: store.add({makeTopic(QStringLiteral("new %1").arg(round))}); break;
-        case 3: store.remove(topics[200 + round].id); break;
-        case 4: store.undo(); break; // the removed topic back at its place
-        case 5: store.setTitle(some.id, QStringLiteral("titre %1").arg(round)); break;
+        case 0: list.setNote(some.id, QStringLiteral("note %1").arg(round)); break;
+        case 1: list.setNote(topics[0].id, QStringLiteral("encore %1").arg(round)); break;
+        case 2: list.add({makeTopic(QStringLiteral("new %1").arg(round))}); break;
+        case 3: list.remove(topics[200 + round].id); break;
+        case 4: list.undo(); break; // the removed topic back at its place
+        case 5: list.setTitle(some.id, QStringLiteral("titre %1").arg(round)); break;
         }
         // Some writes' results come back between the changes, some only after several.
         if (round % 4 == 0)
             QCoreApplication::processEvents();
         if (round % 13 == 0) {
-            ASSERT_TRUE(storeFile.flush());
+            ASSERT_TRUE(topicFile.flush());
         }
     }
-    ASSERT_TRUE(storeFile.flush());
-    EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
-    // Written again from a store that read it back, without a change, the file stays the same.
-    const QList<Topic> written = store.topics();
+    ASSERT_TRUE(topicFile.flush());
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(list.topics()));
+    // Written again from a topic list that read it back, without a change, the file stays the same.
+    const QList<Topic> written = list.topics();
     FixedClock clock(kNow);
     test::TopicListOnFile againPair(h.path, clock);
     auto &[again, againFile] = againPair;
@@ -724,30 +724,30 @@ TEST(TopicListOnFile, SortedListsAndWeekQueries)
 
     h.seed({i2, unread, i8, urgentNow, i6,          i9,         i8b,        p1,         p2,      p3,
             p4, r1,     r2, r3,        mondayEarly, sundayLate, lastSunday, nextMonday, undated, programInWeek});
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
 
-    auto titles = [](const QList<Topic> &list) {
+    auto titles = [](const QList<Topic> &rows) {
         QStringList out;
-        for (const Topic &t : list)
+        for (const Topic &t : rows)
             out << t.title;
         return out;
     };
-    EXPECT_EQ(titles(store.inbox()), (QStringList{"urgent", "i9", "i8", "i8b", "i6", "i2", "unread"}));
-    EXPECT_EQ(titles(store.program()), (QStringList{"p3", "p4", "p2", "p1", "program"}));
-    EXPECT_EQ(titles(store.reserve()), (QStringList{"r3", "r1", "r2"}));
-    EXPECT_EQ(titles(store.library()),
+    EXPECT_EQ(titles(list.inbox()), (QStringList{"urgent", "i9", "i8", "i8b", "i6", "i2", "unread"}));
+    EXPECT_EQ(titles(list.program()), (QStringList{"p3", "p4", "p2", "p1", "program"}));
+    EXPECT_EQ(titles(list.reserve()), (QStringList{"r3", "r1", "r2"}));
+    EXPECT_EQ(titles(list.library()),
               (QStringList{"next monday", "sunday 23:59", "monday 00:30", "sunday before", "undated"}));
-    EXPECT_EQ(store.programCount(), 5);
-    EXPECT_EQ(store.topicsIn(TopicStatus::reserve).size(), 3);
+    EXPECT_EQ(list.programCount(), 5);
+    EXPECT_EQ(list.topicsIn(TopicStatus::reserve).size(), 3);
 
     const QTimeZone paris("Europe/Paris");
     const QDateTime wednesday = utc("2026-10-28T12:00:00Z");
-    EXPECT_EQ(titles(store.doneThisWeek(wednesday, Qt::Monday, paris)), (QStringList{"monday 00:30", "sunday 23:59"}));
-    EXPECT_EQ(store.doneMinutes(wednesday, Qt::Monday, paris), 30);
+    EXPECT_EQ(titles(list.doneThisWeek(wednesday, Qt::Monday, paris)), (QStringList{"monday 00:30", "sunday 23:59"}));
+    EXPECT_EQ(list.doneMinutes(wednesday, Qt::Monday, paris), 30);
     // A week that starts on Sunday.
-    EXPECT_EQ(titles(store.doneThisWeek(wednesday, Qt::Sunday, paris)), (QStringList{"monday 00:30", "sunday before"}));
-    EXPECT_EQ(store.doneMinutes(wednesday, Qt::Sunday, paris), 110);
+    EXPECT_EQ(titles(list.doneThisWeek(wednesday, Qt::Sunday, paris)), (QStringList{"monday 00:30", "sunday before"}));
+    EXPECT_EQ(list.doneMinutes(wednesday, Qt::Sunday, paris), 110);
 }
 
 TEST(TopicFile, ALargeFileDecodesAllOrNothingAndNamesTheFirstBadTopic)

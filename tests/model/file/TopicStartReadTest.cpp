@@ -47,7 +47,7 @@ void write(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// A file as the store wrote it, with its start record beside it; its topics as the store read them.
+// A file as Pelko wrote it, with its start record beside it; its topics as the topic list read them.
 QList<Topic> saved(const QString &path, const QList<Topic> &topics, const Clock &clock)
 {
     write(path, TopicFile::encode(topics));

@@ -278,7 +278,7 @@ TEST(TopicStartRecordLayout, AStartFallsBackOnTheFileWhenTheRecordIsRefused)
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             record = f.readAll();
         }
-        ASSERT_TRUE(TopicStartRecord::read(path).has_value()) << "the record as the store wrote it is taken";
+        ASSERT_TRUE(TopicStartRecord::read(path).has_value()) << "the record as Pelko wrote it is taken";
         {
             QFile f(recordPath);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

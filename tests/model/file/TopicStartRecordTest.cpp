@@ -1,4 +1,4 @@
-// The store's start record: a start answers the first screens from it and reads the whole file
+// The topic file's start record: a start answers the first screens from it and reads the whole file
 // off the interface thread; a decision meanwhile is made at once and written with the whole list;
 // a stale or damaged record is ignored; anything else that needs the whole list waits for it; the
 // topic file keeps its format.
@@ -68,7 +68,7 @@ QList<Topic> mixedStore()
         topics << made(n++, TopicStatus::done, utc("2026-03-02T08:00:00Z"));
     for (int i = 0; i < 7; ++i)
         topics << made(n++, TopicStatus::dismissed);
-    // Statuses interleaved, as a store's are after years of use.
+    // Statuses interleaved, as a person's topics are after years of use.
     std::rotate(topics.begin(), topics.begin() + 9, topics.end());
     return topics;
 }
@@ -93,13 +93,13 @@ struct RecordHome {
     FixedClock clock{kNow};
     QList<Topic> topics = mixedStore();
 
-    // A file as the store wrote it, with its record beside it.
+    // A file as Pelko wrote it, with its record beside it.
     void saved()
     {
         writeFile(path, TopicFile::encode(topics));
-        test::TopicListOnFile storePair(path, clock);
-        auto &[store, storeFile] = storePair;
-        ASSERT_TRUE(storeFile.flush());
+        test::TopicListOnFile onFile(path, clock);
+        auto &[list, topicFile] = onFile;
+        ASSERT_TRUE(topicFile.flush());
         ASSERT_TRUE(QFile::exists(record));
     }
 };
@@ -132,37 +132,37 @@ TEST(TopicStartRecord, AStartAnswersTheFirstScreensFromTheRecordAndTakesTheWhole
     auto &reference = referencePair.topics;
     ASSERT_TRUE(QTest::qWaitFor([&] { return reference.isComplete(); }, pelko::test::waitMs()));
 
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &store = storePair.topics;
-    QSignalSpy updated(&store, &TopicList::topicsUpdated);
-    QSignalSpy loaded(&store, &TopicList::completed);
-    ASSERT_FALSE(store.isComplete()) << "started from the record";
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &list = onFile.topics;
+    QSignalSpy updated(&list, &TopicList::topicsUpdated);
+    QSignalSpy loaded(&list, &TopicList::completed);
+    ASSERT_FALSE(list.isComplete()) << "started from the record";
     for (const TopicStatus s : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
                                 TopicStatus::done, TopicStatus::dismissed})
-        EXPECT_EQ(store.count(s), reference.count(s)) << toText(s).toStdString();
-    EXPECT_EQ(store.count(TopicStatus::reserve), 6);
-    EXPECT_EQ(store.size(), h.topics.size());
-    EXPECT_EQ(ids(store.inbox()), ids(reference.inbox()));
-    EXPECT_EQ(store.inbox(), reference.inbox());
-    EXPECT_EQ(store.program(), reference.program());
-    EXPECT_EQ(store.topicsIn(TopicStatus::pending), reference.topicsIn(TopicStatus::pending));
-    EXPECT_EQ(store.programCount(), 3);
+        EXPECT_EQ(list.count(s), reference.count(s)) << toText(s).toStdString();
+    EXPECT_EQ(list.count(TopicStatus::reserve), 6);
+    EXPECT_EQ(list.size(), h.topics.size());
+    EXPECT_EQ(ids(list.inbox()), ids(reference.inbox()));
+    EXPECT_EQ(list.inbox(), reference.inbox());
+    EXPECT_EQ(list.program(), reference.program());
+    EXPECT_EQ(list.topicsIn(TopicStatus::pending), reference.topicsIn(TopicStatus::pending));
+    EXPECT_EQ(list.programCount(), 3);
     // The week of 26 October (Monday) holds two done topics; last week's third is in the record
     // too, but not in this week.
-    EXPECT_EQ(store.doneThisWeek(kNow, Qt::Monday, QTimeZone::utc()).size(), 2);
-    EXPECT_EQ(store.doneMinutes(kNow, Qt::Monday, QTimeZone::utc()),
+    EXPECT_EQ(list.doneThisWeek(kNow, Qt::Monday, QTimeZone::utc()).size(), 2);
+    EXPECT_EQ(list.doneMinutes(kNow, Qt::Monday, QTimeZone::utc()),
               reference.doneMinutes(kNow, Qt::Monday, QTimeZone::utc()));
     const QUuid toSort = firstOf(h.topics, TopicStatus::inbox).id;
-    EXPECT_EQ(store.topic(toSort), reference.topic(toSort));
-    EXPECT_FALSE(store.isComplete()) << "none of these waited for the whole list";
+    EXPECT_EQ(list.topic(toSort), reference.topic(toSort));
+    EXPECT_FALSE(list.isComplete()) << "none of these waited for the whole list";
 
     // The whole list comes in on its own, the same topics as read at once: no change told.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isComplete(); }, pelko::test::waitMs()));
     EXPECT_EQ(loaded.size(), 1);
     EXPECT_EQ(updated.size(), 0);
-    EXPECT_EQ(store.topics(), reference.topics());
-    EXPECT_EQ(store.reserve(), reference.reserve());
-    EXPECT_EQ(store.library(), reference.library());
+    EXPECT_EQ(list.topics(), reference.topics());
+    EXPECT_EQ(list.reserve(), reference.reserve());
+    EXPECT_EQ(list.library(), reference.library());
 }
 
 // What the record lacks is not waited for: it is not in until the whole list is, which
@@ -179,68 +179,68 @@ TEST(TopicStartRecord, WhatTheRecordLacksComesInWithTheWholeList)
 
     // Reading: the reserve and a topic the record lacks are not in yet, and nothing waits.
     {
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        ASSERT_FALSE(store.isComplete());
-        EXPECT_FALSE(store.holds(TopicStatus::reserve));
-        EXPECT_FALSE(store.holds(TopicStatus::done));
-        EXPECT_TRUE(store.holds(TopicStatus::inbox));
-        EXPECT_TRUE(store.reserve().isEmpty());
-        EXPECT_FALSE(store.topic(old.id).has_value());
-        EXPECT_EQ(store.count(TopicStatus::reserve), 6) << "counted from the record";
-        EXPECT_FALSE(store.isComplete());
-        QSignalSpy completed(&store, &TopicList::completed);
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        ASSERT_FALSE(list.isComplete());
+        EXPECT_FALSE(list.holds(TopicStatus::reserve));
+        EXPECT_FALSE(list.holds(TopicStatus::done));
+        EXPECT_TRUE(list.holds(TopicStatus::inbox));
+        EXPECT_TRUE(list.reserve().isEmpty());
+        EXPECT_FALSE(list.topic(old.id).has_value());
+        EXPECT_EQ(list.count(TopicStatus::reserve), 6) << "counted from the record";
+        EXPECT_FALSE(list.isComplete());
+        QSignalSpy completed(&list, &TopicList::completed);
         ASSERT_TRUE(completed.wait(pelko::test::waitMs()));
-        EXPECT_TRUE(store.holds(TopicStatus::reserve));
-        EXPECT_EQ(store.reserve().size(), 6);
-        EXPECT_EQ(store.topic(old.id), old);
+        EXPECT_TRUE(list.holds(TopicStatus::reserve));
+        EXPECT_EQ(list.reserve().size(), 6);
+        EXPECT_EQ(list.topic(old.id), old);
     }
     // A decision on a topic the record lacks is made once the whole list is in, and undone as any.
     {
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &store = storePair.topics;
-        auto &storeFile = storePair.file;
-        ASSERT_FALSE(store.isComplete());
-        QSignalSpy updated(&store, &TopicList::topicsUpdated);
-        store.move(postponed.id, TopicStatus::program);
-        EXPECT_FALSE(store.isComplete());
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &list = onFile.topics;
+        auto &topicFile = onFile.file;
+        ASSERT_FALSE(list.isComplete());
+        QSignalSpy updated(&list, &TopicList::topicsUpdated);
+        list.move(postponed.id, TopicStatus::program);
+        EXPECT_FALSE(list.isComplete());
         EXPECT_TRUE(updated.isEmpty()) << "nothing changed in what is in";
-        EXPECT_EQ(store.count(TopicStatus::program), 3);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
-        EXPECT_EQ(store.count(TopicStatus::program), 4);
-        EXPECT_EQ(store.topic(postponed.id)->status, TopicStatus::program);
-        EXPECT_EQ(store.topic(postponed.id)->triagedAt, kNow);
-        ASSERT_EQ(store.historySize(), 1);
-        ASSERT_TRUE(storeFile.flush());
+        EXPECT_EQ(list.count(TopicStatus::program), 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.isComplete(); }, pelko::test::waitMs()));
+        EXPECT_EQ(list.count(TopicStatus::program), 4);
+        EXPECT_EQ(list.topic(postponed.id)->status, TopicStatus::program);
+        EXPECT_EQ(list.topic(postponed.id)->triagedAt, kNow);
+        ASSERT_EQ(list.historySize(), 1);
+        ASSERT_TRUE(topicFile.flush());
         const auto file = TopicFile::decode(readFile(h.path));
         ASSERT_TRUE(file.ok());
-        EXPECT_EQ(file.value(), store.topics());
-        store.undo();
-        EXPECT_EQ(store.topic(postponed.id), postponed);
-        ASSERT_TRUE(storeFile.flush());
+        EXPECT_EQ(file.value(), list.topics());
+        list.undo();
+        EXPECT_EQ(list.topic(postponed.id), postponed);
+        ASSERT_TRUE(topicFile.flush());
     }
     // One on a topic of the first screen does not; the file written after it holds every topic.
     {
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        ASSERT_FALSE(store.isComplete());
-        store.move(toSort, TopicStatus::reserve);
-        EXPECT_FALSE(store.isComplete());
-        ASSERT_TRUE(storeFile.flush());
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        ASSERT_FALSE(list.isComplete());
+        list.move(toSort, TopicStatus::reserve);
+        EXPECT_FALSE(list.isComplete());
+        ASSERT_TRUE(topicFile.flush());
         const auto file = TopicFile::decode(readFile(h.path));
         ASSERT_TRUE(file.ok());
         EXPECT_EQ(file.value().size(), h.topics.size());
-        EXPECT_EQ(file.value(), store.topics());
-        EXPECT_EQ(store.count(TopicStatus::reserve), 7);
-        store.undo();
-        ASSERT_TRUE(storeFile.flush());
+        EXPECT_EQ(file.value(), list.topics());
+        EXPECT_EQ(list.count(TopicStatus::reserve), 7);
+        list.undo();
+        ASSERT_TRUE(topicFile.flush());
     }
     // An addition, and the record written with it: the next start counts it.
     {
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        store.add({made(100, TopicStatus::inbox)});
-        ASSERT_TRUE(storeFile.flush());
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        list.add({made(100, TopicStatus::inbox)});
+        ASSERT_TRUE(topicFile.flush());
         EXPECT_EQ(TopicFile::decode(readFile(h.path)).value().size(), h.topics.size() + 1);
     }
     test::TopicListOnFile againPair(h.path, h.clock);
@@ -293,13 +293,13 @@ TEST(TopicStartRecord, AStaleOrDamagedRecordIsIgnored)
         RecordHome h;
         h.saved();
         c.spoil(h);
-        test::TopicListOnFile storePair(h.path, h.clock);
-        auto &[store, storeFile] = storePair;
-        EXPECT_TRUE(store.isComplete()) << "read at once";
-        EXPECT_EQ(store.topics(), h.topics);
-        EXPECT_EQ(store.count(TopicStatus::inbox), countOf(h.topics, TopicStatus::inbox));
+        test::TopicListOnFile onFile(h.path, h.clock);
+        auto &[list, topicFile] = onFile;
+        EXPECT_TRUE(list.isComplete()) << "read at once";
+        EXPECT_EQ(list.topics(), h.topics);
+        EXPECT_EQ(list.count(TopicStatus::inbox), countOf(h.topics, TopicStatus::inbox));
         // Read whole, the file gets a record of its own again.
-        ASSERT_TRUE(storeFile.flush());
+        ASSERT_TRUE(topicFile.flush());
         test::TopicListOnFile nextPair(h.path, h.clock);
         auto &[next, nextFile] = nextPair;
         EXPECT_FALSE(next.isComplete());
@@ -393,11 +393,11 @@ TEST(TopicStartRecord, TheTopicFileKeepsItsFormat)
 {
     RecordHome h;
     h.saved();
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
-    store.move(firstOf(h.topics, TopicStatus::inbox).id, TopicStatus::done);
-    ASSERT_TRUE(storeFile.flush());
-    EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
+    list.move(firstOf(h.topics, TopicStatus::inbox).id, TopicStatus::done);
+    ASSERT_TRUE(topicFile.flush());
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(list.topics()));
     const QByteArray record = readFile(h.record);
     EXPECT_FALSE(record.isEmpty());
     EXPECT_FALSE(TopicFile::decode(record).ok()) << "the record is not a topic file";
@@ -425,33 +425,33 @@ TEST(TopicStartRecord, ASaveWritesTheFileInItsFormatWhoeverLaidItOut)
     for (qsizetype i = 0; i < topics.size(); ++i)
         compact += (i ? "," : "") + QJsonDocument(topics[i].toJson()).toJson(QJsonDocument::Compact);
     compact += "]";
-    // Two spaces where the file has four, on lines of their own as the store lays them out.
+    // Two spaces where the file has four, on lines of their own as the topic file's writer lays them out.
     QByteArray narrow = ours;
     narrow.replace("\n        ", "\n      ").replace("\n    ", "\n  ");
     ASSERT_NE(narrow, ours);
     const struct {
         const char *name;
         QByteArray bytes;
-    } cases[] = {{"the store's own layout", ours}, {"compact", compact}, {"indented by two", narrow}};
+    } cases[] = {{"Pelko's own layout", ours}, {"compact", compact}, {"indented by two", narrow}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         RecordHome h;
         writeFile(h.path, c.bytes);
         for (const bool fromRecord : {false, true}) {
             SCOPED_TRACE(fromRecord ? "started from the record" : "read whole");
-            test::TopicListOnFile storePair(h.path, h.clock);
-            auto &[store, storeFile] = storePair;
-            EXPECT_EQ(store.isComplete(), !fromRecord);
-            ASSERT_EQ(storePair.whole().topics(), topics);
-            ASSERT_TRUE(storeFile.flush()); // the record of the file as read
+            test::TopicListOnFile onFile(h.path, h.clock);
+            auto &[list, topicFile] = onFile;
+            EXPECT_EQ(list.isComplete(), !fromRecord);
+            ASSERT_EQ(onFile.whole().topics(), topics);
+            ASSERT_TRUE(topicFile.flush()); // the record of the file as read
             ASSERT_TRUE(QFile::exists(h.record));
             // Read, not written, by this build: its record does not vouch for its layout.
             EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
             if (fromRecord) {
-                store.setNote(topics[3].id, QStringLiteral("Une note"));
-                ASSERT_TRUE(storeFile.flush());
-                EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
-                // Written by the store, the file is vouched for by its record from now on.
+                list.setNote(topics[3].id, QStringLiteral("Une note"));
+                ASSERT_TRUE(topicFile.flush());
+                EXPECT_EQ(readFile(h.path), TopicFile::encode(list.topics()));
+                // Written by Pelko, the file is vouched for by its record from now on.
                 EXPECT_EQ(TopicStartRecord::vouchedStamp(h.path), TopicFileWriter::Stamp::of(h.path));
             }
         }
@@ -464,7 +464,7 @@ TEST(TopicStartRecord, ARecordOfAnotherEncodingDoesNotVouchForTheFile)
     RecordHome h;
     h.saved();
     {
-        // Written by the store itself: its record vouches for it.
+        // Written by Pelko itself: its record vouches for it.
         test::TopicListOnFile writerPair(h.path, h.clock);
         auto &[writer, writerFile] = writerPair;
         writer.setNote(h.topics[2].id, QStringLiteral("Une note"));
@@ -479,31 +479,31 @@ TEST(TopicStartRecord, ARecordOfAnotherEncodingDoesNotVouchForTheFile)
     writeFile(h.record, record);
     EXPECT_FALSE(TopicStartRecord::vouchedStamp(h.path).has_value());
     // The record still answers the start; the file's bytes are encoded again all the same.
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &[store, storeFile] = storePair;
-    EXPECT_FALSE(store.isComplete());
-    store.move(firstOf(h.topics, TopicStatus::inbox).id, TopicStatus::program);
-    ASSERT_TRUE(storeFile.flush());
-    EXPECT_EQ(readFile(h.path), TopicFile::encode(store.topics()));
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
+    EXPECT_FALSE(list.isComplete());
+    list.move(firstOf(h.topics, TopicStatus::inbox).id, TopicStatus::program);
+    ASSERT_TRUE(topicFile.flush());
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(list.topics()));
 }
 
 namespace {
 
-// A store started from the record of `h`'s file, its read of the whole file held by the test.
+// A topic list started from the record of `h`'s file, its read of the whole file held by the test.
 struct HeldStart {
     explicit HeldStart(RecordHome &h) : pair(h.path, h.clock, {}, read.gate()) {}
-    // The read is let go before the store waits for it as it goes.
+    // The read is let go before the topic file's sync waits for it as it goes.
     ~HeldStart() { read.release(); }
     bool loadedInTheEnd()
     {
         read.release();
-        return QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs());
+        return QTest::qWaitFor([&] { return list.isComplete(); }, pelko::test::waitMs());
     }
 
     test::HeldRead read;
     test::TopicListOnFile pair;
-    TopicList &store = pair.topics;
-    TopicFileSync &storeFile = pair.file;
+    TopicList &list = pair.topics;
+    TopicFileSync &topicFile = pair.file;
 };
 
 const Topic &nth(const QList<Topic> &topics, TopicStatus status, int n)
@@ -524,35 +524,35 @@ TEST(TopicStartRecord, QueriesDuringTheBackgroundReadNeitherWaitNorEmit)
     RecordHome h;
     h.saved();
     HeldStart held(h);
-    const TopicList &store = held.store;
-    QSignalSpy updated(&store, &TopicList::topicsUpdated);
-    QSignalSpy changed(&store, &TopicList::topicsChanged);
-    QSignalSpy history(&store, &TopicList::historyChanged);
-    QSignalSpy edited(&store, &TopicList::edited);
-    QSignalSpy completed(&store, &TopicList::completed);
-    QSignalSpy saved(&held.storeFile, &TopicFileSync::saved);
+    const TopicList &list = held.list;
+    QSignalSpy updated(&list, &TopicList::topicsUpdated);
+    QSignalSpy changed(&list, &TopicList::topicsChanged);
+    QSignalSpy history(&list, &TopicList::historyChanged);
+    QSignalSpy edited(&list, &TopicList::edited);
+    QSignalSpy completed(&list, &TopicList::completed);
+    QSignalSpy saved(&held.topicFile, &TopicFileSync::saved);
     const Topic &old = h.topics[8]; // done long ago: not in the record
     ASSERT_TRUE(held.read.holding());
 
-    EXPECT_EQ(store.size(), h.topics.size());
-    EXPECT_EQ(store.count(TopicStatus::reserve), 6);
-    EXPECT_EQ(store.inbox().size(), 4);
-    EXPECT_EQ(store.program().size(), 3);
-    EXPECT_TRUE(store.reserve().isEmpty());
-    EXPECT_EQ(store.library().size(), 3) << "the done topics of the record";
-    EXPECT_FALSE(store.topic(old.id).has_value());
-    EXPECT_EQ(store.topicsIn(TopicStatus::dismissed).size(), 0);
-    EXPECT_EQ(store.doneThisWeek(kNow, Qt::Monday, QTimeZone::utc()).size(), 2);
-    EXPECT_FALSE(store.canUndo());
+    EXPECT_EQ(list.size(), h.topics.size());
+    EXPECT_EQ(list.count(TopicStatus::reserve), 6);
+    EXPECT_EQ(list.inbox().size(), 4);
+    EXPECT_EQ(list.program().size(), 3);
+    EXPECT_TRUE(list.reserve().isEmpty());
+    EXPECT_EQ(list.library().size(), 3) << "the done topics of the record";
+    EXPECT_FALSE(list.topic(old.id).has_value());
+    EXPECT_EQ(list.topicsIn(TopicStatus::dismissed).size(), 0);
+    EXPECT_EQ(list.doneThisWeek(kNow, Qt::Monday, QTimeZone::utc()).size(), 2);
+    EXPECT_FALSE(list.canUndo());
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(held.read.holding()) << "nothing waited for the read";
-    EXPECT_FALSE(store.isComplete());
+    EXPECT_FALSE(list.isComplete());
     EXPECT_EQ(updated.size() + changed.size() + history.size() + edited.size() + completed.size() + saved.size(), 0);
     ASSERT_TRUE(held.loadedInTheEnd());
     EXPECT_EQ(completed.size(), 1);
     EXPECT_EQ(updated.size(), 0) << "the whole list agrees with the record";
-    EXPECT_EQ(store.topic(old.id), old);
+    EXPECT_EQ(list.topic(old.id), old);
 }
 
 // A reader that edits the list as it is told the whole list is in (a screen waiting for it) edits
@@ -563,13 +563,13 @@ TEST(TopicStartRecord, AnEditMadeAsTheWholeListArrivesIsWritten)
     h.saved();
     HeldStart held(h);
     const QUuid id = firstOf(h.topics, TopicStatus::inbox).id;
-    QObject::connect(&held.store, &TopicList::completed, &held.store,
-                     [&] { held.store.setNote(id, QStringLiteral("lu à l'arrivée")); });
+    QObject::connect(&held.list, &TopicList::completed, &held.list,
+                     [&] { held.list.setNote(id, QStringLiteral("lu à l'arrivée")); });
 
     ASSERT_TRUE(held.loadedInTheEnd());
-    ASSERT_TRUE(held.storeFile.flush());
-    ASSERT_EQ(held.store.topic(id)->note, QStringLiteral("lu à l'arrivée"));
-    EXPECT_EQ(readFile(h.path), TopicFile::encode(held.store.topics()));
+    ASSERT_TRUE(held.topicFile.flush());
+    ASSERT_EQ(held.list.topic(id)->note, QStringLiteral("lu à l'arrivée"));
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(held.list.topics()));
 }
 
 // A decision while the whole file is still being read is made at once on the topics the record
@@ -588,52 +588,52 @@ TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeL
     h.clock.set(decidedAt);
     {
         HeldStart held(h);
-        TopicList &store = held.store;
-        TopicFileSync &storeFile = held.storeFile;
-        QSignalSpy updated(&store, &TopicList::topicsUpdated);
-        QSignalSpy saved(&storeFile, &TopicFileSync::saved);
-        ASSERT_FALSE(store.isComplete());
-        const quint64 firstRequest = storeFile.lastSaveRequest();
+        TopicList &list = held.list;
+        TopicFileSync &topicFile = held.topicFile;
+        QSignalSpy updated(&list, &TopicList::topicsUpdated);
+        QSignalSpy saved(&topicFile, &TopicFileSync::saved);
+        ASSERT_FALSE(list.isComplete());
+        const quint64 firstRequest = topicFile.lastSaveRequest();
 
-        store.move(later.id, TopicStatus::reserve);
-        store.setCorrection(corrected.id, Correction{2, {QStringLiteral("déjà vu")}, std::nullopt, decidedAt});
-        store.move(finished.id, TopicStatus::done);
-        store.setWorth(rated.id, Worth::gem);
-        store.undo(); // the rating
+        list.move(later.id, TopicStatus::reserve);
+        list.setCorrection(corrected.id, Correction{2, {QStringLiteral("déjà vu")}, std::nullopt, decidedAt});
+        list.move(finished.id, TopicStatus::done);
+        list.setWorth(rated.id, Worth::gem);
+        list.undo(); // the rating
         EXPECT_TRUE(held.read.holding()) << "every decision came back while the file was still being read";
-        EXPECT_FALSE(store.isComplete());
+        EXPECT_FALSE(list.isComplete());
 
         // Told and answered at once, as after the whole read.
         ASSERT_EQ(updated.size(), 5);
         for (const auto &call : updated)
             EXPECT_FALSE(call.at(0).value<TopicChange>().reloaded);
-        EXPECT_EQ(store.historySize(), 3);
-        EXPECT_EQ(store.count(TopicStatus::inbox), 3);
-        EXPECT_EQ(store.count(TopicStatus::reserve), 7);
-        EXPECT_EQ(store.count(TopicStatus::program), 2);
-        EXPECT_EQ(store.count(TopicStatus::done), 9);
-        EXPECT_EQ(store.size(), h.topics.size());
-        EXPECT_FALSE(ids(store.inbox()).contains(later.id));
-        EXPECT_FALSE(ids(store.program()).contains(finished.id));
-        EXPECT_TRUE(ids(store.doneThisWeek(decidedAt, Qt::Monday, QTimeZone::utc())).contains(finished.id));
-        EXPECT_EQ(store.topic(later.id)->postponedCount, later.postponedCount + 1);
-        EXPECT_EQ(store.topic(corrected.id)->correction->score, 2);
-        EXPECT_EQ(store.topic(rated.id)->worth, rated.worth);
+        EXPECT_EQ(list.historySize(), 3);
+        EXPECT_EQ(list.count(TopicStatus::inbox), 3);
+        EXPECT_EQ(list.count(TopicStatus::reserve), 7);
+        EXPECT_EQ(list.count(TopicStatus::program), 2);
+        EXPECT_EQ(list.count(TopicStatus::done), 9);
+        EXPECT_EQ(list.size(), h.topics.size());
+        EXPECT_FALSE(ids(list.inbox()).contains(later.id));
+        EXPECT_FALSE(ids(list.program()).contains(finished.id));
+        EXPECT_TRUE(ids(list.doneThisWeek(decidedAt, Qt::Monday, QTimeZone::utc())).contains(finished.id));
+        EXPECT_EQ(list.topic(later.id)->postponedCount, later.postponedCount + 1);
+        EXPECT_EQ(list.topic(corrected.id)->correction->score, 2);
+        EXPECT_EQ(list.topic(rated.id)->worth, rated.worth);
         // Nothing written from a part of the list; the write waited for is one still to come.
         EXPECT_EQ(readFile(h.path), before);
-        EXPECT_GT(storeFile.lastSaveRequest(), firstRequest);
-        const quint64 request = storeFile.lastSaveRequest();
-        EXPECT_FALSE(store.isComplete());
+        EXPECT_GT(topicFile.lastSaveRequest(), firstRequest);
+        const quint64 request = topicFile.lastSaveRequest();
+        EXPECT_FALSE(list.isComplete());
 
         ASSERT_TRUE(held.loadedInTheEnd());
         EXPECT_EQ(updated.size(), 5) << "the whole list agrees with what was shown";
-        ASSERT_TRUE(storeFile.flush());
+        ASSERT_TRUE(topicFile.flush());
         ASSERT_FALSE(saved.isEmpty());
         EXPECT_GE(saved.last().at(0).toULongLong(), request);
 
         const auto file = TopicFile::decode(readFile(h.path));
         ASSERT_TRUE(file.ok());
-        EXPECT_EQ(file.value(), store.topics());
+        EXPECT_EQ(file.value(), list.topics());
         EXPECT_EQ(ids(file.value()), ids(h.topics)) << "every topic, in its place, under its id";
         for (const Topic &t : file.value()) {
             const Topic &was =
@@ -654,12 +654,12 @@ TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeL
             }
         }
         // Undo still reaches the decisions made during the read.
-        store.undo();
-        store.undo();
-        store.undo();
-        EXPECT_EQ(store.topics(), h.topics);
-        store.move(later.id, TopicStatus::reserve);
-        ASSERT_TRUE(storeFile.flush());
+        list.undo();
+        list.undo();
+        list.undo();
+        EXPECT_EQ(list.topics(), h.topics);
+        list.move(later.id, TopicStatus::reserve);
+        ASSERT_TRUE(topicFile.flush());
     }
     // The next start starts from the record written with that list.
     test::TopicListOnFile nextPair(h.path, h.clock);
@@ -671,7 +671,7 @@ TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeL
     EXPECT_EQ(nextPair.whole().topics().size(), h.topics.size());
 }
 
-// The decisions are written even when the store goes, or is flushed, before the whole list came
+// The decisions are written even when the topic file goes, or is flushed, before the whole list came
 // in on its own.
 TEST(TopicStartRecord, DecisionsDuringTheReadAreWrittenWhenTheStoreGoesOrIsFlushed)
 {
@@ -682,12 +682,12 @@ TEST(TopicStartRecord, DecisionsDuringTheReadAreWrittenWhenTheStoreGoesOrIsFlush
         const Topic kept = nth(h.topics, TopicStatus::inbox, 2);
         {
             HeldStart held(h);
-            held.store.move(kept.id, TopicStatus::program);
-            ASSERT_FALSE(held.store.isComplete());
+            held.list.move(kept.id, TopicStatus::program);
+            ASSERT_FALSE(held.list.isComplete());
             held.read.release();
             if (flushed) {
-                EXPECT_TRUE(held.storeFile.flush());
-                EXPECT_TRUE(held.store.isComplete());
+                EXPECT_TRUE(held.topicFile.flush());
+                EXPECT_TRUE(held.list.isComplete());
             }
         }
         const auto file = TopicFile::decode(readFile(h.path));
@@ -721,24 +721,24 @@ TEST(TopicStartRecord, DecisionsDuringTheReadMeetTheFileAsAnotherProgramLeftIt)
     theirs.append(made(200, TopicStatus::inbox));
 
     HeldStart held(h);
-    TopicList &store = held.store;
-    TopicFileSync &storeFile = held.storeFile;
+    TopicList &list = held.list;
+    TopicFileSync &topicFile = held.topicFile;
     held.read.onRead([&] { writeFile(h.path, TopicFile::encode(theirs)); });
-    QSignalSpy updated(&store, &TopicList::topicsUpdated);
-    store.move(noted.id, TopicStatus::program);
-    store.move(deleted.id, TopicStatus::dismissed);
-    store.move(untouched.id, TopicStatus::reserve);
-    store.undo(); // the last one: its topic is back in the inbox
+    QSignalSpy updated(&list, &TopicList::topicsUpdated);
+    list.move(noted.id, TopicStatus::program);
+    list.move(deleted.id, TopicStatus::dismissed);
+    list.move(untouched.id, TopicStatus::reserve);
+    list.undo(); // the last one: its topic is back in the inbox
     ASSERT_EQ(updated.size(), 4);
-    EXPECT_EQ(store.topic(untouched.id)->status, TopicStatus::inbox);
+    EXPECT_EQ(list.topic(untouched.id)->status, TopicStatus::inbox);
 
     ASSERT_TRUE(held.loadedInTheEnd());
     ASSERT_EQ(updated.size(), 5);
     EXPECT_TRUE(updated.last().at(0).value<TopicChange>().reloaded) << "the other program's list is told";
-    ASSERT_TRUE(storeFile.flush());
+    ASSERT_TRUE(topicFile.flush());
     const auto file = TopicFile::decode(readFile(h.path));
     ASSERT_TRUE(file.ok());
-    EXPECT_EQ(file.value(), store.topics());
+    EXPECT_EQ(file.value(), list.topics());
     EXPECT_EQ(ids(file.value()), ids(theirs));
     for (qsizetype i = 0; i < theirs.size(); ++i) {
         const Topic &t = file.value()[i];
@@ -750,13 +750,13 @@ TEST(TopicStartRecord, DecisionsDuringTheReadMeetTheFileAsAnotherProgramLeftIt)
             EXPECT_EQ(t, theirs[i]) << t.title.toStdString();
         }
     }
-    EXPECT_FALSE(store.topic(deleted.id).has_value());
+    EXPECT_FALSE(list.topic(deleted.id).has_value());
     // Undoing the decision on the deleted topic brings nothing back.
-    store.undo();
-    store.undo();
-    EXPECT_EQ(store.topic(noted.id)->status, TopicStatus::inbox);
-    EXPECT_EQ(store.topic(noted.id)->note, QStringLiteral("Noté ailleurs"));
-    EXPECT_EQ(store.topics().size(), theirs.size());
+    list.undo();
+    list.undo();
+    EXPECT_EQ(list.topic(noted.id)->status, TopicStatus::inbox);
+    EXPECT_EQ(list.topic(noted.id)->note, QStringLiteral("Noté ailleurs"));
+    EXPECT_EQ(list.topics().size(), theirs.size());
 }
 
 // Every save writes the record of the list as it stands after the changes since the last one: the
@@ -765,11 +765,11 @@ TEST(TopicStartRecord, EachSaveHoldsTheListAsItStandsAfterItsChanges)
 {
     RecordHome h;
     h.saved();
-    test::TopicListOnFile storePair(h.path, h.clock);
-    auto &store = storePair.topics;
-    auto &storeFile = storePair.file;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return store.isComplete(); }, pelko::test::waitMs()));
-    ASSERT_TRUE(storeFile.flush());
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &list = onFile.topics;
+    auto &topicFile = onFile.file;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.isComplete(); }, pelko::test::waitMs()));
+    ASSERT_TRUE(topicFile.flush());
 
     const QUuid toSort = nth(h.topics, TopicStatus::inbox, 0).id;
     const QUuid kept = nth(h.topics, TopicStatus::reserve, 0).id;
@@ -782,25 +782,25 @@ TEST(TopicStartRecord, EachSaveHoldsTheListAsItStandsAfterItsChanges)
         const char *change;
         std::function<void()> make;
     } steps[] = {
-        {"an inbox topic set aside", [&] { store.move(toSort, TopicStatus::reserve); }},
-        {"a reserve topic planned", [&] { store.move(kept, TopicStatus::program); }},
-        {"a planned topic done now", [&] { store.move(planned, TopicStatus::done); }},
-        {"a topic done long ago back in the inbox", [&] { store.move(finishedLongAgo, TopicStatus::inbox); }},
-        {"that decision undone", [&] { store.undo(); }},
-        {"a topic found", [&] { store.add({found}); }},
-        {"a topic removed", [&] { store.remove(dropped); }},
+        {"an inbox topic set aside", [&] { list.move(toSort, TopicStatus::reserve); }},
+        {"a reserve topic planned", [&] { list.move(kept, TopicStatus::program); }},
+        {"a planned topic done now", [&] { list.move(planned, TopicStatus::done); }},
+        {"a topic done long ago back in the inbox", [&] { list.move(finishedLongAgo, TopicStatus::inbox); }},
+        {"that decision undone", [&] { list.undo(); }},
+        {"a topic found", [&] { list.add({found}); }},
+        {"a topic removed", [&] { list.remove(dropped); }},
         {"a done topic's finish moved back a month",
-         [&] { store.modify(finishedYesterday, [](Topic &t) { t.doneAt = kNow.addMonths(-1); }); }},
-        {"the latest found topic set aside", [&] { store.move(found.id, TopicStatus::reserve); }},
+         [&] { list.modify(finishedYesterday, [](Topic &t) { t.doneAt = kNow.addMonths(-1); }); }},
+        {"the latest found topic set aside", [&] { list.move(found.id, TopicStatus::reserve); }},
     };
     for (const auto &step : steps) {
         step.make();
-        ASSERT_TRUE(storeFile.flush()) << step.change;
+        ASSERT_TRUE(topicFile.flush()) << step.change;
         const auto record = TopicStartRecord::read(h.path);
         ASSERT_TRUE(record) << step.change;
         const QDateTime since = record->at.addDays(-TopicStartRecord::doneDays);
         QList<Topic> held;
-        for (const Topic &topic : store.topics()) {
+        for (const Topic &topic : list.topics()) {
             const bool open = topic.status == TopicStatus::pending || topic.status == TopicStatus::inbox ||
                 topic.status == TopicStatus::program;
             if (open || (topic.status == TopicStatus::done && topic.doneAt && *topic.doneAt >= since))
@@ -809,6 +809,6 @@ TEST(TopicStartRecord, EachSaveHoldsTheListAsItStandsAfterItsChanges)
         EXPECT_EQ(ids(record->topics), ids(held)) << step.change;
         for (const TopicStatus s : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program,
                                     TopicStatus::reserve, TopicStatus::done, TopicStatus::dismissed})
-            EXPECT_EQ(record->count(s), store.count(s)) << step.change << ", " << toText(s).toStdString();
+            EXPECT_EQ(record->count(s), list.count(s)) << step.change << ", " << toText(s).toStdString();
     }
 }
