@@ -44,11 +44,11 @@ int main(int argc, char **argv)
     log::installLogFormat();
     // What the inbox needs of the topic file is read while the application is made; not when this
     // process takes the place of one still writing it on its way out.
-    std::unique_ptr<TopicStartRead> storeStart;
+    std::unique_ptr<TopicStartRead> startRead;
     // The font configuration is read meanwhile too, before the window measures its first text.
     const platform::FontConfigWarmup fontConfig;
     if (!qEnvironmentVariableIsSet("PELKO_RELAUNCHED_FROM"))
-        storeStart = std::make_unique<TopicStartRead>(TopicFileSync::defaultFilePath(), SystemClock::instance());
+        startRead = std::make_unique<TopicStartRead>(TopicFileSync::defaultFilePath(), SystemClock::instance());
     QApplication app(argc, argv);
     QApplication::setApplicationName("pelko");
     QApplication::setOrganizationName("pelko");
@@ -67,8 +67,8 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments().mid(1);
     platform::SingleInstance instance;
     const platform::SingleInstance::Role role = instance.start(arguments);
-    if (storeStart && role != platform::SingleInstance::Role::primary)
-        storeStart->giveUp(); // another process shows the store
+    if (startRead && role != platform::SingleInstance::Role::primary)
+        startRead->giveUp(); // another process shows the topics
     switch (role) {
     case platform::SingleInstance::Role::forwarded: return 0;
     case platform::SingleInstance::Role::failed:
@@ -83,7 +83,7 @@ int main(int argc, char **argv)
         return app::refuseStart(QFileInfo(instance.place().lockFile).absolutePath(), instance.problem());
     case platform::SingleInstance::Role::primary: break;
     }
-    // This process alone writes the store from now on: what writes cut short left beside it goes.
+    // This process alone writes the topic file from now on: what writes cut short left beside it goes.
     const TopicFileWriter::Leftovers leftovers =
         TopicFileWriter::clearInterruptedWrites(TopicFileSync::defaultFilePath());
     // From here on a logout, a shutdown or `kill` no longer ends the process on the spot: the
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
     auto notifier = std::make_unique<app::Notifier>(
         desktop, SystemClock::instance(), [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; });
     app::Notifier &notifications = *notifier;
-    app::AppServices services(std::move(notifier), std::move(storeStart));
+    app::AppServices services(std::move(notifier), std::move(startRead));
     ui::shell::ShellScenes scenes;
     const app::AppContext &context = services.context();
     app::WidgetPublisher widget(context.group, context.clock);

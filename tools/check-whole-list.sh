@@ -4,7 +4,7 @@
 # is asked of model/WholeListWait (WholeListWait::lacks, onArrival, or an object kept by a screen
 # with a waiting state). Outside src/model, the script refuses
 #   - a call of the list's own questions: isComplete(), holdsDoneSince(), and holds() on a
-#     receiver named after the list (store, m_store, topics, list…; other classes' holds(), such
+#     receiver named after the list (topics, m_topics, m_topicList, list…; other classes' holds(), such
 #     as a popover's, stay free);
 #   - the list's completed signal (TopicList::completed).
 # Comments are not read. Prints each place and exits 1 when there is one (2 when the files could
@@ -89,7 +89,7 @@ for my $file (@ARGV) {
     (my $name = $file) =~ s{^\./}{};
     # Comments and string literals out, keeping the line breaks so that places stay right.
     $text =~ s{("(?:[^"\\]|\\.)*")|//[^\n]*|/\*(.*?)\*/}{defined $1 ? q{""} : defined $2 ? "\n" x ($2 =~ tr/\n//) : ""}gse;
-    my $receiver = qr/\b(?:m_)?(?:store|topics|list)\s*(?:\.|->)\s*/;
+    my $receiver = qr/\b(?:m_)?(?:store|topics|topicList|list)\s*(?:\.|->)\s*/;
     while ($text =~ /\bisComplete\s*\(|\bholdsDoneSince\s*\(|$receiver\bholds\s*\(|\bTopicList\s*::\s*completed\b/g) {
         my $what = $&;
         my $line = 1 + (substr($text, 0, $-[0]) =~ tr/\n//);

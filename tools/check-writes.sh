@@ -7,7 +7,7 @@
 #   - a writable handle on one of them: "TopicList &", "SearchEngine *", "QPointer<BriefWriter>",
 #     a const_cast to one of them, or a name of the writable side (DataWriters, AppServices);
 #   - a call of one of their mutating methods on a receiver named after them (context.topics,
-#     topicFile, store, m_store, context.engine, briefs()…), however it was obtained.
+#     m_topics, topicFile, m_topicList, context.engine, briefs()…), however it was obtained.
 # The mutating methods are read from the classes' own headers: every public member function that
 # is neither const nor static.
 #
@@ -132,9 +132,9 @@ check() {
     local handle="(^|[^:[:alnum:]_])(${types})[[:space:]]*([&*]|>)"
     local writable='(^|[^[:alnum:]_])(DataWriters|AppServices)([^[:alnum:]_]|$)'
     local cast="const_cast[[:space:]]*<[^>]*(${types})"
-    # A mutating call on a receiver named after the data: context.topics, m_topicFile, store,
-    # context.engine, briefs()…
-    local receiver='([[:alnum:]_]*([Ss]tore|[Ss]toreFile|[Tt]opicFile|[Ee]ngine|[Bb]riefs)|[[:alnum:]_]+(\(\))?[[:space:]]*(\.|->)[[:space:]]*topics)(\(\))?'
+    # A mutating call on a receiver named after the data: context.topics, m_topics, m_topicList,
+    # m_topicFile, store, context.engine, briefs()…
+    local receiver='([[:alnum:]_]*([Ss]tore|[Ss]toreFile|[Tt]opicFile|[Tt]opicList|[Ee]ngine|[Bb]riefs)|m_topics|[[:alnum:]_]+(\(\))?[[:space:]]*(\.|->)[[:space:]]*topics)(\(\))?'
     local call="(^|[^[:alnum:]_])${receiver}[[:space:]]*(\.|->)[[:space:]]*(${methods})[[:space:]]*\("
 
     local files=() file rel

@@ -47,12 +47,12 @@ public:
 
 } // namespace
 
-AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_ptr<TopicStartRead> storeStart)
+AppServices::AppServices(std::unique_ptr<SearchNotifier> notifier, std::unique_ptr<TopicStartRead> startRead)
 {
     const Clock &clock = SystemClock::instance();
     m_defaults = std::make_unique<base::IniKeyValueStore>();
     m_topics = std::make_unique<TopicList>(clock);
-    m_topicFile = std::make_unique<TopicFileSync>(*m_topics, clock, nullptr, std::move(storeStart));
+    m_topicFile = std::make_unique<TopicFileSync>(*m_topics, clock, nullptr, std::move(startRead));
     m_searchIndex = std::make_unique<TopicSearchIndex>(*m_topics);
     m_accent = std::make_unique<AccentState>(Preferences::storedAccent(*m_defaults));
     m_preferences = std::make_unique<Preferences>(*m_defaults, *m_accent);

@@ -39,10 +39,9 @@ namespace pelko::app {
 class AppServices final {
 public:
     // `notifier` tells the person how a search ended (the desktop's notifications in the
-    // application); without one, nothing is shown. `storeStart`: what was begun reading for the
+    // application); without one, nothing is shown. `startRead`: what was begun reading for the
     // start of the topic file (the program begins it first thing), taken by the list's file.
-    explicit AppServices(std::unique_ptr<SearchNotifier> notifier = {},
-                         std::unique_ptr<TopicStartRead> storeStart = {});
+    explicit AppServices(std::unique_ptr<SearchNotifier> notifier = {}, std::unique_ptr<TopicStartRead> startRead = {});
     ~AppServices();
     AppServices(const AppServices &) = delete;
     AppServices &operator=(const AppServices &) = delete;

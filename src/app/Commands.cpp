@@ -27,16 +27,16 @@ namespace pelko::app {
 
 namespace {
 
-// The store's last undo step; what it brings back moves with the undo's own spring, slower than a
+// The topic list's last undo step; what it brings back moves with the undo's own spring, slower than a
 // decision's.
-void undoLastStep(TopicList &store, const AppContext *context)
+void undoLastStep(TopicList &topics, const AppContext *context)
 {
     if (!context) {
-        store.undo();
+        topics.undo();
         return;
     }
     platform::Motion &motion = context->design.motion;
-    motion.transact(motion.undo(), [&store] { store.undo(); });
+    motion.transact(motion.undo(), [&topics] { topics.undo(); });
 }
 
 // A link captured bare is titled by its host until its page is read: the title the page declares
@@ -137,16 +137,16 @@ bool Commands::canUndo() const
 
 void Commands::takeBackDecision(const QUuid &id, TopicStatus decided, bool latest)
 {
-    TopicList &store = m_data.topics;
-    const auto topic = store.topic(id);
+    TopicList &topics = m_data.topics;
+    const auto topic = topics.topic(id);
     if (!topic || topic->status != decided)
         return;
-    // The decision is still the store's last change: its undo step restores it exactly.
+    // The decision is still the topic list's last change: its undo step restores it exactly.
     // Otherwise only that topic goes back to the inbox; later changes stay.
-    if (latest && store.canUndo())
-        undoLastStep(store, m_context);
+    if (latest && topics.canUndo())
+        undoLastStep(topics, m_context);
     else
-        store.move(id, TopicStatus::inbox);
+        topics.move(id, TopicStatus::inbox);
 }
 
 void Commands::setCorrection(const QUuid &id, const std::optional<Correction> &correction)
@@ -288,7 +288,7 @@ QString Commands::placeForUnsavedCopy() const
     return canMakeFileIn(beside) ? beside : documentsFolder();
 }
 
-Commands::KeptCopy Commands::keepTopicsBesideStore()
+Commands::KeptCopy Commands::keepTopicsBesideFile()
 {
     m_data.topicFile.flush(); // the whole list in, first
     const QString name = QFileInfo(m_data.topicFile.filePath()).fileName() + QStringLiteral(".unsaved-") +

@@ -94,10 +94,10 @@ public:
     // spaces only. Returns whether a topic was added.
     bool addSearchIdea(const QString &query);
 
-    // Confides items to the next search: pending topics added in one store change.
+    // Confides items to the next search: pending topics added in one change of the topic list.
     void addPending(const QList<Topic> &items);
 
-    // A quick capture: one pending topic for the next search to study, added to the store in one
+    // A quick capture: one pending topic for the next search to study, added to the topic list in one
     // operation. `link` is its link (none for an idea); `why` is kept as typed (an empty one is no
     // note). Returns the topic stored, or nothing when the title is blank (nothing is written).
     std::optional<Topic> capture(const QString &title, const std::optional<QUrl> &link, const QString &why,
@@ -105,7 +105,7 @@ public:
     // Takes a capture or a pending item back: the topic goes, as one undoable step; nothing
     // when no topic has the id.
     void takeBack(const QUuid &id);
-    // The pending topic a capture stores, made at `now`.
+    // The pending topic a capture adds, made at `now`.
     static Topic captureTopic(const QString &title, const std::optional<QUrl> &link, const QString &why,
                               const std::optional<QString> &project, const QDateTime &now);
 
@@ -123,15 +123,15 @@ public:
     // Before quitting: writes the topics again when the last save failed, and waits for every
     // write on its way. True when all the topics are on disk.
     bool saveBeforeQuitting();
-    // Keeps the topics as they are now in a copy ("topics.json.unsaved-<UTC time>", the store's
-    // own form), for a quit while the store cannot be written: in placeForUnsavedCopy(), else in
+    // Keeps the topics as they are now in a copy ("topics.json.unsaved-<UTC time>", the topic file's
+    // own form), for a quit while the topic file cannot be written: in placeForUnsavedCopy(), else in
     // the other place it may name; where it is, or why it could not be written.
     struct KeptCopy {
         QString path;
         QString error; // empty when kept
     };
-    KeptCopy keepTopicsBesideStore();
-    // Where that copy goes: beside the store when a file can be made there, otherwise the
+    KeptCopy keepTopicsBesideFile();
+    // Where that copy goes: beside the topic file when a file can be made there, otherwise the
     // person's documents folder (their home where there is none).
     QString placeForUnsavedCopy() const;
     // Forgets the failed brief of the topic and asks for the briefs again.
@@ -183,7 +183,7 @@ signals:
     void sidebarToggleRequested();
     void searchSubmitted();
     void contentFocusRequested();
-    // A capture reached the store (the tray icon shows its checkmark).
+    // A capture reached the topic list (the tray icon shows its checkmark).
     void captured(const QUuid &id);
     // An undo brought back or changed back this topic, as it now is; `kind` says what it put back.
     void undone(const pelko::Topic &topic, pelko::app::UndoKind kind);

@@ -59,7 +59,7 @@ std::optional<DeepLink::Parts> DeepLink::split(const QString &link)
     return parts;
 }
 
-std::optional<DeepLink> DeepLink::interpret(const QString &link, const TopicList &store)
+std::optional<DeepLink> DeepLink::interpret(const QString &link, const TopicList &topics)
 {
     const std::optional<Parts> parts = split(link);
     if (!parts || parts->scheme != QLatin1String("pelko"))
@@ -72,7 +72,7 @@ std::optional<DeepLink> DeepLink::interpret(const QString &link, const TopicList
         return DeepLink{kProgram, std::nullopt, true};
     if (parts->host == QLatin1String("topic")) {
         if (const std::optional<QUuid> id = parseUuid(parts->lastPathComponent))
-            for (const Topic &topic : store.topics())
+            for (const Topic &topic : topics.topics())
                 if (topic.id == *id)
                     return DeepLink{sectionOf(topic.status), *id, false};
         return DeepLink{kInbox, std::nullopt, false};

@@ -29,7 +29,7 @@ struct DeepLink {
     bool operator==(const DeepLink &) const = default;
 
     // What `link` asks for, or nothing when the link is to be ignored.
-    static std::optional<DeepLink> interpret(const QString &link, const TopicList &store);
+    static std::optional<DeepLink> interpret(const QString &link, const TopicList &topics);
 
     // The scheme and the host of a link exactly as written; nothing when either is missing.
     struct Parts {

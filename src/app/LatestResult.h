@@ -8,7 +8,7 @@
 
 namespace pelko::app {
 
-// Runs computations over a snapshot of the store on the thread pool and hands back only the
+// Runs computations over a snapshot of the topics on the thread pool and hands back only the
 // result of the latest one started: a result that a newer start (or a drop) overtook never lands.
 // Results land on the thread of the owner, and never once the owner is gone. The work must hold
 // copies of what it reads (an implicitly shared list of topics costs nothing to copy).

@@ -178,7 +178,7 @@ bool PelkoApplication::saveOwed()
         return true;
     // Nobody is there to answer the quit sheet: the changes are kept where the person finds them.
     qCWarning(lcApp).noquote() << "app: the topics could not be saved:" << m_context.topicFile.saveError();
-    return m_context.commands.keepTopicsBesideStore().error.isEmpty();
+    return m_context.commands.keepTopicsBesideFile().error.isEmpty();
 }
 
 void PelkoApplication::endAsAsked()
@@ -230,7 +230,7 @@ void PelkoApplication::start(bool hidden, bool withTray)
 
 void PelkoApplication::launchHooks()
 {
-    const TopicList &store = m_context.topics;
+    const TopicList &topics = m_context.topics;
     Preferences &prefs = m_context.preferences;
     const SearchEngine &engine = m_context.engine;
 
@@ -287,13 +287,13 @@ void PelkoApplication::launchHooks()
     });
     m_import->importShared();
 
-    // The store: the widget, the tray's dot, the briefs and the reminder follow its topics.
-    connect(&store, &TopicList::topicsChanged, this, [this] {
+    // The topics: the widget, the tray's dot, the briefs and the reminder follow them.
+    connect(&topics, &TopicList::topicsChanged, this, [this] {
         publishWidget();
         m_tray.setInboxWaiting(m_context.topics.count(TopicStatus::inbox) > 0);
         fillBriefs();
     });
-    m_tray.setInboxWaiting(store.count(TopicStatus::inbox) > 0);
+    m_tray.setInboxWaiting(topics.count(TopicStatus::inbox) > 0);
     publishWidget();
     fillBriefs();
 
@@ -320,13 +320,13 @@ void PelkoApplication::launchHooks()
     m_projectNames = prefs.projectNames();
     m_inbox.publishProjects(m_projectNames);
     // The weekly program reminder stays armed from its switch, its day and time and the program.
-    m_reminder = std::make_unique<ReminderArming>(prefs, store, m_notifier);
+    m_reminder = std::make_unique<ReminderArming>(prefs, topics, m_notifier);
 
     // The topic file's problems reach the person through the banners, and the log.
-    const TopicFileSync &storeFile = m_context.topicFile;
-    connect(&storeFile, &TopicFileSync::saveFailed, this,
+    const TopicFileSync &topicFile = m_context.topicFile;
+    connect(&topicFile, &TopicFileSync::saveFailed, this,
             [](const QString &error) { qCWarning(lcShell) << "shell: the topic file could not be saved:" << error; });
-    connect(&storeFile, &TopicFileSync::topicFileSetAside, this, [](const QString &keptAs) {
+    connect(&topicFile, &TopicFileSync::topicFileSetAside, this, [](const QString &keptAs) {
         qCWarning(lcShell) << "shell: the topic file could not be read; kept as" << keptAs;
     });
 

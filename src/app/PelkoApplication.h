@@ -50,7 +50,7 @@ class Scenes;
 //   - the project names and the accent mirrored into the group settings for the helpers;
 //   - the brief writer asked to fill whenever the program's topics or their order change;
 //   - the automatic search loop;
-//   - the store's problems (a file kept aside, a failed save) logged for the banners.
+//   - the topic file's problems (a file kept aside, a failed save) logged for the banners.
 // It also handles "pelko://" links and the arguments a later process hands over, and the
 // system's requests that it end (a logout, a shutdown, `kill`).
 class PelkoApplication final : public QObject {
@@ -92,8 +92,8 @@ public:
     void quit();
 
     // The system asks Pelko to end (SIGTERM, SIGHUP, SIGINT: a logout, a shutdown, `kill`, the
-    // terminal going): what is owed is written (kept beside the store when the store cannot take
-    // it, see Commands::keepTopicsBesideStore), and the application ends without asking anything.
+    // terminal going): what is owed is written (kept beside the topic file when the topic file cannot take
+    // it, see Commands::keepTopicsBesideFile), and the application ends without asking anything.
     // A request that comes while one is carried out changes nothing.
     void endAsAsked();
     // From now on, `requests` ends the application (endAsAsked), and the desktop session's end
@@ -123,7 +123,7 @@ protected:
 
 private:
     void launchHooks();
-    // Writes every change not yet on disk; when the store cannot take them, keeps them beside it.
+    // Writes every change not yet on disk; when the topic file cannot take them, keeps them beside it.
     // Whether they are on disk either way.
     bool saveOwed();
     void registerHotKey();

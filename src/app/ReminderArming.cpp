@@ -6,13 +6,13 @@
 
 namespace pelko::app {
 
-ReminderArming::ReminderArming(Preferences &preferences, const TopicList &store, Notifier &notifier, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_store(store), m_notifier(notifier)
+ReminderArming::ReminderArming(Preferences &preferences, const TopicList &topics, Notifier &notifier, QObject *parent)
+    : QObject(parent), m_preferences(preferences), m_topics(topics), m_notifier(notifier)
 {
     connect(&preferences, &Preferences::notifyReminderChanged, this, &ReminderArming::rearm);
     connect(&preferences, &Preferences::reminderChanged, this, &ReminderArming::rearm);
-    connect(&store, &TopicList::topicsChanged, this, [this] {
-        if (m_store.programCount() != m_programCount)
+    connect(&topics, &TopicList::topicsChanged, this, [this] {
+        if (m_topics.programCount() != m_programCount)
             rearm();
     });
     rearm();
@@ -20,7 +20,7 @@ ReminderArming::ReminderArming(Preferences &preferences, const TopicList &store,
 
 void ReminderArming::rearm()
 {
-    m_programCount = m_store.programCount();
+    m_programCount = m_topics.programCount();
     m_notifier.scheduleReminder(int(m_programCount), m_preferences.notifyReminder(), m_preferences.reminder());
 }
 

@@ -18,14 +18,14 @@ class ReminderArming final : public QObject {
     Q_OBJECT
 
 public:
-    ReminderArming(Preferences &preferences, const TopicList &store, Notifier &notifier, QObject *parent = nullptr);
+    ReminderArming(Preferences &preferences, const TopicList &topics, Notifier &notifier, QObject *parent = nullptr);
 
     // Arms the reminder from the current settings and program.
     void rearm();
 
 private:
     Preferences &m_preferences;
-    const TopicList &m_store;
+    const TopicList &m_topics;
     Notifier &m_notifier;
     qsizetype m_programCount = -1;
 };

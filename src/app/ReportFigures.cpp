@@ -11,13 +11,13 @@
 
 namespace pelko::app {
 
-ReportFigures::ReportFigures(const TopicList &store, const UiState &ui, const Preferences &preferences,
+ReportFigures::ReportFigures(const TopicList &topics, const UiState &ui, const Preferences &preferences,
                              const Clock &clock, const TimeTicker &ticker, QObject *parent)
-    : QObject(parent), m_store(store), m_ui(ui), m_preferences(preferences), m_clock(clock)
+    : QObject(parent), m_topics(topics), m_ui(ui), m_preferences(preferences), m_clock(clock)
 {
-    connect(&store, &TopicList::topicsChanged, this, &ReportFigures::invalidate);
+    connect(&topics, &TopicList::topicsChanged, this, &ReportFigures::invalidate);
     // Figures of a start's part of the list are stale once every topic is in.
-    WholeListWait::onArrival(store, WholeListWait::everyTopic, this, [this] { invalidate(); });
+    WholeListWait::onArrival(topics, WholeListWait::everyTopic, this, [this] { invalidate(); });
     connect(&ui, &UiState::reportPeriodChanged, this, &ReportFigures::invalidate);
     connect(&ui, &UiState::reportOffsetChanged, this, &ReportFigures::invalidate);
     connect(&preferences, &Preferences::weeklyMinutesChanged, this, &ReportFigures::invalidate);
@@ -37,7 +37,7 @@ bool ReportFigures::request()
     if (m_current || m_work.isRunning())
         return m_current;
     const Inputs in = inputs();
-    const QList<Topic> topics = m_store.topics();
+    const QList<Topic> topics = m_topics.topics();
     const QDateTime now = m_clock.now();
     m_day = now.toLocalTime().date();
     if (topics.size() <= m_inPlaceLimit) {

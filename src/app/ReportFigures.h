@@ -30,7 +30,7 @@ public:
     // Lists of at most this many topics are summed up in place.
     static constexpr qsizetype kInPlaceLimit = 4000;
 
-    ReportFigures(const TopicList &store, const UiState &ui, const Preferences &preferences, const Clock &clock,
+    ReportFigures(const TopicList &topics, const UiState &ui, const Preferences &preferences, const Clock &clock,
                   const TimeTicker &ticker, QObject *parent = nullptr);
 
     // Asks for the figures of the present state: computes them now or starts computing them,
@@ -70,7 +70,7 @@ private:
     void checkDay();
     void take(Insights insights, const Inputs &inputs);
 
-    const TopicList &m_store;
+    const TopicList &m_topics;
     const UiState &m_ui;
     const Preferences &m_preferences;
     const Clock &m_clock;

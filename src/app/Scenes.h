@@ -42,7 +42,7 @@ public:
     virtual void leaveTrayPanel(QWidget *panel, std::function<void()> gone) = 0;
 
     // Quitting while the topics could not all be saved (`error` says why): the question over the
-    // window of `over` (the main window) whether to try again, to keep the topics beside the store
+    // window of `over` (the main window) whether to try again, to keep the topics beside the topic file
     // or to quit anyway; `quit` ends the application once answered so. Without such an answer the
     // application goes on.
     virtual void askBeforeQuitting(const AppContext &context, QWidget *over, const QString &error,

@@ -8,12 +8,12 @@
 
 namespace pelko::app {
 
-ShareImport::ShareImport(ShareInbox &inbox, TopicList &store, TopicFileSync &storeFile, QObject *parent)
-    : QObject(parent), m_inbox(inbox), m_store(store), m_storeFile(storeFile)
+ShareImport::ShareImport(ShareInbox &inbox, TopicList &topics, TopicFileSync &topicFile, QObject *parent)
+    : QObject(parent), m_inbox(inbox), m_topics(topics), m_topicFile(topicFile)
 {
-    connect(&m_storeFile, &TopicFileSync::saved, this, &ShareImport::onSaved);
-    connect(&m_storeFile, &TopicFileSync::isDemoChanged, this, [this] {
-        if (!m_storeFile.isDemo())
+    connect(&m_topicFile, &TopicFileSync::saved, this, &ShareImport::onSaved);
+    connect(&m_topicFile, &TopicFileSync::isDemoChanged, this, [this] {
+        if (!m_topicFile.isDemo())
             importShared();
     });
 }
@@ -21,9 +21,9 @@ ShareImport::ShareImport(ShareInbox &inbox, TopicList &store, TopicFileSync &sto
 ShareImport::~ShareImport()
 {
     // Quitting: the writes holding shared items are waited for now, while their files can still
-    // be deleted (the store would wait for them on its own, but nobody would delete the files).
+    // be deleted (the topic file would wait for them on its own, but nobody would delete the files).
     if (!m_waiting.isEmpty())
-        m_storeFile.flush();
+        m_topicFile.flush();
 }
 
 QUuid ShareImport::topicIdFor(const QString &file)
@@ -55,12 +55,12 @@ Topic ShareImport::topicFrom(const ShareInbox::Item &item, const QUuid &id)
 
 int ShareImport::importShared()
 {
-    if (m_storeFile.isDemo())
+    if (m_topicFile.isDemo())
         return 0;
     // Whether an item's topic is in already can only be told from the whole list.
     if (m_drainWaits)
         return 0;
-    if (WholeListWait::onArrival(m_store, WholeListWait::everyTopic, this, [this] {
+    if (WholeListWait::onArrival(m_topics, WholeListWait::everyTopic, this, [this] {
             m_drainWaits = false;
             importShared();
         })) {
@@ -77,7 +77,7 @@ int ShareImport::importShared()
     for (qsizetype i = 0; i < drained.items.size(); ++i) {
         const QString &file = drained.files.at(i);
         const QUuid id = topicIdFor(file);
-        if (m_store.topic(id)) {
+        if (m_topics.topic(id)) {
             inAlready.files.append(file);
             continue;
         }
@@ -89,8 +89,8 @@ int ShareImport::importShared()
         m_inbox.confirm(inAlready);
     if (topics.isEmpty())
         return 0;
-    m_store.add(topics);
-    m_waiting.append({m_storeFile.lastSaveRequest(), batch});
+    m_topics.add(topics);
+    m_waiting.append({m_topicFile.lastSaveRequest(), batch});
     emit imported(int(topics.size()));
     return int(topics.size());
 }

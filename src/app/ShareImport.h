@@ -13,9 +13,9 @@ class TopicList;
 
 namespace pelko::app {
 
-// Brings the pages shared through pelko-share into the store: each item file of the group's
-// inbox becomes a pending topic (to be studied at the next search), all of a drain in one store
-// change. The files are deleted only once the store has saved that change; until then (or when
+// Brings the pages shared through pelko-share into the topic list: each item file of the group's
+// inbox becomes a pending topic (to be studied at the next search), all of a drain in one change of the
+// topic list. The files are deleted only once the topic file has saved that change; until then (or when
 // the save fails) they stay, and are not read twice. While the demonstration is shown the inbox
 // is left alone, and drained when it ends.
 //
@@ -27,8 +27,8 @@ class ShareImport final : public QObject {
     Q_OBJECT
 
 public:
-    ShareImport(ShareInbox &inbox, TopicList &store, TopicFileSync &storeFile, QObject *parent = nullptr);
-    // Waits for the store's writes still holding a batch, so that their files go with them.
+    ShareImport(ShareInbox &inbox, TopicList &topics, TopicFileSync &topicFile, QObject *parent = nullptr);
+    // Waits for the topic file's writes still holding a batch, so that their files go with them.
     ~ShareImport() override;
 
     // Drains the inbox now (once the whole list is in, when it is not yet); the number of topics
@@ -41,7 +41,7 @@ public:
     // not named so (not written by pelko-share), a new one each time.
     static QUuid topicIdFor(const QString &file);
 
-    // Batches added to the store and waiting for their save.
+    // Batches added to the topic list and waiting for their save.
     qsizetype waitingForSave() const { return m_waiting.size(); }
 
 signals:
@@ -52,8 +52,8 @@ private:
     void onSaved(quint64 sequence);
 
     ShareInbox &m_inbox;
-    TopicList &m_store;
-    TopicFileSync &m_storeFile;
+    TopicList &m_topics;
+    TopicFileSync &m_topicFile;
     // Each batch with the number of the write that holds it.
     QList<std::pair<quint64, ShareInbox::Batch>> m_waiting;
     // A drain waits for the whole list.

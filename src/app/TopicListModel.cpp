@@ -9,20 +9,20 @@
 
 namespace pelko::app {
 
-TopicListModel::TopicListModel(const TopicList &store, Query query, QObject *parent,
+TopicListModel::TopicListModel(const TopicList &topics, Query query, QObject *parent,
                                std::optional<qsizetype> inPlaceLimit)
-    : QAbstractListModel(parent), m_store(store), m_query(std::move(query)), m_inPlaceLimit(inPlaceLimit)
+    : QAbstractListModel(parent), m_topicList(topics), m_query(std::move(query)), m_inPlaceLimit(inPlaceLimit)
 {
     // A status a start's part of the list does not hold keeps no rows until the whole list is in,
     // then takes them in one insert (put in order on another thread over the in-place limit). A
     // status it holds keeps its rows (a whole list that differs from the part is told as a
     // reload): the query is not run again over thousands of topics when the file is in. A query
     // over every topic runs again once the rest came.
-    m_waitingForWhole = m_query.status && WholeListWait::lacks(store, m_query.status);
+    m_waitingForWhole = m_query.status && WholeListWait::lacks(topics, m_query.status);
     if (!m_waitingForWhole)
         fill();
-    connect(&store, &TopicList::topicsUpdated, this, &TopicListModel::onStoreChange);
-    WholeListWait::onArrival(store, m_query.status, this, [this] {
+    connect(&topics, &TopicList::topicsUpdated, this, &TopicListModel::onTopicsUpdated);
+    WholeListWait::onArrival(topics, m_query.status, this, [this] {
         if (std::exchange(m_waitingForWhole, false))
             fill();
         else if (!m_query.status)
@@ -34,11 +34,11 @@ TopicListModel::~TopicListModel() = default;
 
 TopicListModel::Query TopicListModel::Query::sorted(TopicStatus status, bool (*order)(const Topic &, const Topic &))
 {
-    Query query([status, order](const TopicList &store) {
-        QList<Topic> topics = store.topicsIn(status);
+    Query query([status, order](const TopicList &topics) {
+        QList<Topic> rows = topics.topicsIn(status);
         if (order)
-            std::stable_sort(topics.begin(), topics.end(), order);
-        return topics;
+            std::stable_sort(rows.begin(), rows.end(), order);
+        return rows;
     });
     query.status = status;
     query.order = order;
@@ -47,12 +47,12 @@ TopicListModel::Query TopicListModel::Query::sorted(TopicStatus status, bool (*o
 
 namespace {
 
-// A sorted query whose full run is the store's own (the same order, computed once by the store).
-TopicListModel::Query storeQuery(TopicStatus status, bool (*order)(const Topic &, const Topic &),
-                                 QList<Topic> (TopicList::*run)() const)
+// A sorted query whose full run is the topic list's own (the same order, computed once by the list).
+TopicListModel::Query presortedQuery(TopicStatus status, bool (*order)(const Topic &, const Topic &),
+                                     QList<Topic> (TopicList::*run)() const)
 {
     TopicListModel::Query query = TopicListModel::Query::sorted(status, order);
-    query.run = [run](const TopicList &store) { return (store.*run)(); };
+    query.run = [run](const TopicList &topics) { return (topics.*run)(); };
     return query;
 }
 
@@ -60,28 +60,28 @@ TopicListModel::Query storeQuery(TopicStatus status, bool (*order)(const Topic &
 
 TopicListModel::Query TopicListModel::inbox()
 {
-    return storeQuery(TopicStatus::inbox, &TopicList::inboxOrder, &TopicList::inbox);
+    return presortedQuery(TopicStatus::inbox, &TopicList::inboxOrder, &TopicList::inbox);
 }
 
 TopicListModel::Query TopicListModel::program()
 {
-    return storeQuery(TopicStatus::program, &TopicList::programOrder, &TopicList::program);
+    return presortedQuery(TopicStatus::program, &TopicList::programOrder, &TopicList::program);
 }
 
 TopicListModel::Query TopicListModel::reserve()
 {
-    return storeQuery(TopicStatus::reserve, &TopicList::recentlyTriagedFirst, &TopicList::reserve);
+    return presortedQuery(TopicStatus::reserve, &TopicList::recentlyTriagedFirst, &TopicList::reserve);
 }
 
 TopicListModel::Query TopicListModel::library()
 {
-    return storeQuery(TopicStatus::done, &TopicList::recentlyDoneFirst, &TopicList::library);
+    return presortedQuery(TopicStatus::done, &TopicList::recentlyDoneFirst, &TopicList::library);
 }
 
 TopicListModel::Query TopicListModel::withStatus(TopicStatus status)
 {
     Query query = Query::sorted(status, nullptr);
-    query.run = [status](const TopicList &store) { return store.topicsIn(status); };
+    query.run = [status](const TopicList &topics) { return topics.topicsIn(status); };
     return query;
 }
 
@@ -126,11 +126,11 @@ int TopicListModel::rowOf(const QUuid &id) const
 
 void TopicListModel::fill()
 {
-    if (m_inPlaceLimit && m_query.status && m_store.count(*m_query.status) > *m_inPlaceLimit) {
+    if (m_inPlaceLimit && m_query.status && m_topicList.count(*m_query.status) > *m_inPlaceLimit) {
         fillOffThread();
         return;
     }
-    QList<Topic> rows = m_query.run(m_store);
+    QList<Topic> rows = m_query.run(m_topicList);
     if (rows.isEmpty())
         return;
     beginInsertRows({}, 0, int(rows.size()) - 1);
@@ -141,9 +141,9 @@ void TopicListModel::fill()
 
 void TopicListModel::fillOffThread()
 {
-    // A copy of the list as it stands (shared, not copied topic by topic): the store's edits
+    // A copy of the list as it stands (shared, not copied topic by topic): the topic list's edits
     // meanwhile go to a list of its own.
-    const QList<Topic> all = m_store.topics();
+    const QList<Topic> all = m_topicList.topics();
     const TopicStatus status = *m_query.status;
     const auto order = m_query.order;
     m_fill.start(
@@ -166,11 +166,11 @@ void TopicListModel::land(Filled made)
     // The rows are those of the list as it stood: the changes since place the topics they name.
     const QList<TopicChange> missed = std::exchange(m_missed, {});
     for (const TopicChange &change : missed)
-        onStoreChange(change);
+        onTopicsUpdated(change);
     emit filled();
 }
 
-void TopicListModel::onStoreChange(const TopicChange &change)
+void TopicListModel::onTopicsUpdated(const TopicChange &change)
 {
     if (m_waitingForWhole)
         return; // the whole list's rows will hold it
@@ -253,10 +253,10 @@ bool TopicListModel::place(const TopicChange &change)
     // Where each named topic stands in the list (an id is the list's only once). A copy of the
     // list as it stands (shared, not copied topic by topic): the rows' signals below reach views
     // that may change the list, and nothing here points into the list itself.
-    const QList<Topic> stored = m_store.topics();
+    const QList<Topic> stored = m_topicList.topics();
     QList<qsizetype> at(named.size(), -1);
     for (int k = 0; k < named.size(); ++k)
-        at[k] = m_store.indexOf(named[k]);
+        at[k] = m_topicList.indexOf(named[k]);
 
     for (int k = 0; k < named.size(); ++k) {
         const int row = rowOf(named[k]);
@@ -337,7 +337,7 @@ void TopicListModel::refresh(const QList<QUuid> &changed, bool allChanged)
         m_fill.drop();
         m_missed.clear();
     }
-    const QList<Topic> next = m_query.run(m_store);
+    const QList<Topic> next = m_query.run(m_topicList);
     const QHash<QUuid, int> nextRows = indexOf(next);
 
     // 1. Rows whose topic left the query, in runs from the bottom up.

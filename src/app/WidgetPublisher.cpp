@@ -14,12 +14,12 @@ namespace pelko::app {
 
 WidgetPublisher::WidgetPublisher(const base::AppGroup &group, const Clock &clock) : m_group(group), m_clock(clock) {}
 
-bool WidgetPublisher::publish(const TopicList &store, const Preferences &preferences, bool searching,
+bool WidgetPublisher::publish(const TopicList &topics, const Preferences &preferences, bool searching,
                               const std::optional<QDateTime> &lastSearch)
 {
     const QDateTime now = m_clock.now();
     const NextSearch next = nextSearch(preferences.schedule(), lastSearch, now);
-    const QByteArray bytes = WidgetSnapshot::compose(store, preferences, searching, now, next).toBytes();
+    const QByteArray bytes = WidgetSnapshot::compose(topics, preferences, searching, now, next).toBytes();
     if (m_lastWritten == bytes)
         return false;
     if (!m_group.writeWidget(bytes)) {

@@ -17,7 +17,7 @@ class AppGroup;
 
 namespace app {
 
-// Keeps the desktop widget's file ("widget.json" in the group folder) in step with the store
+// Keeps the desktop widget's file ("widget.json" in the group folder) in step with the topics
 // and the settings. publish() builds the snapshot at the clock's now (the next search from the
 // date of the last one, by the loop's own rule) and replaces the file in one step, only when its bytes differ from the last bytes written; those bytes are remembered
 // only once the write succeeded, so a failed write is tried again at the next publish.
@@ -28,7 +28,7 @@ public:
 
     // `lastSearch`: when the last search ran (SearchEngine::lastSearch()), nothing before the first.
     // Returns whether the file was written now (false when nothing changed or the write failed).
-    bool publish(const TopicList &store, const Preferences &preferences, bool searching,
+    bool publish(const TopicList &topics, const Preferences &preferences, bool searching,
                  const std::optional<QDateTime> &lastSearch);
     // Writes the last bytes again, as a reload request: the widget then reads again what it takes
     // from the settings themselves (the person's appearance). False when nothing was written yet

@@ -111,12 +111,12 @@ BriefWriter::~BriefWriter() = default;
 
 // ---- Queue and worker -------------------------------------------------------------------------
 
-void BriefWriter::fill(TopicList &store, TopicFileSync &file, Preferences &prefs)
+void BriefWriter::fill(TopicList &topics, TopicFileSync &file, Preferences &prefs)
 {
     if (file.isDemo())
         return;
 
-    QList<Topic> program = store.topicsIn(TopicStatus::program);
+    QList<Topic> program = topics.topicsIn(TopicStatus::program);
     std::stable_sort(program.begin(), program.end(), &TopicList::programOrder);
 
     bool queued = false;
@@ -132,20 +132,20 @@ void BriefWriter::fill(TopicList &store, TopicFileSync &file, Preferences &prefs
     if (m_running)
         return;
     setRunning(true);
-    drain(QPointer<TopicList>(&store), QPointer<TopicFileSync>(&file), QPointer<Preferences>(&prefs));
+    drain(QPointer<TopicList>(&topics), QPointer<TopicFileSync>(&file), QPointer<Preferences>(&prefs));
 }
 
-void BriefWriter::retry(const QUuid &id, TopicList &store, TopicFileSync &file, Preferences &prefs)
+void BriefWriter::retry(const QUuid &id, TopicList &topics, TopicFileSync &file, Preferences &prefs)
 {
     if (m_failed.remove(id))
         emit failedChanged();
-    fill(store, file, prefs);
+    fill(topics, file, prefs);
 }
 
-QCoro::Task<> BriefWriter::drain(QPointer<TopicList> store, QPointer<TopicFileSync> file, QPointer<Preferences> prefs)
+QCoro::Task<> BriefWriter::drain(QPointer<TopicList> topics, QPointer<TopicFileSync> file, QPointer<Preferences> prefs)
 {
     const QPointer<BriefWriter> self(this);
-    while (!m_queue.isEmpty() && store && file && prefs) {
+    while (!m_queue.isEmpty() && topics && file && prefs) {
         // Demonstration data holds none of the person's topics: wait for their own file.
         if (file->isDemo()) {
             m_waitingOutDemo = true;
@@ -158,7 +158,7 @@ QCoro::Task<> BriefWriter::drain(QPointer<TopicList> store, QPointer<TopicFileSy
 
         const QUuid id = m_queue.takeFirst();
         emit queueChanged();
-        const std::optional<Topic> topic = store->topic(id);
+        const std::optional<Topic> topic = topics->topic(id);
         if (!topic || topic->status != TopicStatus::program || topic->brief)
             continue;
 
@@ -189,12 +189,12 @@ QCoro::Task<> BriefWriter::drain(QPointer<TopicList> store, QPointer<TopicFileSy
             if (storeLeft)
                 break;
         }
-        if (store && store->topic(id)) {
-            store->setBrief(id, brief);
+        if (topics && topics->topic(id)) {
+            topics->setBrief(id, brief);
             emit briefStored(id);
         }
     }
-    // Also reached when the store or the settings went away: what was queued is dropped.
+    // Also reached when the topics, their file or the settings went away: what was queued is dropped.
     if (!m_queue.isEmpty()) {
         m_queue.clear();
         emit queueChanged();

@@ -52,9 +52,9 @@ struct BriefWriterOptions {
 // failed() until retry() or the end of the process; nothing is retried on its own and the
 // error itself is dropped (the topic inspector shows the failed state).
 //
-// Demonstration data never gets a brief: fill() does nothing while the store shows the demo.
+// Demonstration data never gets a brief: fill() does nothing while the topic file shows the demo.
 // When the demo is switched on while a brief is being written, the worker waits for it to be
-// switched off before it stores that brief on the person's own topic and goes on with the
+// switched off before it writes that brief on the person's own topic and goes on with the
 // queue, so that no brief is lost in the demonstration file.
 class BriefWriter final : public QObject {
     Q_OBJECT
@@ -97,9 +97,9 @@ public:
     // Queues every program topic (program order) that has no brief and is not failed, being
     // written or already queued, then starts the worker unless one runs. Nothing in demo mode.
     // The list, its file and the settings must outlive the worker (the worker stops if one goes).
-    void fill(TopicList &store, TopicFileSync &file, Preferences &prefs);
+    void fill(TopicList &topics, TopicFileSync &file, Preferences &prefs);
     // Forgets the topic's failure and fills again (in demo mode only the failure is forgotten).
-    void retry(const QUuid &id, TopicList &store, TopicFileSync &file, Preferences &prefs);
+    void retry(const QUuid &id, TopicList &topics, TopicFileSync &file, Preferences &prefs);
 
     // Writes one brief. The settings are read before the first suspension only. Throws
     // EngineAgent::CallError (agent not ready, call failed or timed out, missing resource) or
@@ -140,7 +140,7 @@ signals:
     void briefStored(const QUuid &id);
 
 private:
-    QCoro::Task<> drain(QPointer<TopicList> store, QPointer<TopicFileSync> file, QPointer<Preferences> prefs);
+    QCoro::Task<> drain(QPointer<TopicList> topics, QPointer<TopicFileSync> file, QPointer<Preferences> prefs);
     void setWriting(const std::optional<QUuid> &id);
     void setRunning(bool running);
     void markFailed(const QUuid &id);

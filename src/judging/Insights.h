@@ -13,8 +13,8 @@
 
 namespace pelko {
 
-// The report ("Bilan") of one week, month or year: every figure its cards show, computed afresh
-// from all the topics of the store and never stored. A plain value.
+// The report ("Bilan") of one week, month or year: every figure its cards show, computed anew
+// from all the topics of the list and never saved. A plain value.
 //
 // Minutes are whole minutes, rates run from 0 to 1, scores from 0 to 10. A topic's decision
 // counts on the day it was made: a topic kept one week and done the next counts as kept (and
@@ -56,8 +56,8 @@ struct Insights {
     DateSpan interval;                     // the selected period, both ends included
     QString previousLabel;                 // the period before it, never "cette semaine"
     QString label;                         // "cette semaine", "semaine du 3 nov.", "novembre", "2026"
-    QList<Topic> done;                     // done in the period, in store order
-    QList<Topic> triaged;                  // decided in the period, in store order
+    QList<Topic> done;                     // done in the period, in list order
+    QList<Topic> triaged;                  // decided in the period, in list order
     int adopted = 0;                       // of `triaged`, those in the program or done
     qint64 doneMinutes = 0;                // estimated minutes of `done`
     qint64 budgetMinutes = 0;              // the weekly budget scaled to the period

@@ -18,7 +18,7 @@ namespace pelko::Learning {
 enum class Origin { correction, worth, triage };
 
 // One thing learned from the person: a score correction, a rating, or a triage decision.
-// Derived afresh from the topics every time; never stored.
+// Derived anew from the topics every time; never saved.
 struct Case {
     QString title;
     std::optional<QUrl> url; // the topic's first source

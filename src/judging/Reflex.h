@@ -15,7 +15,7 @@ namespace pelko {
 
 // A rule learned from the person's recent decisions and corrections. It carries what the
 // person sees (effect, French title and evidence) and what the judge reads (the English
-// instruction). Reflexes are derived afresh each time; `id` is the key the person switches
+// instruction). Reflexes are derived anew each time; `id` is the key the person switches
 // a reflex off with.
 struct Reflex {
     QString id;

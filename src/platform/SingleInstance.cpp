@@ -378,7 +378,7 @@ SingleInstance::Role SingleInstance::start(const QStringList &arguments, int tim
             int fd = -1;
             const LockOpen opened = openLock(folderFd, m_place.lockFile, deadline, fd, why);
             if (opened == LockOpen::failed) {
-                // Without a lock two Pelkos could write one store: none runs.
+                // Without a lock two Pelkos could write one topic file: none runs.
                 m_folderError = errno;
                 m_problem = why;
                 m_role = Role::failed;

@@ -175,9 +175,9 @@ struct SearchEngine::Run {
 
 // ---- The object ------------------------------------------------------------------------------
 
-SearchEngine::SearchEngine(TopicList &store, TopicFileSync &storeFile, Preferences &preferences, SearchBackend &steps,
+SearchEngine::SearchEngine(TopicList &topics, TopicFileSync &topicFile, Preferences &preferences, SearchBackend &steps,
                            SearchNotifier &notifier, const Clock &clock, QString language, QObject *parent)
-    : QObject(parent), m_store(store), m_storeFile(storeFile), m_preferences(preferences), m_steps(steps),
+    : QObject(parent), m_topics(topics), m_topicFile(topicFile), m_preferences(preferences), m_steps(steps),
       m_notifier(notifier), m_clock(clock), m_language(std::move(language))
 {
     if (const std::optional<QByteArray> &data = m_preferences.lastReport()) {
@@ -254,12 +254,12 @@ QCoro::Task<void> SearchEngine::run(Start start, std::optional<EngineAgent> agen
     // Decided before the first suspension: a second call while this one runs returns here.
     if (m_busy || m_phase.isRunning())
         co_return;
-    if (m_storeFile.isDemo()) {
+    if (m_topicFile.isDemo()) {
         // The demonstration data is no place for found topics: the schedule waits for the
         // person's own file, the person's own request brings it back.
         if (start == Start::automatic)
             co_return;
-        m_storeFile.setDemo(false);
+        m_topicFile.setDemo(false);
     }
     Busy busy(*this);
     // The answer is the desktop's business: the run goes on whether or not it may notify.
@@ -336,7 +336,7 @@ QCoro::Task<void> SearchEngine::search(RunContext context)
     co_await lookUpFeeds();
 
     const QStringList apps = co_await m_steps.visibleApps(m_preferences.excludedApps(), m_preferences.keptApps());
-    SearchPlan plan = planSearch(m_preferences, m_preferences.prioritySites(), m_store.topicsIn(TopicStatus::pending),
+    SearchPlan plan = planSearch(m_preferences, m_preferences.prioritySites(), m_topics.topicsIn(TopicStatus::pending),
                                  apps, base::Paths::home());
     if (plan.nothingToSearch()) {
         setPhase(SearchPhase::failed(nothingToSearchMessage()));
@@ -423,7 +423,7 @@ QCoro::Task<void> SearchEngine::searchProject(Run &run, const PlannedProject &pr
             Pipeline::Scope::Described{project.name, description.value_or(QStringLiteral("a project"))}};
     }
     const QString name = project.name;
-    const QStringList known = knownList(m_store.topics(), [&](const Topic &topic) { return topic.project == name; });
+    const QStringList known = knownList(m_topics.topics(), [&](const Topic &topic) { return topic.project == name; });
     std::optional<CandidatesAnswer> answer;
     try {
         answer = co_await m_steps.candidates(*scope, run.since, known, plan.radius, kProjectCount, run.context);
@@ -449,7 +449,7 @@ QCoro::Task<void> SearchEngine::searchSubjects(Run &run)
 {
     const SearchPlan &plan = run.plan;
     const QStringList known =
-        knownList(m_store.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
+        knownList(m_topics.topics(), [](const Topic &topic) { return topic.gallery == Gallery::suggestion; });
     const int count = std::max(10, int(2 * (plan.followed.size() + plan.tools.size())));
     // Arguments of an awaited call are named first: temporaries built inside a co_await
     // expression are not reliably destroyed once with this compiler.
@@ -515,11 +515,11 @@ QCoro::Task<void> SearchEngine::searchSites(Run &run)
                 pairs.append({plan.feedSites.at(i).site, item});
         }
     }
-    QSet<QString> seen = knownAddressKeys(m_store.topics());
+    QSet<QString> seen = knownAddressKeys(m_topics.topics());
     const QList<Pipeline::SiteItem> fresh = freshFeedItems(pairs, seen);
     if (!fresh.isEmpty()) {
         const BenchProfile profile = Pipeline::profile(m_preferences, run.dependencies, {}, plan.apps, m_language);
-        const QStringList known = knownList(m_store.topics(), [](const Topic &) { return true; });
+        const QStringList known = knownList(m_topics.topics(), [](const Topic &) { return true; });
         std::optional<CandidatesAnswer> answer;
         try {
             answer = co_await m_steps.sites(fresh, profile, known, kSitesCount, run.context);
@@ -560,11 +560,11 @@ QCoro::Task<void> SearchEngine::readAndJudge(Run &run)
 
     // Links on a closed site are dropped here; a capture stays (it must be resolved), but its
     // page is not read either: the reading passes the same gate.
-    QSet<QString> seen = knownAddressKeys(m_store.topics());
+    QSet<QString> seen = knownAddressKeys(m_topics.topics());
     for (const WorkItem &item : run.work) {
         if (!item.replaces && item.url && run.gate.closesSite(*item.url))
             continue;
-        if (isNewLink(item, seen, m_store.topics()))
+        if (isNewLink(item, seen, m_topics.topics()))
             run.kept.append(item);
     }
 
@@ -625,7 +625,7 @@ QCoro::Task<std::optional<QString>> SearchEngine::readDigAndJudge(Run &run)
         co_return std::nullopt;
     }
 
-    const QList<Topic> stored = m_store.topics();
+    const QList<Topic> stored = m_topics.topics();
     const QDateTime now = m_clock.now();
     const QStringList reflexes = Reflex::instructions(
         Reflex::enabled(Reflex::derive(stored, m_preferences.reflexesSince(), now), m_preferences.disabledReflexes()));
@@ -687,14 +687,14 @@ QList<Topic> SearchEngine::storeTopics(Run &run)
         }
         if (source.replaces) {
             topic.setSeenText(source.replaces->decodeTexts().seenText);
-            m_store.resolvePending(*source.replaces, topic);
+            m_topics.resolvePending(*source.replaces, topic);
         } else {
             fresh.append(topic);
         }
         created.append(topic);
     }
     if (!fresh.isEmpty())
-        m_store.add(fresh);
+        m_topics.add(fresh);
     return created;
 }
 
@@ -752,7 +752,7 @@ QCoro::Task<void> SearchEngine::finishWithoutTopics(Run &run)
 QCoro::Task<void> SearchEngine::wholeList()
 {
     // What is already known is every topic, not a start's part of them.
-    WholeListWait whole(m_store, WholeListWait::everyTopic, nullptr);
+    WholeListWait whole(m_topics, WholeListWait::everyTopic, nullptr);
     if (whole.waiting())
         co_await base::nextSignal(&whole, &WholeListWait::arrived);
 }

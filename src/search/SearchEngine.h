@@ -68,7 +68,7 @@ class SearchEngine final : public QObject {
 public:
     // Who started a search.
     enum class Start {
-        automatic, // the schedule: nothing happens while the store shows the demonstration data
+        automatic, // the schedule: nothing happens while the topic file shows the demonstration data
         byHand,    // the person: demo mode is turned off first
     };
 
@@ -76,7 +76,7 @@ public:
     // engine); a run waits for the whole list before it reads it. The settings keep the last
     // search's date and report, and the last report is loaded from them here.
     // `language` is the code of the interface language ("fr"), handed to the judge's profile.
-    SearchEngine(TopicList &store, TopicFileSync &storeFile, Preferences &preferences, SearchBackend &steps,
+    SearchEngine(TopicList &topics, TopicFileSync &topicFile, Preferences &preferences, SearchBackend &steps,
                  SearchNotifier &notifier, const Clock &clock, QString language, QObject *parent = nullptr);
 
     const SearchPhase &phase() const { return m_phase; }
@@ -146,8 +146,8 @@ private:
     void storeReport(const SearchReport &report);
     void setBusy(bool busy);
 
-    TopicList &m_store;
-    TopicFileSync &m_storeFile;
+    TopicList &m_topics;
+    TopicFileSync &m_topicFile;
     Preferences &m_preferences;
     SearchBackend &m_steps;
     SearchNotifier &m_notifier;

@@ -65,7 +65,7 @@ TEST(Commands, UndoMovesWhatComesBackWithItsOwnSpring)
     }
 }
 
-// Taking a first-triage decision back: the store's own undo step while the decision is the
+// Taking a first-triage decision back: the topic list's own undo step while the decision is the
 // latest, a move back to the inbox otherwise, nothing once the topic left the decided status.
 TEST(Commands, TakeBackDecisionPutsBackThatDecisionOnly)
 {
@@ -177,7 +177,7 @@ TEST(Commands, TheLastInboxDecisionOpensTheCalibration)
     }
 }
 
-// A decision on a topic the store no longer has changes nothing and shows no note.
+// A decision on a topic the topic list no longer has changes nothing and shows no note.
 TEST(Commands, ADecisionOnAMissingTopicDoesNothing)
 {
     test::TestContext ctx;

@@ -27,7 +27,7 @@ protected:
         home = new test::TempHome;
         clock = new FixedClock(test::utc("2026-12-07T10:00:00Z"));
         pair = new test::TopicListOnFile(home->filePath("topics.json"), *clock);
-        store = &pair->topics;
+        list = &pair->topics;
         QList<Topic> topics;
         for (TopicStatus status : {TopicStatus::pending, TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve,
                                    TopicStatus::done, TopicStatus::dismissed}) {
@@ -36,7 +36,7 @@ protected:
             topic.status = status;
             topics << topic;
         }
-        store->add(topics);
+        list->add(topics);
     }
     static void TearDownTestSuite()
     {
@@ -44,21 +44,21 @@ protected:
         delete clock;
         delete home;
     }
-    static QUuid id(int index) { return store->topics().at(index).id; }
+    static QUuid id(int index) { return list->topics().at(index).id; }
 
     static inline test::TempHome *home = nullptr;
     static inline FixedClock *clock = nullptr;
     static inline test::TopicListOnFile *pair = nullptr;
-    static inline TopicList *store = nullptr;
+    static inline TopicList *list = nullptr;
 };
 
 // Placeholders in the links: {0}…{5} stand for the ids of the pending, inbox, program,
 // reserve, done and dismissed topics, {L} for the reserve topic's id in lower case.
-QString expand(QString link, const TopicList &store)
+QString expand(QString link, const TopicList &list)
 {
     for (int i = 0; i < 6; ++i)
-        link.replace(QStringLiteral("{%1}").arg(i), store.topics().at(i).id.toString(QUuid::WithoutBraces).toUpper());
-    link.replace("{L}", store.topics().at(3).id.toString(QUuid::WithoutBraces).toLower());
+        link.replace(QStringLiteral("{%1}").arg(i), list.topics().at(i).id.toString(QUuid::WithoutBraces).toUpper());
+    link.replace("{L}", list.topics().at(3).id.toString(QUuid::WithoutBraces).toLower());
     return link;
 }
 
@@ -67,9 +67,9 @@ QString expand(QString link, const TopicList &store)
 TEST_P(DeepLinkTable, ReadsTheLinkAsWritten)
 {
     const LinkCase &c = GetParam();
-    const QString link = expand(c.link, *store);
+    const QString link = expand(c.link, *list);
     SCOPED_TRACE(link.toStdString());
-    const std::optional<DeepLink> got = DeepLink::interpret(link, *store);
+    const std::optional<DeepLink> got = DeepLink::interpret(link, *list);
     if (!c.section) {
         EXPECT_FALSE(got.has_value());
         return;

@@ -32,7 +32,7 @@ using namespace pelko::app;
 
 namespace {
 
-// The topics of a large store, each with its texts; no source, so that nothing is fetched for a
+// The topics of a large topic list, each with its texts; no source, so that nothing is fetched for a
 // brief.
 QList<Topic> manyTopics(int count)
 {
@@ -73,9 +73,9 @@ class EndRequests : public ::testing::Test {
 protected:
     EndRequests()
     {
-        store = home.filePath("store/topics.json");
+        topicPath = home.filePath("store/topics.json");
         EXPECT_TRUE(QDir().mkpath(home.filePath("store")));
-        QFile file(store);
+        QFile file(topicPath);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         EXPECT_TRUE(file.write(TopicFile::encode(manyTopics(kTopics))) > 0);
         for (int i = 0; i < 5; ++i) {
@@ -89,7 +89,7 @@ protected:
         // Its folders as this process has them, so that the group is the one the items were put in.
         for (const char *folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
             env.insert(folder, qEnvironmentVariable(folder));
-        env.insert("PELKO_STORE", store);
+        env.insert("PELKO_STORE", topicPath);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.remove("DISPLAY");
@@ -129,7 +129,7 @@ protected:
     // The file holds every decision and each shared page once.
     void expectEverythingOnDisk()
     {
-        const QList<Topic> onDisk = test::topicsInFile(store);
+        const QList<Topic> onDisk = test::topicsInFile(topicPath);
         ASSERT_EQ(onDisk.size(), kTopics + shared.size());
         QStringList pending;
         QList<QUuid> inProgram;
@@ -146,7 +146,7 @@ protected:
     }
 
     test::TempHome home;
-    QString store;
+    QString topicPath;
     const base::AppGroup group;
     const ShareInbox inbox{group};
     QStringList shared;

@@ -91,7 +91,7 @@ const Case kCases[] = {
 
 } // namespace
 
-// Figures computed on another thread are those computed in place, whatever the store and period.
+// Figures computed on another thread are those computed in place, whatever the topics and period.
 TEST(ReportFigures, OffTheThreadEqualsInPlace)
 {
     for (const Case &c : kCases) {

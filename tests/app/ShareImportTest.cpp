@@ -60,9 +60,9 @@ protected:
     base::AppGroup group{home.filePath("group")};
     ShareInbox inbox{group};
     QString file = home.filePath("topics.json");
-    test::TopicListOnFile storePair{file, clock};
-    TopicList &store = storePair.topics;
-    TopicFileSync &storeFile = storePair.file;
+    test::TopicListOnFile onFile{file, clock};
+    TopicList &topics = onFile.topics;
+    TopicFileSync &topicFile = onFile.file;
 };
 
 } // namespace
@@ -73,18 +73,18 @@ TEST_F(ShareImportTest, ADroppedItemBecomesAPendingTopicAndItsFileGoesOnlyOnceSa
     ASSERT_FALSE(inbox.write(item("Une page", "2026-12-10T08:00:00Z", QUrl("https://example.com/a"), "à lire")));
     ASSERT_EQ(itemFiles(group).size(), 1);
 
-    ShareImport import(inbox, store, storeFile);
+    ShareImport import(inbox, topics, topicFile);
     QSignalSpy imported(&import, &ShareImport::imported);
     // The file must still be there whenever the topic file does not hold the topic yet.
     bool deletedBeforeSaved = false;
-    QObject::connect(&storeFile, &TopicFileSync::saved, &storeFile, [&] {
+    QObject::connect(&topicFile, &TopicFileSync::saved, &topicFile, [&] {
         if (itemFiles(group).isEmpty() && !titlesOnDisk(file).contains("Une page"))
             deletedBeforeSaved = true;
     });
     EXPECT_EQ(import.importShared(), 1);
     ASSERT_EQ(imported.count(), 1);
-    ASSERT_EQ(store.topics().size(), 1);
-    const Topic &topic = store.topics().first();
+    ASSERT_EQ(topics.topics().size(), 1);
+    const Topic &topic = topics.topics().first();
     EXPECT_EQ(topic.status, TopicStatus::pending);
     EXPECT_EQ(topic.gallery, Gallery::list);
     EXPECT_EQ(topic.minutes, 30);
@@ -101,7 +101,7 @@ TEST_F(ShareImportTest, ADroppedItemBecomesAPendingTopicAndItsFileGoesOnlyOnceSa
     // Nothing left: nothing happens.
     EXPECT_EQ(import.importShared(), 0);
     EXPECT_EQ(imported.count(), 1);
-    EXPECT_EQ(store.topics().size(), 1);
+    EXPECT_EQ(topics.topics().size(), 1);
 }
 
 TEST_F(ShareImportTest, ItemsComeInOneChangeInTheOrderTheyWereSharedEvenTwice)
@@ -110,20 +110,20 @@ TEST_F(ShareImportTest, ItemsComeInOneChangeInTheOrderTheyWereSharedEvenTwice)
     inbox.write(item("Deux", "2026-12-10T08:02:00Z"));
     inbox.write(item("Un", "2026-12-10T08:01:00Z", QUrl("https://example.com/x")));
     inbox.write(item("Un", "2026-12-10T08:03:00Z", QUrl("https://example.com/x")));
-    ShareImport import(inbox, store, storeFile);
-    QSignalSpy changes(&store, &TopicList::topicsChanged);
+    ShareImport import(inbox, topics, topicFile);
+    QSignalSpy changes(&topics, &TopicList::topicsChanged);
     EXPECT_EQ(import.importShared(), 3);
     EXPECT_EQ(changes.count(), 1);
-    ASSERT_EQ(store.topics().size(), 3);
-    EXPECT_EQ(store.topics()[0].title, "Un");
-    EXPECT_EQ(store.topics()[1].title, "Deux");
-    EXPECT_EQ(store.topics()[2].title, "Un");
-    EXPECT_NE(store.topics()[0].id, store.topics()[2].id);
+    ASSERT_EQ(topics.topics().size(), 3);
+    EXPECT_EQ(topics.topics()[0].title, "Un");
+    EXPECT_EQ(topics.topics()[1].title, "Deux");
+    EXPECT_EQ(topics.topics()[2].title, "Un");
+    EXPECT_NE(topics.topics()[0].id, topics.topics()[2].id);
     // An idea without a link: no source, no captured link, an empty why.
-    EXPECT_TRUE(store.topics()[1].sources.isEmpty());
-    EXPECT_FALSE(store.topics()[1].capturedURL.has_value());
-    EXPECT_EQ(store.topics()[1].decodeTexts().why, "");
-    EXPECT_FALSE(store.topics()[1].note.has_value());
+    EXPECT_TRUE(topics.topics()[1].sources.isEmpty());
+    EXPECT_FALSE(topics.topics()[1].capturedURL.has_value());
+    EXPECT_EQ(topics.topics()[1].decodeTexts().why, "");
+    EXPECT_FALSE(topics.topics()[1].note.has_value());
 }
 
 TEST_F(ShareImportTest, TheDemonstrationMakesTheDrainWait)
@@ -131,12 +131,12 @@ TEST_F(ShareImportTest, TheDemonstrationMakesTheDrainWait)
     ASSERT_TRUE(group.ensure());
     home.setEnv("PELKO_STORE", file.toUtf8());
     inbox.write(item("Plus tard", "2026-12-10T08:00:00Z"));
-    ShareImport import(inbox, store, storeFile);
-    storeFile.setDemo(true);
+    ShareImport import(inbox, topics, topicFile);
+    topicFile.setDemo(true);
     EXPECT_EQ(import.importShared(), 0);
     EXPECT_EQ(itemFiles(group).size(), 1);
-    storeFile.setDemo(false); // the drain happens as the demonstration ends
-    ASSERT_EQ(store.topicsIn(TopicStatus::pending).size(), 1);
+    topicFile.setDemo(false); // the drain happens as the demonstration ends
+    ASSERT_EQ(topics.topicsIn(TopicStatus::pending).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), pelko::test::waitMs());
 }
 
@@ -147,26 +147,26 @@ TEST(ShareImport, AFailedSaveKeepsTheFilesUntilALaterSaveHoldsTheTopics)
     base::AppGroup group{home.filePath("group")};
     ShareInbox inbox{group};
     ASSERT_TRUE(group.ensure());
-    // The store's folder is a plain file for now: no write can succeed.
+    // The topic file's folder is a plain file for now: no write can succeed.
     const QString blocker = home.write("blocked", "not a folder");
     const QString file = blocker + "/topics.json";
-    test::TopicListOnFile storePair{file, clock};
-    TopicList &store = storePair.topics;
-    TopicFileSync &storeFile = storePair.file;
+    test::TopicListOnFile onFile{file, clock};
+    TopicList &topics = onFile.topics;
+    TopicFileSync &topicFile = onFile.file;
     inbox.write(item("Gardé", "2026-12-10T08:00:00Z"));
-    ShareImport import(inbox, store, storeFile);
-    QSignalSpy failed(&storeFile, &TopicFileSync::saveFailed);
+    ShareImport import(inbox, topics, topicFile);
+    QSignalSpy failed(&topicFile, &TopicFileSync::saveFailed);
     EXPECT_EQ(import.importShared(), 1);
     ASSERT_TRUE(failed.wait(pelko::test::waitMs()));
     EXPECT_EQ(itemFiles(group).size(), 1);
     EXPECT_EQ(import.waitingForSave(), 1);
-    // Read again by a later drain? No: it is already in the store, so it is not handed out twice.
+    // Read again by a later drain? No: it is already in the topic list, so it is not handed out twice.
     EXPECT_EQ(import.importShared(), 0);
 
     // The folder comes back; the next change's save holds the topic, and the file goes.
     ASSERT_TRUE(QFile::remove(blocker));
     ASSERT_TRUE(QDir().mkpath(blocker));
-    store.setNote(store.topics().first().id, QString("plus tard"));
+    topics.setNote(topics.topics().first().id, QString("plus tard"));
     QTRY_VERIFY_WITH_TIMEOUT(itemFiles(group).isEmpty(), pelko::test::waitMs());
     EXPECT_TRUE(titlesOnDisk(file).contains("Gardé"));
     EXPECT_EQ(import.waitingForSave(), 0);
@@ -196,7 +196,7 @@ TEST(ShareImport, ItemsLeftInTheInboxByAnEndComeBackOnceAfterTheRestart)
         FixedClock clock{utc("2026-12-10T09:00:00Z")};
         base::AppGroup group{home.filePath("group")};
         ASSERT_TRUE(group.ensure());
-        // The store's folder is a plain file, so that no save lands, when the end comes before.
+        // The topic file's folder is a plain file, so that no save lands, when the end comes before.
         const QString folder = home.filePath("data");
         if (end.saveLanded)
             ASSERT_TRUE(QDir().mkpath(folder));

@@ -72,7 +72,7 @@ TopicList::Part inboxPart(const QList<Topic> &all, const Clock &clock)
 } // namespace
 
 // A person triaging at the keyboard keeps their place: the selected topic stays selected and the
-// view is never reset, whatever the store does around it.
+// view is never reset, whatever the topic list does around it.
 TEST(TopicListModel, TriageUndoAndNewTopicsKeepTheCurrentRowWithoutAReset)
 {
     test::TestContext ctx;
@@ -118,7 +118,7 @@ TEST(TopicListModel, TriageUndoAndNewTopicsKeepTheCurrentRowWithoutAReset)
     EXPECT_EQ(rowIds(model), ids(ctx.topics.inbox()));
 }
 
-// Whatever the store does, the rows end up exactly the query's, in its order, and the model's
+// Whatever the topic list does, the rows end up exactly the query's, in its order, and the model's
 // signals stay consistent (the item-model tester checks each of them).
 TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
 {
@@ -178,7 +178,7 @@ TEST(TopicListModel, RowsFollowTheQueryThroughRandomChanges)
     EXPECT_EQ(resets.count(), 0);
 }
 
-// Topics that came with one id (a file edited by hand, two stores merged) are rows of their own,
+// Topics that came with one id (a file edited by hand, two topic files merged) are rows of their own,
 // and each is triaged alone.
 TEST(TopicListModel, TopicsThatCameWithOneIdAreRowsOfTheirOwnEachTriagedAlone)
 {
@@ -247,7 +247,7 @@ TEST(TopicListModel, TheWholeListComingInAfterAStartsPartGivesEachListItsRows)
     for (const bool fileChanged : {false, true}) {
         SCOPED_TRACE(fileChanged ? "the file changed meanwhile" : "the same file");
         FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-        TopicList store(clock);
+        TopicList topics(clock);
         QList<Topic> all;
         for (int i = 0; i < 6; ++i)
             all << test::topic(QStringLiteral("À trier %1").arg(i), 3 + i % 4);
@@ -256,11 +256,11 @@ TEST(TopicListModel, TheWholeListComingInAfterAStartsPartGivesEachListItsRows)
             later.triagedAt = test::utc("2026-10-27T10:00:00Z").addSecs(qint64(i) * 60);
             all << later;
         }
-        store.startWith(inboxPart(all, clock));
-        TopicListModel inbox(store, TopicListModel::inbox());
-        TopicListModel reserve(store, TopicListModel::reserve());
+        topics.startWith(inboxPart(all, clock));
+        TopicListModel inbox(topics, TopicListModel::inbox());
+        TopicListModel reserve(topics, TopicListModel::reserve());
         QAbstractItemModelTester inboxTester(&inbox, QAbstractItemModelTester::FailureReportingMode::Warning);
-        EXPECT_EQ(rowIds(inbox), ids(store.inbox()));
+        EXPECT_EQ(rowIds(inbox), ids(topics.inbox()));
         EXPECT_EQ(reserve.rowCount(), 0);
 
         QList<Topic> whole = all;
@@ -269,10 +269,10 @@ TEST(TopicListModel, TheWholeListComingInAfterAStartsPartGivesEachListItsRows)
             whole[1].score = 10;
             whole << test::topic(QStringLiteral("Arrivé entre-temps"), 6);
         }
-        store.complete(TopicList::prepare(whole));
-        EXPECT_EQ(rowIds(inbox), ids(store.inbox()));
+        topics.complete(TopicList::prepare(whole));
+        EXPECT_EQ(rowIds(inbox), ids(topics.inbox()));
         EXPECT_EQ(inbox.topicAt(inbox.rowOf(whole[1].id))->title, whole[1].title);
-        EXPECT_EQ(rowIds(reserve), ids(store.reserve()));
+        EXPECT_EQ(rowIds(reserve), ids(topics.reserve()));
         EXPECT_EQ(reserve.rowCount(), 3);
     }
 }
@@ -281,13 +281,13 @@ TEST(TopicListModel, TheWholeListComingInAfterAStartsPartGivesEachListItsRows)
 // put in order on another thread when they are more than the model's in-place limit (nothing is
 // sorted in the turn the whole list arrives, when every made screen's model is told), at once
 // otherwise; a change made before they land is in them, and from then on the model follows the
-// store as one made whole.
+// topic list as one made whole.
 TEST(TopicListModel, AListThePartLackedTakesItsRowsWithTheWholeListWithoutSortingThemInItsTurn)
 {
     for (const std::optional<qsizetype> limit : {std::optional<qsizetype>(10), std::optional<qsizetype>()}) {
         SCOPED_TRACE(limit ? "past the in-place limit" : "no limit");
         FixedClock clock(test::utc("2026-10-28T09:15:00Z"));
-        TopicList store(clock);
+        TopicList topics(clock);
         QList<Topic> all{test::topic(QStringLiteral("À trier"), 7)};
         for (int i = 0; i < 40; ++i) {
             Topic t = test::topic(QStringLiteral("Fini %1").arg(i), 5, TopicStatus::done);
@@ -295,33 +295,33 @@ TEST(TopicListModel, AListThePartLackedTakesItsRowsWithTheWholeListWithoutSortin
                 t.doneAt = test::utc("2026-09-20T10:00:00Z").addSecs(-qint64(i / 2) * 3600);
             all << t;
         }
-        store.startWith(inboxPart(all, clock));
-        TopicListModel library(store, TopicListModel::library(), nullptr, limit);
+        topics.startWith(inboxPart(all, clock));
+        TopicListModel library(topics, TopicListModel::library(), nullptr, limit);
         QAbstractItemModelTester tester(&library, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QSignalSpy filled(&library, &TopicListModel::filled);
         EXPECT_EQ(library.rowCount(), 0);
 
-        store.complete(TopicList::prepare(all));
+        topics.complete(TopicList::prepare(all));
         if (limit) {
             EXPECT_FALSE(library.isFilled()) << "not put in order in the turn the whole list came";
             EXPECT_EQ(library.rowCount(), 0);
-            store.move(all[3].id, TopicStatus::reserve);
+            topics.move(all[3].id, TopicStatus::reserve);
             ASSERT_TRUE(filled.wait(pelko::test::waitMs()));
             EXPECT_EQ(filled.count(), 1);
         } else {
             EXPECT_TRUE(library.isFilled());
-            store.move(all[3].id, TopicStatus::reserve);
+            topics.move(all[3].id, TopicStatus::reserve);
         }
-        EXPECT_EQ(rowIds(library), ids(store.library()));
+        EXPECT_EQ(rowIds(library), ids(topics.library()));
         EXPECT_EQ(library.rowCount(), 39);
-        store.move(all[7].id, TopicStatus::inbox);
-        EXPECT_EQ(rowIds(library), ids(store.library()));
+        topics.move(all[7].id, TopicStatus::inbox);
+        EXPECT_EQ(rowIds(library), ids(topics.library()));
     }
 }
 
 // A list longer than the model's in-place limit has its rows put in order on another thread: the
-// model starts empty, and once they come in the rows are the query's over the store as it is, in
-// its order, whatever the store did in the meantime.
+// model starts empty, and once they come in the rows are the query's over the topic list as it is, in
+// its order, whatever the topic list did in the meantime.
 TEST(TopicListModel, RowsPutInOrderOnAnotherThreadTakeTheChangesMadeMeanwhile)
 {
     struct Case {
@@ -387,7 +387,7 @@ TEST(TopicListModel, RowsPutInOrderOnAnotherThreadTakeTheChangesMadeMeanwhile)
         EXPECT_EQ(foundRows(model), shownRows(model)) << "each topic found at its row by the index made with them";
         EXPECT_EQ(filled.count(), 1);
 
-        // From then on it follows the store as one made at once.
+        // From then on it follows the topic list as one made at once.
         ctx.topics.move(model.topics().first().id, TopicStatus::reserve);
         EXPECT_EQ(rowIds(model), ids(ctx.topics.library()));
     }

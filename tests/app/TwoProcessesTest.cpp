@@ -83,7 +83,7 @@ TEST(TwoProcesses, ALaterPelkoHandsItsTopicLinkToTheRunningOneAndLeaves)
         SCOPED_TRACE(c.name);
         test::TempHome home;
 
-        // The person's store holds one topic in the reserve.
+        // The person's topic file holds one topic in the reserve.
         Topic topic;
         topic.title = "Un sujet mis de côté";
         topic.status = TopicStatus::reserve;
@@ -209,7 +209,7 @@ TEST(TwoProcesses, ClosingTheWindowLeavesPelkoRunningInTheTrayWhereThereIsOne)
     }
 }
 
-// A real start: it clears what a save cut short left beside the store, and a later Pelko hands its
+// A real start: it clears what a save cut short left beside the topic file, and a later Pelko hands its
 // link over even once the running one's lock was made read-only and given a second name (a
 // restore, a hard-link backup).
 TEST(TwoProcesses, AStartClearsCutSavesAndALaterOneNeverRunsBesideItWhateverBecameOfItsLock)
@@ -219,10 +219,10 @@ TEST(TwoProcesses, AStartClearsCutSavesAndALaterOneNeverRunsBesideItWhateverBeca
     test::TempHome home;
     Topic topic;
     topic.title = "Un sujet";
-    const QByteArray store = QJsonDocument(QJsonArray{topic.toJson()}).toJson();
-    home.write("data/pelko/topics.json", store);
-    home.write("data/pelko/.topics.json.pelko-3kx9a2", store.left(store.size() / 2));
-    home.write("data/pelko/.other.json.pelko-3kx9a2", store.left(store.size() / 2));
+    const QByteArray fileBytes = QJsonDocument(QJsonArray{topic.toJson()}).toJson();
+    home.write("data/pelko/topics.json", fileBytes);
+    home.write("data/pelko/.topics.json.pelko-3kx9a2", fileBytes.left(fileBytes.size() / 2));
+    home.write("data/pelko/.other.json.pelko-3kx9a2", fileBytes.left(fileBytes.size() / 2));
     const QString data = home.filePath("data/pelko");
 
     QProcess first;

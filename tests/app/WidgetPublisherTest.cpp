@@ -60,7 +60,7 @@ Topic doneAt(Topic t, const char *iso)
     return t;
 }
 
-// The fixture store: five topics to sort (one unread, one suggestion without project), two in
+// The fixture's topics: five to sort (one unread, one suggestion without project), two in
 // the program, two done this week, one done last week, one in reserve and one set aside.
 QList<Topic> fixtureTopics()
 {
@@ -101,29 +101,29 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A store on a temporary file, settings in memory, a fixed clock and a group folder.
+// A topic list on a temporary file, settings in memory, a fixed clock and a group folder.
 struct Fixture {
     test::TempHome home;
     FixedClock clock{kNow};
     base::MemoryKeyValueStore defaults;
     AccentState accent;
     Preferences preferences{defaults, accent};
-    std::unique_ptr<test::TopicListOnFile> storePair;
-    TopicList *store = nullptr;
-    TopicFileSync *storeFile = nullptr;
+    std::unique_ptr<test::TopicListOnFile> onFile;
+    TopicList *list = nullptr;
+    TopicFileSync *topicFile = nullptr;
     base::AppGroup group{home.filePath(QStringLiteral("group"))};
 
     explicit Fixture(const QList<Topic> &topics = {})
     {
         const QString path = home.write(QStringLiteral("topics.json"), TopicFile::encode(topics));
-        storePair = std::make_unique<test::TopicListOnFile>(path, clock);
-        store = &storePair->topics;
-        storeFile = &storePair->file;
+        onFile = std::make_unique<test::TopicListOnFile>(path, clock);
+        list = &onFile->topics;
+        topicFile = &onFile->file;
     }
 
     WidgetSnapshot compose(bool searching = false, const std::optional<QDateTime> &lastSearch = kLastSearch)
     {
-        return WidgetSnapshot::compose(*store, preferences, searching, clock.now(),
+        return WidgetSnapshot::compose(*list, preferences, searching, clock.now(),
                                        nextSearch(preferences.schedule(), lastSearch, clock.now()));
     }
 };
@@ -137,7 +137,7 @@ TEST(WidgetSnapshot, GoldenFileOfTheFixtureStore)
     f.preferences.setAccent(AccentTheme::lagune);
     app::WidgetPublisher publisher(f.group, f.clock);
 
-    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
+    ASSERT_TRUE(publisher.publish(*f.list, f.preferences, false, kLastSearch));
 
     const QByteArray written = readFile(f.group.widgetFile());
     const QByteArray golden = readFile(test::fixture(QStringLiteral("widget/widget.json"))).trimmed();
@@ -241,7 +241,7 @@ TEST(WidgetSnapshot, EdgeCases)
     f.preferences.setSchedule(Schedule{{}, 8, 0});
     app::WidgetPublisher publisher(f.group, f.clock);
     const QDateTime yesterdayNoon = utc("2026-10-27T11:00:00Z");
-    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, true, yesterdayNoon));
+    ASSERT_TRUE(publisher.publish(*f.list, f.preferences, true, yesterdayNoon));
     const auto read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read->nextSearch, yesterdayNoon.addSecs(86400));
@@ -291,13 +291,13 @@ TEST(WidgetPublisher, TheNextSearchIsTheOneTheLoopWillRun)
     const QDateTime due = kNow;
     f.clock.set(due.addSecs(30));
     app::WidgetPublisher publisher(f.group, f.clock);
-    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, false, due.addDays(-7)));
+    ASSERT_TRUE(publisher.publish(*f.list, f.preferences, false, due.addDays(-7)));
     auto read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read->nextSearch, due);
     EXPECT_TRUE(read->showsNextSearch());
     // Without a last search nothing runs by itself: the schedule's next time, not shown as due.
-    ASSERT_TRUE(publisher.publish(*f.store, f.preferences, false, std::nullopt));
+    ASSERT_TRUE(publisher.publish(*f.list, f.preferences, false, std::nullopt));
     read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read->nextSearch, due.addDays(7));
@@ -334,7 +334,7 @@ TEST(WidgetPublisher, WritesOnlyWhenTheBytesChange)
     Fixture f(fixtureTopics());
     app::WidgetPublisher publisher(f.group, f.clock);
 
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
+    EXPECT_TRUE(publisher.publish(*f.list, f.preferences, false, kLastSearch));
     const QByteArray first = readFile(f.group.widgetFile());
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(publisher.lastWritten(), first);
@@ -342,22 +342,22 @@ TEST(WidgetPublisher, WritesOnlyWhenTheBytesChange)
     // Nothing changed: no write at all (a removed file stays removed).
     ASSERT_TRUE(QFile::remove(f.group.widgetFile()));
     f.clock.advance(60); // a tick of the loop that moves nothing the widget shows
-    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
+    EXPECT_FALSE(publisher.publish(*f.list, f.preferences, false, kLastSearch));
     EXPECT_FALSE(QFile::exists(f.group.widgetFile()));
 
     // A triage changes the figures: written again.
-    f.store->move(uuid(1), TopicStatus::program);
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
+    f.list->move(uuid(1), TopicStatus::program);
+    EXPECT_TRUE(publisher.publish(*f.list, f.preferences, false, kLastSearch));
     const auto read = WidgetSnapshot::fromBytes(readFile(f.group.widgetFile()));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read->toSortCount, 4);
     EXPECT_EQ(read->programCount, 3);
 
     // The running state and the accent are part of what the widget shows.
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, true, kLastSearch));
+    EXPECT_TRUE(publisher.publish(*f.list, f.preferences, true, kLastSearch));
     f.preferences.setAccent(AccentTheme::indigo);
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, true, kLastSearch));
-    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, true, kLastSearch));
+    EXPECT_TRUE(publisher.publish(*f.list, f.preferences, true, kLastSearch));
+    EXPECT_FALSE(publisher.publish(*f.list, f.preferences, true, kLastSearch));
 
     // Asked to reload (what it reads of the settings themselves changed): the same bytes are
     // written again.
@@ -379,18 +379,18 @@ TEST(WidgetPublisher, AFailedWriteIsTriedAgainAtTheNextPublish)
     }
     app::WidgetPublisher publisher(f.group, f.clock);
 
-    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
+    EXPECT_FALSE(publisher.publish(*f.list, f.preferences, false, kLastSearch));
     EXPECT_FALSE(publisher.lastWritten().has_value());
 
     // The same snapshot is published again once the folder can be made: it is written.
     ASSERT_TRUE(QFile::remove(blocker));
-    EXPECT_TRUE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
+    EXPECT_TRUE(publisher.publish(*f.list, f.preferences, false, kLastSearch));
     EXPECT_EQ(readFile(f.group.widgetFile()), f.compose().toBytes());
-    EXPECT_FALSE(publisher.publish(*f.store, f.preferences, false, kLastSearch));
+    EXPECT_FALSE(publisher.publish(*f.list, f.preferences, false, kLastSearch));
 }
 
 // The topics to sort it lists are the inbox's first ones, ties (same tier, same score) kept in
-// stored order, and the count is every topic to sort: stores of a few topics and of many, with
+// stored order, and the count is every topic to sort: topic lists of a few topics and of many, with
 // ties everywhere and the inbox's topics scattered among the others.
 TEST(WidgetSnapshot, TheTopicsToSortAreTheInboxsFirstOnesTiesInStoredOrder)
 {
@@ -404,7 +404,7 @@ TEST(WidgetSnapshot, TheTopicsToSortAreTheInboxsFirstOnesTiesInStoredOrder)
             topics.append(t);
         }
         Fixture f(topics);
-        const QList<Topic> inbox = f.store->inbox();
+        const QList<Topic> inbox = f.list->inbox();
         const WidgetSnapshot s = f.compose();
         EXPECT_EQ(s.toSortCount, inbox.size()) << count;
         QList<QUuid> expected, listed;

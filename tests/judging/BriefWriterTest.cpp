@@ -66,9 +66,9 @@ struct Bench {
     base::MemoryKeyValueStore settings;
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
-    std::unique_ptr<test::TopicListOnFile> storePair;
-    TopicList *store = nullptr;
-    TopicFileSync *storeFile = nullptr;
+    std::unique_ptr<test::TopicListOnFile> onFile;
+    TopicList *topics = nullptr;
+    TopicFileSync *topicFile = nullptr;
     test::LoopbackNetwork network;
     std::unique_ptr<BriefWriter> writer;
 
@@ -77,9 +77,9 @@ struct Bench {
         if (signedIn)
             home.write(QStringLiteral(".claude.json"), R"({"oauthAccount":{"emailAddress":"a@b.c"}})");
         prefs = std::make_unique<Preferences>(settings, accent);
-        storePair = std::make_unique<test::TopicListOnFile>(TopicFileSync::defaultFilePath(), clock);
-        store = &storePair->topics;
-        storeFile = &storePair->file;
+        onFile = std::make_unique<test::TopicListOnFile>(TopicFileSync::defaultFilePath(), clock);
+        topics = &onFile->topics;
+        topicFile = &onFile->file;
         AgentEngineOptions options;
         options.systemDirectories = {fake.folder()};
         options.searchPath = false;
@@ -98,7 +98,7 @@ struct Bench {
     {
         waitIdle();
         writer.reset();
-        storeFile->flush();
+        topicFile->flush();
     }
 
     void put(const QString &name, const QByteArray &bytes) const
@@ -131,11 +131,11 @@ struct Bench {
         topic.setSummary(QStringLiteral("Summary of ") + title);
         topic.setWhy(QStringLiteral("Why ") + title);
         topic.setSeenText(QStringLiteral("Page of ") + title);
-        store->add({topic});
+        topics->add({topic});
         return topic.id;
     }
 
-    void fill() { writer->fill(*store, *storeFile, *prefs); }
+    void fill() { writer->fill(*topics, *topicFile, *prefs); }
 
     void waitIdle(int timeoutMs = 30'000)
     {
@@ -151,7 +151,7 @@ struct Bench {
 
     std::optional<Brief> briefOf(const QUuid &id) const
     {
-        const std::optional<Topic> topic = store->topic(id);
+        const std::optional<Topic> topic = topics->topic(id);
         return topic ? topic->brief : std::nullopt;
     }
 };
@@ -171,8 +171,8 @@ TEST(BriefWriterQueue, ProgramOrderExclusionsAndASecondFill)
     urgent.status = TopicStatus::program;
     urgent.urgency = Judgment::Urgency{};
     urgent.urgency->level = Judgment::Urgency::Level::now;
-    bench.store->add({urgent});
-    ASSERT_TRUE(bench.store->topic(urgent.id)->isUrgent());
+    bench.topics->add({urgent});
+    ASSERT_TRUE(bench.topics->topic(urgent.id)->isUrgent());
 
     Topic briefed;
     briefed.title = "Has a brief";
@@ -188,7 +188,7 @@ TEST(BriefWriterQueue, ProgramOrderExclusionsAndASecondFill)
     Topic reserve;
     reserve.title = "In reserve";
     reserve.status = TopicStatus::reserve;
-    bench.store->add({briefed, inbox, reserve});
+    bench.topics->add({briefed, inbox, reserve});
 
     QSignalSpy queueChanges(bench.writer.get(), &BriefWriter::queueChanged);
     bench.fill();
@@ -216,8 +216,8 @@ TEST(BriefWriterQueue, ProgramOrderExclusionsAndASecondFill)
     EXPECT_FALSE(bench.briefOf(reserve.id));
 
     // The briefs are in the topic file.
-    ASSERT_TRUE(bench.storeFile->flush());
-    test::TopicListOnFile rereadPair(bench.storeFile->filePath(), bench.clock);
+    ASSERT_TRUE(bench.topicFile->flush());
+    test::TopicListOnFile rereadPair(bench.topicFile->filePath(), bench.clock);
     auto &[reread, rereadFile] = rereadPair;
     ASSERT_TRUE(reread.topic(high));
     EXPECT_EQ(reread.topic(high)->brief, bench.briefOf(high));
@@ -265,7 +265,7 @@ TEST(BriefWriterQueue, FailureThenRetry)
     EXPECT_EQ(bench.writer->failed(), (QSet<QUuid>{flaky, fine}));
     EXPECT_EQ(failedChanges.count(), 2);
     EXPECT_FALSE(bench.briefOf(flaky));
-    EXPECT_EQ(bench.store->topic(flaky)->status, TopicStatus::program) << "a failure leaves the topic as it was";
+    EXPECT_EQ(bench.topics->topic(flaky)->status, TopicStatus::program) << "a failure leaves the topic as it was";
 
     // A new fill leaves failed topics alone.
     bench.fill();
@@ -277,7 +277,7 @@ TEST(BriefWriterQueue, FailureThenRetry)
     // The agent is back: retry writes that one topic only.
     bench.fake.exitWith(0);
     bench.answerFor("Flaky", envelope(goodAnswer("Now it works.")));
-    bench.writer->retry(flaky, *bench.store, *bench.storeFile, *bench.prefs);
+    bench.writer->retry(flaky, *bench.topics, *bench.topicFile, *bench.prefs);
     EXPECT_EQ(bench.writer->writing(), flaky);
     bench.waitIdle();
     EXPECT_EQ(bench.writer->failed(), QSet<QUuid>{fine});
@@ -286,7 +286,7 @@ TEST(BriefWriterQueue, FailureThenRetry)
     EXPECT_FALSE(bench.briefOf(fine));
 
     // Retrying a topic that is not failed fills like fill() does.
-    bench.writer->retry(QUuid::createUuid(), *bench.store, *bench.storeFile, *bench.prefs);
+    bench.writer->retry(QUuid::createUuid(), *bench.topics, *bench.topicFile, *bench.prefs);
     bench.waitIdle();
     EXPECT_EQ(bench.writer->failed(), QSet<QUuid>{fine});
 }
@@ -335,16 +335,16 @@ TEST(BriefWriterQueue, TopicsChangingWhileWaiting)
     const QUuid removedBefore = bench.addProgram("Removed before", 7);
     QObject::connect(bench.writer.get(), &BriefWriter::writingChanged, [&] {
         if (bench.writer->writing() == removedDuring) {
-            bench.store->remove(removedDuring);
-            bench.store->remove(removedBefore);
+            bench.topics->remove(removedDuring);
+            bench.topics->remove(removedBefore);
         } else if (bench.writer->writing() == movedDuring) {
-            bench.store->move(movedDuring, TopicStatus::done);
+            bench.topics->move(movedDuring, TopicStatus::done);
         }
     });
     bench.fill();
     bench.waitIdle();
     EXPECT_EQ(bench.titlesAsked(), (QStringList{"Removed during", "Moved during"}));
-    EXPECT_FALSE(bench.store->topic(removedDuring));
+    EXPECT_FALSE(bench.topics->topic(removedDuring));
     EXPECT_TRUE(bench.briefOf(movedDuring));
     EXPECT_TRUE(bench.writer->failed().isEmpty());
 }
@@ -357,16 +357,16 @@ TEST(BriefWriterQueue, DemoModeNeverTakesABrief)
     const QUuid own = bench.addProgram("Own topic", 7);
     QObject::connect(bench.writer.get(), &BriefWriter::writingChanged, [&] {
         if (bench.writer->writing() == own)
-            bench.storeFile->setDemo(true);
+            bench.topicFile->setDemo(true);
     });
     bench.fill();
-    ASSERT_TRUE(bench.storeFile->isDemo());
+    ASSERT_TRUE(bench.topicFile->isDemo());
     // Let the agent answer while the demo shows: the worker then holds the brief until the
     // person's own topics are back.
     ASSERT_TRUE(QTest::qWaitFor([&] { return bench.writer->waitingOutDemo(); }, pelko::test::waitMs()));
     ASSERT_EQ(bench.titlesAsked(), QStringList{"Own topic"});
     EXPECT_TRUE(bench.writer->running()) << "the worker waits for the person's own topics";
-    for (const Topic &topic : bench.store->topics())
+    for (const Topic &topic : bench.topics->topics())
         EXPECT_FALSE(topic.brief && topic.brief->essentials == QStringList{"It changed."})
             << "a demo topic got the brief";
 
@@ -375,12 +375,12 @@ TEST(BriefWriterQueue, DemoModeNeverTakesABrief)
     bench.fill();
     EXPECT_EQ(bench.writer->queue(), queued);
 
-    bench.storeFile->setDemo(false);
+    bench.topicFile->setDemo(false);
     bench.waitIdle();
     ASSERT_TRUE(bench.briefOf(own));
     EXPECT_EQ(bench.briefOf(own)->essentials, QStringList{"It changed."});
     EXPECT_EQ(bench.titlesAsked(), QStringList{"Own topic"});
-    ASSERT_TRUE(bench.storeFile->flush());
+    ASSERT_TRUE(bench.topicFile->flush());
     QFile demoFile(base::Paths::demoTopicsFile());
     if (demoFile.open(QIODevice::ReadOnly)) {
         EXPECT_FALSE(demoFile.readAll().contains("It changed.")) << "the demo file holds no brief of ours";
@@ -419,7 +419,7 @@ TEST(BriefWriterPrompt, SeenTextAvoidsThePageRead)
     local.score = 7;
     local.setSeenText(std::nullopt);
     local.sources = {{"Local", QUrl("file:///etc/hostname")}};
-    bench.store->add({seen, read, local});
+    bench.topics->add({seen, read, local});
 
     bench.fill();
     bench.waitIdle();
@@ -457,7 +457,7 @@ TEST(BriefWriterPrompt, AClosedSiteIsNeverRead)
     moved.title = "Moved";
     moved.score = 8;
     moved.sources = {{"Moved", server.url("/open/moved")}};
-    bench.store->add({direct, moved});
+    bench.topics->add({direct, moved});
 
     bench.fill();
     bench.waitIdle();
@@ -468,7 +468,7 @@ TEST(BriefWriterPrompt, AClosedSiteIsNeverRead)
         EXPECT_FALSE(prompt.contains("Fetched words")) << title.toStdString();
         EXPECT_TRUE(prompt.contains("(nothing could be read: search the web for it)")) << title.toStdString();
     }
-    ASSERT_TRUE(bench.store->topic(direct.id)->brief) << "the brief is still written";
+    ASSERT_TRUE(bench.topics->topic(direct.id)->brief) << "the brief is still written";
 }
 
 // The main source of a brief is read on a public address only: one on the person's machine or
@@ -503,7 +503,7 @@ TEST(BriefWriterPrompt, OnlyAPublicMainSourceIsRead)
         add(entry.name, server.urlOn(entry.name, "/page"));
     add(QStringLiteral("Jump"), server.urlOn("other.example", "/jump"));
     add(QStringLiteral("Marked"), server.urlOn("nas.example", "/page"));
-    bench.store->add(topics);
+    bench.topics->add(topics);
 
     bench.fill();
     bench.waitIdle();
@@ -526,7 +526,7 @@ TEST(BriefWriterPrompt, ContextIsCutAtTwentyThousandCharacters)
     topic.title = "Long";
     topic.status = TopicStatus::program;
     topic.setSeenText(QString(20'000, u'a') + u'Z');
-    bench.store->add({topic});
+    bench.topics->add({topic});
     bench.fill();
     bench.waitIdle();
     const QString prompt = bench.promptFor("Long");
@@ -561,7 +561,7 @@ TEST(BriefWriterPrompt, ProfileTopicBlockAndProjectDependencies)
         topic.setWhy("They use requests.");
         topic.sources = {{"Notes", QUrl("https://example.org/requests-3")}};
         topic.setSeenText("Release notes.");
-        bench.store->add({topic});
+        bench.topics->add({topic});
         bench.fill();
         bench.waitIdle();
 
@@ -742,7 +742,7 @@ TEST(BriefWriterResources, MissingTemplateFailsTheTopic)
     agentOptions.systemDirectories = {bench.fake.folder()};
     agentOptions.searchPath = false;
     BriefWriter writer(AgentEngine({}, agentOptions), bench.clock, nullptr, options);
-    const Topic topic = *bench.store->topic(id);
+    const Topic topic = *bench.topics->topic(id);
     bool done = false;
     auto runner = [&]() -> QCoro::Task<> {
         try {

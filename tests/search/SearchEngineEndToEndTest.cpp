@@ -44,9 +44,9 @@ struct EndToEnd {
     AccentState accent;
     std::unique_ptr<Preferences> prefs;
     FixedClock clock{QDateTime::currentDateTimeUtc()};
-    std::unique_ptr<test::TopicListOnFile> storePair;
-    TopicList *store = nullptr;
-    TopicFileSync *storeFile = nullptr;
+    std::unique_ptr<test::TopicListOnFile> onFile;
+    TopicList *topics = nullptr;
+    TopicFileSync *topicFile = nullptr;
     Topic capture;
     pelko::test::LoopbackNetwork network;
     std::unique_ptr<AgentEngine> agents;
@@ -91,24 +91,24 @@ struct EndToEnd {
         home.write("agent/empty.json", "{\"candidates\":[]}");
         home.write("agent/dig.json", "{\"results\":[]}");
 
-        storePair = std::make_unique<test::TopicListOnFile>(home.filePath("topics.json"), clock);
-        store = &storePair->topics;
-        storeFile = &storePair->file;
+        onFile = std::make_unique<test::TopicListOnFile>(home.filePath("topics.json"), clock);
+        topics = &onFile->topics;
+        topicFile = &onFile->file;
         capture.id = QUuid::createUuid();
         capture.title = QStringLiteral("Ma capture");
         capture.status = TopicStatus::pending;
         capture.gallery = Gallery::list;
         capture.capturedURL = server.url("/p/capture");
         capture.foundAt = clock.now().addDays(-1);
-        store->add({capture});
+        topics->add({capture});
 
         // Only the stand-in is found, never a tool of the machine.
         options.systemDirectories = {agentDir};
         options.searchPath = false;
         agents = std::make_unique<AgentEngine>(AgentEngine::StoredChoice{}, options);
         backend = std::make_unique<LiveSearchBackend>(*agents, &network, clock, 10ms);
-        engine =
-            std::make_unique<SearchEngine>(*store, *storeFile, *prefs, *backend, notifier, clock, QStringLiteral("fr"));
+        engine = std::make_unique<SearchEngine>(*topics, *topicFile, *prefs, *backend, notifier, clock,
+                                                QStringLiteral("fr"));
         QObject::connect(engine.get(), &SearchEngine::phaseChanged, [this] { labels.append(engine->progressLabel()); });
     }
 
@@ -145,7 +145,7 @@ TEST(SearchEngineEndToEnd, FromTheTerritoryToJudgedTopics)
     EXPECT_EQ(e.labels,
               QStringList({"Atlas (1/4)", "Tes sujets (2/4)", "Tes sites (3/4)", "Lecture et tri (4/4)", ""}));
     EXPECT_EQ(e.engine->phase(), SearchPhase::idle());
-    ASSERT_TRUE(e.storeFile->flush());
+    ASSERT_TRUE(e.topicFile->flush());
 
     // The stored file holds every topic, all in the inbox: four judged links, the judged capture
     // in place of the pending one, and the page that could not be read.
@@ -192,8 +192,8 @@ TEST(SearchEngineEndToEnd, EveryAgentCallFailing)
     EXPECT_TRUE(lines[2].startsWith("Tes sites : "));
     EXPECT_TRUE(lines[3].startsWith("Lecture et tri : ")); // the judge of the capture failed too
     EXPECT_FALSE(e.settingsStore.contains("lastSearch"));
-    ASSERT_EQ(e.store->topics().size(), 1);
-    EXPECT_EQ(e.store->topics()[0].status, TopicStatus::pending);
+    ASSERT_EQ(e.topics->topics().size(), 1);
+    EXPECT_EQ(e.topics->topics()[0].status, TopicStatus::pending);
     EXPECT_EQ(e.notifier.failures.size(), 1);
 }
 
@@ -252,9 +252,9 @@ TEST_P(SearchEngineAgentCalls, ASignInLostDuringTheRunEndsItAtOnce)
     EXPECT_EQ(w.engine->phase(), SearchPhase::agentNotReady(w.agent));
     EXPECT_EQ(w.notifier.failures, QStringList{SearchEngine::agentNotReadyMessage(w.agent)});
     EXPECT_TRUE(w.notifier.results.isEmpty());
-    ASSERT_EQ(w.store->topics().size(), 1);
-    EXPECT_EQ(w.store->topics().first().id, w.capture.id);
-    EXPECT_EQ(w.store->topics().first().status, TopicStatus::pending);
+    ASSERT_EQ(w.topics->topics().size(), 1);
+    EXPECT_EQ(w.topics->topics().first().id, w.capture.id);
+    EXPECT_EQ(w.topics->topics().first().status, TopicStatus::pending);
     EXPECT_FALSE(w.settingsStore.contains("lastSearch"));
     EXPECT_FALSE(w.settingsStore.contains("lastReport"));
     EXPECT_FALSE(w.engine->lastReport());
@@ -274,8 +274,8 @@ TEST_P(SearchEngineAgentCalls, AHangingAgentEndsTheRunAfterTwoTimeOuts)
     const QString timedOut = EngineAgent::CallError::timedOut(w.agent.name()).description();
     EXPECT_TRUE(w.engine->phase().message.endsWith(timedOut)) << w.engine->phase().message.toStdString();
     EXPECT_EQ(w.notifier.failures, QStringList{w.engine->phase().message});
-    ASSERT_EQ(w.store->topics().size(), 1);
-    EXPECT_EQ(w.store->topics().first().status, TopicStatus::pending);
+    ASSERT_EQ(w.topics->topics().size(), 1);
+    EXPECT_EQ(w.topics->topics().first().status, TopicStatus::pending);
     EXPECT_FALSE(w.settingsStore.contains("lastSearch"));
 }
 

@@ -135,12 +135,12 @@ struct World {
     base::MemoryKeyValueStore settingsStore;
     AccentState accent;
     Preferences prefs{settingsStore, accent};
-    test::TopicListOnFile storePair{home.filePath("topics.json"), clock};
-    TopicList &store = storePair.topics;
-    TopicFileSync &storeFile = storePair.file;
+    test::TopicListOnFile onFile{home.filePath("topics.json"), clock};
+    TopicList &topics = onFile.topics;
+    TopicFileSync &topicFile = onFile.file;
     FakeSteps steps;
     test::RecordingNotifier notifier;
-    SearchEngine engine{store, storeFile, prefs, steps, notifier, clock, QStringLiteral("fr")};
+    SearchEngine engine{topics, topicFile, prefs, steps, notifier, clock, QStringLiteral("fr")};
     QList<SearchPhase> phases;
 
     World()
@@ -196,7 +196,7 @@ TEST(SearchEngineRun, ASecondRunOrStudyWhileOneRunsChangesNothing)
     EXPECT_TRUE(study.isReady());
     QCoro::waitFor(std::move(first));
     EXPECT_EQ(w.steps.calls.count("candidates"), 1);
-    EXPECT_EQ(w.store.topics().size(), 1);
+    EXPECT_EQ(w.topics.topics().size(), 1);
     EXPECT_EQ(w.notifier.results.size(), 1);
     EXPECT_EQ(w.notifier.authorizationRequests, 1);
     EXPECT_FALSE(w.engine.isBusy());
@@ -215,7 +215,7 @@ TEST(SearchEngineRun, NothingToSearchWritesNothing)
             SearchPhase::failed("Rien à fouiller : ajoute un dossier de projet ou un sujet dans Ton territoire."));
         EXPECT_EQ(w.settingsStore.totalWrites(), writesBefore);
         EXPECT_EQ(w.settingsStore.writeCount("lastSearch") + w.settingsStore.writeCount("lastReport"), 0);
-        EXPECT_TRUE(w.store.topics().isEmpty());
+        EXPECT_TRUE(w.topics.topics().isEmpty());
         EXPECT_TRUE(w.notifier.failures.isEmpty());
         EXPECT_TRUE(w.notifier.results.isEmpty());
     }
@@ -257,9 +257,9 @@ TEST(SearchEngineRun, FoundTopicsComeInWithOneChange)
                                  candidate("Trois", "https://three.example/rust", "Rust")},
                                 0};
     };
-    QSignalSpy updated(&w.store, &TopicList::topicsUpdated);
+    QSignalSpy updated(&w.topics, &TopicList::topicsUpdated);
     w.run();
-    ASSERT_EQ(w.store.topics().size(), 3);
+    ASSERT_EQ(w.topics.topics().size(), 3);
     ASSERT_EQ(updated.size(), 1);
     const TopicChange change = updated[0][0].value<TopicChange>();
     EXPECT_EQ(change.added.size(), 3);
@@ -280,9 +280,9 @@ TEST(SearchEngineRun, ALinkOnAClosedSiteIsNeitherReadNorJudged)
     ASSERT_EQ(w.steps.reads.size(), 1);
     ASSERT_EQ(w.steps.reads[0].size(), 1);
     EXPECT_EQ(w.steps.reads[0][0].title, QStringLiteral("Bon"));
-    ASSERT_EQ(w.store.topics().size(), 1);
-    EXPECT_EQ(w.store.topics()[0].title, QStringLiteral("Bon"));
-    EXPECT_EQ(w.store.topics()[0].interest, QStringLiteral("Rust"));
+    ASSERT_EQ(w.topics.topics().size(), 1);
+    EXPECT_EQ(w.topics.topics()[0].title, QStringLiteral("Bon"));
+    EXPECT_EQ(w.topics.topics()[0].interest, QStringLiteral("Rust"));
 }
 
 TEST(SearchEngineRun, AFeedItemOnAClosedSiteIsNeverOffered)
@@ -314,7 +314,7 @@ TEST(SearchEngineRun, EveryAgentCallFailing)
     w.prefs.setProjectDescriptions({{"Atlas", "maps"}});
     w.prefs.setInterests({"Rust"});
     w.prefs.setLastSearch(test::utc("2026-10-20T08:00:00Z"));
-    w.store.add({capture("Capturé", "https://c.example/page")});
+    w.topics.add({capture("Capturé", "https://c.example/page")});
     w.steps.onCandidates = [](int) -> CandidatesAnswer { throw std::runtime_error("hors ligne"); };
     w.steps.levelOf = [](const PageRequest &) { return ReadLevel::none; };
     w.steps.onDig = [](const QList<BenchItem> &) -> DigAnswer { throw std::runtime_error("hors ligne"); };
@@ -328,9 +328,9 @@ TEST(SearchEngineRun, EveryAgentCallFailing)
     EXPECT_EQ(w.engine.lastReport()->added, 1);
     EXPECT_EQ(w.notifier.failures.size(), 1);
     EXPECT_EQ(w.notifier.results.size(), 1);
-    ASSERT_EQ(w.store.topics().size(), 1);
-    EXPECT_EQ(w.store.topics()[0].status, TopicStatus::inbox);
-    EXPECT_EQ(w.store.topics()[0].score, 0);
+    ASSERT_EQ(w.topics.topics().size(), 1);
+    EXPECT_EQ(w.topics.topics()[0].status, TopicStatus::inbox);
+    EXPECT_EQ(w.topics.topics()[0].score, 0);
 }
 
 TEST(SearchEngineRun, AFailedJudgeStoresNothing)
@@ -340,7 +340,7 @@ TEST(SearchEngineRun, AFailedJudgeStoresNothing)
     w.steps.onCandidates = [](int) { return CandidatesAnswer{{candidate("A", "https://a.example/1", "Rust")}, 0.25}; };
     w.steps.onJudge = [](const QStringList &) { return std::optional<QStringList>(); };
     w.run();
-    EXPECT_TRUE(w.store.topics().isEmpty());
+    EXPECT_TRUE(w.topics.topics().isEmpty());
     EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Lecture et tri : le juge a échoué"));
     EXPECT_FALSE(w.settingsStore.contains("lastSearch"));
     ASSERT_TRUE(w.engine.lastReport());
@@ -366,11 +366,11 @@ TEST(SearchEngineRun, TheLastReportIsLoadedOnlyWhenItReads)
         settingsStore.setValue("lastReport", c.json);
         AccentState accent;
         Preferences prefs(settingsStore, accent);
-        test::TopicListOnFile storePair(home.filePath("topics.json"), clock);
-        auto &[store, storeFile] = storePair;
+        test::TopicListOnFile onFile(home.filePath("topics.json"), clock);
+        auto &[topics, topicFile] = onFile;
         FakeSteps steps;
         test::RecordingNotifier notifier;
-        SearchEngine engine(store, storeFile, prefs, steps, notifier, clock, QStringLiteral("fr"));
+        SearchEngine engine(topics, topicFile, prefs, steps, notifier, clock, QStringLiteral("fr"));
         EXPECT_EQ(engine.lastReport().has_value(), c.loads);
         if (c.loads) {
             EXPECT_FALSE(engine.lastReport()->uncovered.has_value());
@@ -384,7 +384,7 @@ TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
     const Topic first = capture("Premier", "https://one.example/", "texte vu");
     const Topic second = capture("Second", "https://two.example/");
     const Topic third = capture("Troisième", "https://three.example/");
-    w.store.add({first, second, third});
+    w.topics.add({first, second, third});
     // The second cannot be read and the re-search finds it; the third is read but never judged.
     w.steps.levelOf = [](const PageRequest &r) {
         return r.title == QLatin1String("Second") ? ReadLevel::none : ReadLevel::full;
@@ -402,24 +402,24 @@ TEST(SearchEngineStudy, CapturesAreReplacedByTheirStudiedVersions)
     QCoro::waitFor(w.engine.studyPending({first, second, third}));
     EXPECT_EQ(w.phases.first(), SearchPhase::running("Tes captures", 0, 1, w.clock.now()));
     EXPECT_EQ(w.engine.phase(), SearchPhase::idle());
-    ASSERT_EQ(w.store.topics().size(), 3);
-    EXPECT_EQ(w.store.topics()[0].id, first.id);
-    EXPECT_EQ(w.store.topics()[0].status, TopicStatus::inbox);
-    EXPECT_EQ(w.store.topics()[0].score, 8);
-    EXPECT_EQ(w.store.topics()[0].decodeTexts().seenText, QStringLiteral("texte vu"));
-    EXPECT_EQ(w.store.topics()[1].id, second.id);
-    EXPECT_EQ(w.store.topics()[1].status, TopicStatus::inbox);
-    EXPECT_EQ(w.store.topics()[2], third); // read but not judged: still pending
+    ASSERT_EQ(w.topics.topics().size(), 3);
+    EXPECT_EQ(w.topics.topics()[0].id, first.id);
+    EXPECT_EQ(w.topics.topics()[0].status, TopicStatus::inbox);
+    EXPECT_EQ(w.topics.topics()[0].score, 8);
+    EXPECT_EQ(w.topics.topics()[0].decodeTexts().seenText, QStringLiteral("texte vu"));
+    EXPECT_EQ(w.topics.topics()[1].id, second.id);
+    EXPECT_EQ(w.topics.topics()[1].status, TopicStatus::inbox);
+    EXPECT_EQ(w.topics.topics()[2], third); // read but not judged: still pending
     ASSERT_EQ(w.notifier.results.size(), 1);
     EXPECT_EQ(w.notifier.results[0].size(), 2);
     EXPECT_EQ(w.settingsStore.writeCount("lastSearch") + w.settingsStore.writeCount("lastReport"), 0);
 
     World failing;
-    failing.store.add({first});
+    failing.topics.add({first});
     failing.steps.onJudge = [](const QStringList &) { return std::optional<QStringList>(); };
     QCoro::waitFor(failing.engine.studyPending({first}));
     EXPECT_EQ(failing.engine.phase(), SearchPhase::failed("Tes captures : le juge a échoué"));
-    EXPECT_EQ(failing.store.topics(), QList<Topic>({first}));
+    EXPECT_EQ(failing.topics.topics(), QList<Topic>({first}));
     EXPECT_TRUE(failing.notifier.results.isEmpty());
 }
 
@@ -428,7 +428,7 @@ TEST(SearchEngineStudy, APageDugUpOnAClosedSiteIsNeitherJudgedNorStored)
     World w;
     w.prefs.setExclusions({"spam.example"});
     const Topic lost = capture("Perdu", "https://gone.example/page");
-    w.store.add({lost});
+    w.topics.add({lost});
     w.steps.levelOf = [](const PageRequest &) { return ReadLevel::none; };
     w.steps.onDig = [](const QList<BenchItem> &items) {
         BenchItem copy = items.first();
@@ -439,8 +439,8 @@ TEST(SearchEngineStudy, APageDugUpOnAClosedSiteIsNeitherJudgedNorStored)
     };
     QCoro::waitFor(w.engine.studyPending({lost}));
     EXPECT_TRUE(w.steps.judgedIds.isEmpty()) << "nothing readable was left to judge";
-    ASSERT_EQ(w.store.topics().size(), 1);
-    const Topic studied = w.store.topics()[0];
+    ASSERT_EQ(w.topics.topics().size(), 1);
+    const Topic studied = w.topics.topics()[0];
     EXPECT_EQ(studied.id, lost.id);
     for (const TopicSource &source : studied.sources)
         EXPECT_NE(source.url.host(), QStringLiteral("copy.spam.example"));
@@ -449,13 +449,13 @@ TEST(SearchEngineStudy, APageDugUpOnAClosedSiteIsNeitherJudgedNorStored)
     // The search does the same with the same code: its captures and found links alike.
     World search;
     search.prefs.setExclusions({"spam.example"});
-    search.store.add({lost});
+    search.topics.add({lost});
     search.steps.levelOf = w.steps.levelOf;
     search.steps.onDig = w.steps.onDig;
     search.run();
     EXPECT_TRUE(search.steps.judgedIds.isEmpty());
-    ASSERT_EQ(search.store.topics().size(), 1);
-    for (const TopicSource &source : search.store.topics()[0].sources)
+    ASSERT_EQ(search.topics.topics().size(), 1);
+    for (const TopicSource &source : search.topics.topics()[0].sources)
         EXPECT_NE(source.url.host(), QStringLiteral("copy.spam.example"));
 }
 
@@ -464,16 +464,16 @@ TEST(SearchEngineStudy, AFailedReSearchIsReportedAndTheRestIsStudied)
     World w;
     const Topic readable = capture("Lisible", "https://one.example/");
     const Topic unreadable = capture("Illisible", "https://two.example/");
-    w.store.add({readable, unreadable});
+    w.topics.add({readable, unreadable});
     w.steps.levelOf = [](const PageRequest &r) {
         return r.title == QLatin1String("Illisible") ? ReadLevel::none : ReadLevel::full;
     };
     w.steps.onDig = [](const QList<BenchItem> &) -> DigAnswer { throw std::runtime_error("hors ligne"); };
     QCoro::waitFor(w.engine.studyPending({readable, unreadable}));
     EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Tes captures : Recherche des pages illisibles : hors ligne"));
-    ASSERT_EQ(w.store.topics().size(), 2);
-    EXPECT_EQ(w.store.topics()[0].status, TopicStatus::inbox);
-    EXPECT_EQ(w.store.topics()[0].score, 8);
+    ASSERT_EQ(w.topics.topics().size(), 2);
+    EXPECT_EQ(w.topics.topics()[0].status, TopicStatus::inbox);
+    EXPECT_EQ(w.topics.topics()[0].score, 8);
     ASSERT_EQ(w.notifier.results.size(), 1);
     EXPECT_EQ(w.notifier.results[0].size(), 2);
 }
@@ -508,18 +508,18 @@ TEST(SearchEngineRun, DemoModeHoldsTheScheduleAndGivesWayToThePerson)
     World w;
     w.prefs.setInterests({"Rust"});
     w.steps.onCandidates = [](int) { return CandidatesAnswer{{candidate("A", "https://a.example/1", "Rust")}, 0.1}; };
-    w.storeFile.setDemo(true);
-    ASSERT_TRUE(w.storeFile.isDemo());
+    w.topicFile.setDemo(true);
+    ASSERT_TRUE(w.topicFile.isDemo());
     QCoro::waitFor(w.engine.run(SearchEngine::Start::automatic));
     EXPECT_TRUE(w.steps.calls.isEmpty());
-    EXPECT_TRUE(w.storeFile.isDemo());
+    EXPECT_TRUE(w.topicFile.isDemo());
     EXPECT_FALSE(w.engine.lastSearch());
 
     QCoro::waitFor(w.engine.run(SearchEngine::Start::byHand));
-    EXPECT_FALSE(w.storeFile.isDemo()) << "a search started by hand turns demo mode off first";
+    EXPECT_FALSE(w.topicFile.isDemo()) << "a search started by hand turns demo mode off first";
     EXPECT_EQ(w.steps.calls.count("candidates"), 1);
-    ASSERT_EQ(w.store.topics().size(), 1);
-    EXPECT_EQ(w.store.topics()[0].title, QStringLiteral("A"));
+    ASSERT_EQ(w.topics.topics().size(), 1);
+    EXPECT_EQ(w.topics.topics()[0].title, QStringLiteral("A"));
 }
 
 TEST(SearchEngineRun, FeedLookUpsAreWrittenBackOnlyWhenFinal)
@@ -573,7 +573,7 @@ Topic everyKindOfScope(World &w)
     w.prefs.setPrioritySites({PrioritySite{"news.example", QUrl("https://news.example/feed"), true}});
     w.steps.feed = {Feeds::Item{"Nouvelle", QUrl("https://news.example/p/1"), std::nullopt}};
     Topic pending = capture("Capturé", "https://c.example/page");
-    w.store.add({pending});
+    w.topics.add({pending});
     return pending;
 }
 
@@ -651,12 +651,12 @@ TEST(SearchEngineRun, TwoTimedOutCallsStopTheRun)
         EXPECT_EQ(w.notifier.failures, QStringList{c.message});
         ASSERT_EQ(w.notifier.results.size(), 1);
         EXPECT_EQ(w.notifier.results[0].size(), c.stored);
-        EXPECT_EQ(w.store.topicsIn(TopicStatus::inbox).size(), c.stored);
+        EXPECT_EQ(w.topics.topicsIn(TopicStatus::inbox).size(), c.stored);
         EXPECT_EQ(w.settingsStore.contains("lastSearch"), c.searchMoves);
         ASSERT_TRUE(w.engine.lastReport());
         EXPECT_EQ(w.engine.lastReport()->added, c.stored);
         if (c.stored == 0) {
-            EXPECT_EQ(w.store.topics(), QList<Topic>({pending}));
+            EXPECT_EQ(w.topics.topics(), QList<Topic>({pending}));
         }
     }
 }
@@ -710,7 +710,7 @@ TEST(SearchEngineRun, ASignInLostDuringTheRunEndsItAsNotReady)
         EXPECT_EQ(w.notifier.failures,
                   QStringList({QStringLiteral("Claude Code n’est plus connecté. Ouvre pelko pour te reconnecter.")}));
         EXPECT_TRUE(w.notifier.results.isEmpty());
-        EXPECT_EQ(w.store.topics(), QList<Topic>({pending}));
+        EXPECT_EQ(w.topics.topics(), QList<Topic>({pending}));
         EXPECT_EQ(w.settingsStore.date("lastSearch"), test::utc("2026-10-20T08:00:00Z"));
         EXPECT_FALSE(w.settingsStore.contains("lastReport"));
         EXPECT_FALSE(w.engine.lastReport());
@@ -726,7 +726,7 @@ TEST(SearchEngineStudy, ASignInLostStopsTheJudgeCalls)
     QList<Topic> pending;
     for (int i = 0; i < 20; ++i)
         pending.append(capture(QStringLiteral("Capture %1").arg(i), QStringLiteral("https://c.example/%1").arg(i)));
-    w.store.add(pending);
+    w.topics.add(pending);
     w.steps.onJudge = [](const QStringList &ids) -> std::optional<QStringList> {
         if (ids.first() != QLatin1String("id-0"))
             throw EngineAgent::CallError::notSignedIn(QStringLiteral("Claude Code"));
@@ -735,6 +735,6 @@ TEST(SearchEngineStudy, ASignInLostStopsTheJudgeCalls)
     QCoro::waitFor(w.engine.studyPending(pending));
     EXPECT_EQ(w.steps.calls.count("judge"), 2);
     EXPECT_EQ(w.engine.phase(), SearchPhase::failed("Tes captures : Claude Code n’est plus connecté."));
-    EXPECT_EQ(w.store.topics(), pending);
+    EXPECT_EQ(w.topics.topics(), pending);
     EXPECT_TRUE(w.notifier.results.isEmpty());
 }

@@ -20,7 +20,7 @@ struct Strings {
 // Four buttons side by side.
 constexpr int kSheetWidth = 680;
 
-// What the sheet says when the topics could not be saved (`error`), the store being in `folder`.
+// What the sheet says when the topics could not be saved (`error`), the topic file being in `folder`.
 QString titleText()
 {
     return Strings::tr("Tes derniers changements ne sont pas enregistrés.");
@@ -80,7 +80,7 @@ design::ConfirmSheet *askBeforeQuitting(const app::AppContext &context, QWidget 
             quit();
             return;
         }
-        const app::Commands::KeptCopy kept = ctx->commands.keepTopicsBesideStore();
+        const app::Commands::KeptCopy kept = ctx->commands.keepTopicsBesideFile();
         if (kept.error.isEmpty())
             quit();
         else
