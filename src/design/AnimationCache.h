@@ -19,7 +19,7 @@ namespace pelko::design {
 
 // The Lottie animations of the interface and their rendered frames, shared by every player:
 // a file is read and parsed once (a file that fails is remembered as failed), and each frame is
-// rendered once per pixel size and kept packed (see PackedFrame) while it is wanted.
+// rendered once per pixel size and packed (see PackedFrame) while it is wanted.
 //
 // A playing animation (startPlaying() .. stopPlaying()) has its next frames rendered ahead on a
 // thread of the cache's own, a few frames in front of the last one asked, so a player takes its

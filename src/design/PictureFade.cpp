@@ -104,7 +104,7 @@ PictureFade::PictureFade(QWidget *view, QWidget *host, const QPixmap &picture, b
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     // Only a picture: a screen reader hears nothing of it coming and going.
-    keepQuietWhileAway(this);
+    keepSilentWhileAway(this);
     follow();
     if (arriving)
         view->installEventFilter(this);

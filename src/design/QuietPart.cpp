@@ -13,7 +13,7 @@ namespace pelko::design {
 
 namespace {
 
-constexpr char kQuiet[] = "pelkoQuietWhileAway";
+constexpr char kSilent[] = "pelkoSilentWhileAway";
 // What a widget off screen did not tell: its name, its description, which states.
 struct Held {
     bool name = false;
@@ -60,7 +60,7 @@ QAccessible::State stateOf(quint64 bits)
     return state;
 }
 
-// Whether the event is a change of an object inside a quiet part, the keyboard being outside it.
+// Whether the event is a change of an object inside a silent piece, the keyboard being outside it.
 bool unheard(const QAccessibleEvent *event)
 {
     switch (event->type()) {
@@ -85,7 +85,7 @@ bool unheard(const QAccessibleEvent *event)
     if (widget && !widget->parentWidget() && !widget->windowHandle())
         return event->type() != QAccessible::ObjectShow;
     for (QWidget *at = widget; at; at = at->parentWidget()) {
-        if (!at->property(kQuiet).toBool())
+        if (!at->property(kSilent).toBool())
             continue;
         const QWidget *focus = QApplication::focusWidget();
         return !(focus && (focus == at || at->isAncestorOf(focus)));
@@ -115,7 +115,7 @@ bool heldWhileHidden(QAccessibleEvent *event)
     return true;
 }
 
-// A widget coming on screen tells what it held first: a reader that knew it reads it afresh.
+// A widget coming on screen tells what it held first: a reader that knew it reads it anew.
 void tellHeld(QWidget *widget)
 {
     const auto found = held().find(widget);
@@ -190,10 +190,10 @@ void filterAccessibleEvents()
     Q_UNUSED(installed);
 }
 
-void keepQuietWhileAway(QWidget *part)
+void keepSilentWhileAway(QWidget *piece)
 {
     filterAccessibleEvents();
-    part->setProperty(kQuiet, true);
+    piece->setProperty(kSilent, true);
 }
 
 void holdAccessibleEvents(AccessibleEventHold hold)

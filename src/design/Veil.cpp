@@ -6,7 +6,7 @@
 
 namespace pelko::design {
 
-Veil::Veil(QWidget *host, const QPixmap &behind) : QWidget(host), m_behind(behind)
+Veil::Veil(QWidget *host, const QPixmap &backdrop) : QWidget(host), m_backdrop(backdrop)
 {
     setObjectName(QStringLiteral("veil"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -23,9 +23,9 @@ void Veil::setOpacity(qreal opacity)
     update();
 }
 
-void Veil::setPicture(const QPixmap &behind)
+void Veil::setPicture(const QPixmap &backdrop)
 {
-    m_behind = behind;
+    m_backdrop = backdrop;
     update();
 }
 
@@ -52,16 +52,16 @@ void Veil::paintEvent(QPaintEvent *)
 {
     if (!m_still.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(rect(), m_behind);
+        painter.drawPixmap(rect(), m_backdrop);
         painter.setOpacity(1.0 - m_opacity);
         painter.drawImage(m_stillOffset, m_still);
         return;
     }
-    if (m_opacity <= 0 || m_behind.isNull())
+    if (m_opacity <= 0 || m_backdrop.isNull())
         return;
     QPainter painter(this);
     painter.setOpacity(m_opacity);
-    painter.drawPixmap(rect(), m_behind);
+    painter.drawPixmap(rect(), m_backdrop);
 }
 
 } // namespace pelko::design

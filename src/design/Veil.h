@@ -19,25 +19,25 @@ namespace pelko::design {
 class Veil : public QWidget {
     Q_OBJECT
 public:
-    Veil(QWidget *host, const QPixmap &behind);
+    Veil(QWidget *host, const QPixmap &backdrop);
 
     qreal opacity() const { return m_opacity; }
     void setOpacity(qreal opacity);
     // A new picture of what lies behind (after a resize).
-    void setPicture(const QPixmap &behind);
+    void setPicture(const QPixmap &backdrop);
     // The still picture of the view drawn in its place (none: the live view shows through), and
     // where it stands (the view's slide on its way).
     void setStill(const QImage &still);
     bool holdsStill() const { return !m_still.isNull(); }
     const QImage &still() const { return m_still; }
-    const QPixmap &behind() const { return m_behind; }
+    const QPixmap &backdrop() const { return m_backdrop; }
     void setStillOffset(QPoint offset);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_behind;
+    QPixmap m_backdrop;
     QImage m_still;
     QPoint m_stillOffset;
     qreal m_opacity = 0;

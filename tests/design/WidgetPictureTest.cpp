@@ -30,12 +30,12 @@ TEST(BehindPicture, DrawnAgainOnlyOnceTheParentsSizeTheWidgetsPlaceOrThePaletteC
     ground.resize(300, 200);
     QWidget view(&ground);
     view.setGeometry(20, 10, 200, 150);
-    design::BehindPicture behind;
+    design::BehindPicture backdrop;
 
-    const QPixmap first = behind.of(view);
+    const QPixmap first = backdrop.of(view);
     ASSERT_EQ(ground.paints, 1);
     EXPECT_EQ(first.toImage().pixelColor(5, 5), QColor(Qt::darkCyan));
-    EXPECT_EQ(behind.of(view).cacheKey(), first.cacheKey());
+    EXPECT_EQ(backdrop.of(view).cacheKey(), first.cacheKey());
     EXPECT_EQ(ground.paints, 1) << "nothing changed";
 
     const struct Change {
@@ -56,10 +56,10 @@ TEST(BehindPicture, DrawnAgainOnlyOnceTheParentsSizeTheWidgetsPlaceOrThePaletteC
         SCOPED_TRACE(change.what);
         const int before = ground.paints;
         change.make();
-        const QPixmap again = behind.of(view);
+        const QPixmap again = backdrop.of(view);
         EXPECT_EQ(ground.paints, before + 1);
         EXPECT_EQ(again.toImage().pixelColor(5, 5), ground.colour);
-        behind.of(view);
+        backdrop.of(view);
         EXPECT_EQ(ground.paints, before + 1);
     }
 }

@@ -64,7 +64,7 @@ public:
     // The copied-link offer: the clipboard's web link becomes a draft.
     void pasteCopiedLink();
     void startDraft(const CaptureDraft &draft);
-    // Stores the draft as a pending topic and shows the confirmation.
+    // Adds the draft as a pending topic and shows the confirmation.
     void addDraft();
     void cancelDraft();
     // The confirmation's "Annuler": the topic just added goes (one undo step).

@@ -50,7 +50,7 @@ SectionScreen::SectionScreen(const app::AppContext &context, const app::TopicLis
             prepareAhead();
     });
 
-    // The store tells each change once its lists, the screen's rows among them, are up to date.
+    // The topic list tells each change once its queries, the screen's rows among them, are up to date.
     connect(&context.topics, &TopicList::topicsChanged, this, &SectionScreen::refreshOrPutOff);
     connect(&context.ui, &app::UiState::requestedTopicChanged, this, &SectionScreen::serveRequestedTopic);
     // A topic asked for before the rows came in is served once they are.

@@ -22,7 +22,7 @@ struct AppContext;
 namespace pelko::ui::common {
 
 // The list-and-card base of the section screens that list topics (the inbox, the program and the
-// two shelves): the screen's topics from a query of the store, the one chosen last, the topic on
+// two shelves): the screen's topics from a query of the topic list, the one chosen last, the topic on
 // show, where the content goes (below the content area's top inset, 32 in from the leading edge,
 // 8 from the trailing one, 11 above the bottom), a topic asked for elsewhere served when it is one
 // of the list's, and the pieces laid out again whenever the window moves the content's top, the
@@ -33,15 +33,15 @@ namespace pelko::ui::common {
 //   its own right after: the two together take longer than a frame. The detail's room is kept
 //   meanwhile (detailComing()), and the first detail comes in place, without motion, as it would
 //   have shown had it been made with the rows.
-// - While a start's part of the store lacks the screen's topics (topicsIn() false) it shows its
+// - While a start's part of the topic list lacks the screen's topics (topicsIn() false) it shows its
 //   waiting state; the rows come with the whole list (put in order on another thread for a long
 //   list, the waiting state kept until they are in), the detail on the turn after.
-// - It follows the topics for every screen: each change of the store (a decision, an undo, a
-//   search adding topics, a brief written) is shown once the store's lists, its rows among them,
+// - It follows the topics for every screen: each change of the topic list (a decision, an undo, a
+//   search adding topics, a brief written) is shown once the list's queries, its rows among them,
 //   are up to date (refreshOrPutOff()). A decision taken on the screen is shown once, after it
 //   (showOnceAfter()), not at each change it sets off.
 // - The content area keeps the screen alive, hidden while another section shows. Hidden, it
-//   follows the store on a turn of its own after each burst of changes (refreshOrPutOff()),
+//   follows the topics on a turn of its own after each burst of changes (refreshOrPutOff()),
 //   without any motion (showTopics() is told so) and without taking the keyboard, so that showing
 //   it again only shows it: what its detail leaves for later (makeDetailRest()) and the layout
 //   each come on a turn of their own after. A screen left for another section starts afresh (no
@@ -61,7 +61,7 @@ public:
     // tenths of a second after the key, and each question waits for the work ahead to end.
     static constexpr int quietWithReaderMs = 600;
 
-    // The topics of the screen, in the store query's order.
+    // The topics of the screen, in the order of the topic list's query.
     const QList<Topic> &topics() const;
     // The topic chosen last (it may have left the screen's list since).
     std::optional<QUuid> selection() const { return m_selection; }
@@ -70,7 +70,7 @@ public:
     // Moves the selection `step` topics along the screen's order, kept inside it.
     virtual void moveSelection(int step) = 0;
 
-    // Whether every topic of the screen's query is in the store (false while a start's part of the
+    // Whether every topic of the screen's query is in the topic list (false while a start's part of the
     // list lacks them).
     bool topicsIn() const;
     // Whether the rows are in: the topics, put in order (on another thread for a long list).
@@ -141,7 +141,7 @@ private:
     // quietMs, or quietWithReaderMs while an assistive tool listens.
     static int quietTime();
 
-    WholeListWait *m_whole; // the screen's topics, while a start's part of the store lacks them
+    WholeListWait *m_whole; // the screen's topics, while a start's part of the topic list lacks them
     bool m_waiting = false; // in its waiting state, until the whole list's rows are in
     // The detail was shown once: later ones come with their motion.
     bool m_detailShown = false;

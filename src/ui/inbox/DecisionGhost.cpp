@@ -98,7 +98,7 @@ DecisionGhost::DecisionGhost(const Environment &env, QWidget *card, Decision dec
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     // Only a picture of the card: a screen reader hears the decision and the next row, not it.
-    design::keepQuietWhileAway(this);
+    design::keepSilentWhileAway(this);
     window->installEventFilter(this);
     if (card)
         m_frame = QRectF(QRect(card->mapTo(window, QPoint(0, 0)), card->size()));

@@ -20,7 +20,7 @@ namespace pelko::ui::inbox {
 // and then flies off and fades: kept topics shrink towards the window point (110, 138), put-off
 // topics drop by 140, dismissed ones are thrown to the right with a 12° tilt. With reduced motion
 // the flight only shrinks and fades. It is only a picture: it takes no clicks and the decision it
-// shows is already in the store. It lies over the window where it draws, and deletes itself at
+// shows is already in the topic list. It lies over the window where it draws, and deletes itself at
 // the end.
 class DecisionGhost : public QWidget {
     Q_OBJECT

@@ -97,7 +97,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     list->measureRowsWhenShown([this](int row) { return m_delegate->measure(row); });
     design::tellRowsByRealFocus(list, this);
     // The list scrolls to the row reached frame by frame: the row is what a reader says.
-    design::keepQuietWhileAway(m_list->verticalScrollBar());
+    design::keepSilentWhileAway(m_list->verticalScrollBar());
     paneLayout->addWidget(m_list);
     connect(list, &common::TopicListView::topicPressed, this, [this](const QUuid &id) {
         select(id);
@@ -106,7 +106,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
 
     m_slot = new QWidget(this);
     // The card is made again at each arrow: a screen reader hears the row reached, not the card.
-    design::keepQuietWhileAway(m_slot);
+    design::keepSilentWhileAway(m_slot);
     m_switch = new Tween(
         1.0, [this] { placeChildren(); }, this);
     m_scroll = new Tween(
@@ -167,7 +167,7 @@ void InboxScreen::moveSelection(int step)
 
 void InboxScreen::decide(Decision decision)
 {
-    // The list as the person saw it when deciding (read before the store changes it; not copied,
+    // The list as the person saw it when deciding (read before the topic list changes it; not copied,
     // which would make the list copy all its topics at its next change).
     const QList<Topic> &shown = topics();
     const auto row = common::InboxNavigation::currentRow(shown, m_selection);
@@ -203,7 +203,7 @@ void InboxScreen::decide(Decision decision)
     }
 
     app::UiState &ui = m_context.ui;
-    // The store first: the decision is made, whatever the picture does afterwards.
+    // The topic list first: the decision is made, whatever the picture does afterwards.
     m_selection = next;
     m_context.commands.decide(topic.id, Decisions::target(decision));
     design::Announcer::say(this, Decisions::said(decision));

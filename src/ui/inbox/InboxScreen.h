@@ -33,8 +33,8 @@ class TriageBar;
 
 // "À trier": the topics still to sort, grouped by tier on the left, the current one as a large
 // card on the right with the triage bar and a hint line under it. The arrows walk the list,
-// Space enlarges the card (Escape shrinks it), G, L and X decide. A decision is one store
-// operation applied at once; the next topic comes on show and a picture of the decided card
+// Space enlarges the card (Escape shrinks it), G, L and X decide. A decision is one change of the
+// topic list applied at once; the next topic comes on show and a picture of the decided card
 // flies off towards its destination. During the first triage each decision leaves a one-line
 // lesson, and emptying the inbox asks for the calibration panel.
 class InboxScreen : public common::SectionScreen {

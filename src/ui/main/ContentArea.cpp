@@ -61,22 +61,22 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
     m_pending.setInterval(swapDelayMs);
     connect(&m_pending, &QTimer::timeout, this, &ContentArea::swap);
 
-    const TopicList &store = context.topics;
-    connect(&store, &TopicList::topicsChanged, this, [this] {
+    const TopicList &topics = context.topics;
+    connect(&topics, &TopicList::topicsChanged, this, [this] {
         evaluate();
         refreshHeader();
     });
     // The header's figures of every topic (the report's) follow the whole list when it comes in.
-    WholeListWait::onArrival(store, WholeListWait::everyTopic, this, [this] { refreshHeader(); });
-    const TopicFileSync &storeFile = context.topicFile;
-    connect(&storeFile, &TopicFileSync::saveErrorChanged, this, &ContentArea::refreshBanner);
-    connect(&storeFile, &TopicFileSync::topicFileSetAside, this, [this] {
+    WholeListWait::onArrival(topics, WholeListWait::everyTopic, this, [this] { refreshHeader(); });
+    const TopicFileSync &topicFile = context.topicFile;
+    connect(&topicFile, &TopicFileSync::saveErrorChanged, this, &ContentArea::refreshBanner);
+    connect(&topicFile, &TopicFileSync::topicFileSetAside, this, [this] {
         evaluate();
         refreshBanner();
     });
-    connect(&storeFile, &TopicFileSync::isDemoChanged, this, &ContentArea::refreshBanner);
-    connect(&storeFile, &TopicFileSync::fileBeingWrittenChanged, this, &ContentArea::refreshBanner);
-    connect(&storeFile, &TopicFileSync::isPreviewChanged, this, &ContentArea::refreshBanner);
+    connect(&topicFile, &TopicFileSync::isDemoChanged, this, &ContentArea::refreshBanner);
+    connect(&topicFile, &TopicFileSync::fileBeingWrittenChanged, this, &ContentArea::refreshBanner);
+    connect(&topicFile, &TopicFileSync::isPreviewChanged, this, &ContentArea::refreshBanner);
     auto all = [this] {
         evaluate();
         refreshHeader();

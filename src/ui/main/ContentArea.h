@@ -93,8 +93,8 @@ public:
     bool swapPending() const { return m_pending.isActive(); }
     // How many times the content was swapped (a burst of changes counts once).
     int swaps() const { return m_swaps; }
-    // The screen kept for `screen` (a list or the territory); none when it is not made or is gone.
-    QWidget *keptScreen(SwitchScreen screen) const { return m_stack->keptScreen(screen); }
+    // The screen living on for `screen` (a list or the territory); none when it is not made or is gone.
+    QWidget *livingScreen(SwitchScreen screen) const { return m_stack->livingScreen(screen); }
     // How many list screens were made so far.
     int screensMade() const { return m_stack->screensMade(); }
 

@@ -13,7 +13,7 @@
 
 namespace pelko::ui::main {
 
-// The one banner above the content, or none, chosen afresh from the live state; the first case
+// The one banner above the content, or none, chosen anew from the live state; the first case
 // that holds wins:
 //   1. the last save of the topics failed (nothing is lost: the file on disk is the last good one);
 //   2. the topic file could not be read and was kept aside (until the person closes the banner);
@@ -25,7 +25,7 @@ struct BannerChoice {
     enum class Kind { error, info };
     // What a control does; the content area carries it out.
     enum class Does {
-        retrySave,      // save the store again
+        retrySave,      // save the topic file again
         openFolder,     // show the folder that holds the file named in the banner
         forgetSetAside, // close the set-aside banner for this session
         leaveDemo,      // back to the person's own topics

@@ -82,15 +82,15 @@ QString HeaderContent::searchKicker(const app::AppContext &context)
 
 HeaderContent HeaderContent::forSection(AppSection section, const app::AppContext &context)
 {
-    const TopicList &store = context.topics;
+    const TopicList &topics = context.topics;
     HeaderContent header;
-    auto count = [&store](TopicStatus status) { return store.count(status); };
+    auto count = [&topics](TopicStatus status) { return topics.count(status); };
     switch (section) {
     case AppSection::inbox: {
         header.kicker = searchKicker(context);
         qsizetype n = 0;
         qint64 minutes = 0;
-        for (const Topic &topic : store.topics()) {
+        for (const Topic &topic : topics.topics()) {
             if (topic.status != TopicStatus::inbox)
                 continue;
             ++n;
@@ -108,7 +108,7 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
     }
     case AppSection::program: {
         header.kicker = Strings::tr("Cette semaine");
-        const QList<Topic> program = store.program();
+        const QList<Topic> program = topics.program();
         if (program.isEmpty()) {
             header.title = app::Sections::title(AppSection::program);
         } else {
@@ -152,7 +152,7 @@ HeaderContent HeaderContent::forSection(AppSection section, const app::AppContex
             context.reportFigures->request();
             figures = context.reportFigures->shown();
         } else {
-            own = Insights::compute(store.topics(), context.ui.reportPeriod(), context.preferences.weeklyMinutes(),
+            own = Insights::compute(topics.topics(), context.ui.reportPeriod(), context.preferences.weeklyMinutes(),
                                     int(offset), context.clock.now());
             figures = &*own;
         }

@@ -51,7 +51,7 @@ std::optional<std::pair<AppSection, TopicStatus>> listed(SwitchScreen screen)
 }
 
 // The section whose screen is kept alive for `screen`; none for a screen made each time.
-std::optional<AppSection> keptFor(SwitchScreen screen)
+std::optional<AppSection> livingFor(SwitchScreen screen)
 {
     if (screen == SwitchScreen::territory)
         return AppSection::territory;
@@ -221,23 +221,23 @@ QRect SectionStack::screenRect(const QWidget *screen) const
     return empty ? rect().adjusted(0, design::ContentInsets::defaultTop, 0, -72) : rect();
 }
 
-QWidget *SectionStack::keptScreen(SwitchScreen screen) const
+QWidget *SectionStack::livingScreen(SwitchScreen screen) const
 {
-    const auto found = m_kept.find(screen);
-    return found == m_kept.end() ? nullptr : found->second.data();
+    const auto found = m_living.find(screen);
+    return found == m_living.end() ? nullptr : found->second.data();
 }
 
 QWidget *SectionStack::keep(AppSection section, SwitchScreen screen)
 {
-    if (keptFor(screen) != section)
+    if (livingFor(screen) != section)
         return nullptr;
-    if (QWidget *kept = keptScreen(screen))
+    if (QWidget *kept = livingScreen(screen))
         return kept;
     QWidget *made = ScreenRegistry::section(section)(m_context, this);
     made->hide(); // until its section shows, also when the area itself is not on show yet
     design::ContentInsets::apply(made, m_insets);
     made->setGeometry(screenRect(made));
-    m_kept[screen] = made;
+    m_living[screen] = made;
     if (!listed(screen)) {
         tellAsSection(made, section);
         return made;
@@ -251,12 +251,12 @@ void SectionStack::release(QWidget *screen)
 {
     if (!screen)
         return;
-    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+    for (auto it = m_living.begin(); it != m_living.end(); ++it) {
         if (it->second != screen)
             continue;
         const auto list = listed(it->first);
         if (list && m_context.topics.count(list->second) == 0) {
-            m_kept.erase(it); // nothing left to list: it goes
+            m_living.erase(it); // nothing left to list: it goes
             break;
         }
         screen->hide();
@@ -269,12 +269,12 @@ void SectionStack::release(QWidget *screen)
 
 void SectionStack::releaseEmptied()
 {
-    for (auto it = m_kept.begin(); it != m_kept.end();) {
+    for (auto it = m_living.begin(); it != m_living.end();) {
         QWidget *kept = it->second;
         const auto list = listed(it->first);
         if (!kept || (list && kept != m_screen && m_context.topics.count(list->second) == 0)) {
             retire(kept);
-            it = m_kept.erase(it);
+            it = m_living.erase(it);
         } else {
             ++it;
         }
@@ -287,7 +287,7 @@ void SectionStack::setInsets(const design::ContentInsets &insets)
     design::ContentInsets::apply(this, insets);
     if (m_screen)
         design::ContentInsets::apply(m_screen, insets);
-    for (const auto &[kind, kept] : m_kept) {
+    for (const auto &[kind, kept] : m_living) {
         if (kept && kept != m_screen)
             design::ContentInsets::apply(kept, insets);
     }
@@ -323,7 +323,7 @@ void SectionStack::place(const QRect &rect)
     setGeometry(rect);
     if (m_screen)
         m_screen->setGeometry(screenRect(m_screen));
-    for (const auto &[kind, kept] : m_kept) {
+    for (const auto &[kind, kept] : m_living) {
         if (kept && kept != m_screen)
             kept->setGeometry(screenRect(kept));
     }

@@ -53,8 +53,8 @@ public:
     SwitchScreen shownScreen() const { return m_choice.screen; }
     SearchResults *searchResults() const;
     design::EmptyState *emptyState() const;
-    // The screen kept for `screen` (a list or the territory); none when it is not made or is gone.
-    QWidget *keptScreen(SwitchScreen screen) const;
+    // The screen living on for `screen` (a list or the territory); none when it is not made or is gone.
+    QWidget *livingScreen(SwitchScreen screen) const;
     // How many list screens were made so far.
     int screensMade() const { return m_made; }
     // Where the stack stands, its screens filling it (told to hidden screens at once too).
@@ -88,8 +88,8 @@ private:
     QPointer<QWidget> m_screen;
     SwitchChoice m_choice{SwitchScreen::inboxList, std::nullopt, EmptyAction::none, EmptyAction::none};
     bool m_screenIsSearch = false;
-    // The screens kept, by the screen of the switch they stand for.
-    std::map<SwitchScreen, QPointer<QWidget>> m_kept;
+    // The screens living on, by the screen of the switch they stand for.
+    std::map<SwitchScreen, QPointer<QWidget>> m_living;
     int m_made = 0;
     design::ContentInsets m_insets;
     // The screen a key chose, laid out on a turn of the fade.

@@ -130,12 +130,12 @@ QAccessibleInterface *sidebarAccessible(const QString &className, QObject *objec
 
 } // namespace
 
-QHash<AppSection, qsizetype> sectionCounts(const TopicList &store)
+QHash<AppSection, qsizetype> sectionCounts(const TopicList &topics)
 {
-    return {{AppSection::inbox, store.count(TopicStatus::inbox)},
-            {AppSection::program, store.count(TopicStatus::program)},
-            {AppSection::reserve, store.count(TopicStatus::reserve)},
-            {AppSection::library, store.count(TopicStatus::done)}};
+    return {{AppSection::inbox, topics.count(TopicStatus::inbox)},
+            {AppSection::program, topics.count(TopicStatus::program)},
+            {AppSection::reserve, topics.count(TopicStatus::reserve)},
+            {AppSection::library, topics.count(TopicStatus::done)}};
 }
 
 // ---- SidebarRow ------------------------------------------------------------------------------

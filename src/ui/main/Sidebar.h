@@ -27,7 +27,7 @@ class WeekTile;
 
 // The badge numbers of the sidebar: topics per section for the four topic sections (library:
 // done topics); no entry for the territory and the report.
-QHash<app::AppSection, qsizetype> sectionCounts(const TopicList &store);
+QHash<app::AppSection, qsizetype> sectionCounts(const TopicList &topics);
 
 // One section row: its symbol, its title (semibold while it is the current section) and, for the
 // topic sections, the count badge. It grows a little while the interface state pulses it.
@@ -71,7 +71,7 @@ private:
 // rows with their counts, and the week tile. While it holds the keyboard, Up and Down walk the
 // rows and then the two halves of the week tile (no wrap), and Return opens the half under the
 // keyboard; moving on the rows changes the section at once. A click on a row chooses its section
-// and asks for the keyboard in the content. Counts follow the store's change signal.
+// and asks for the keyboard in the content. Counts follow the topic list's change signal.
 class Sidebar final : public QWidget {
     Q_OBJECT
 

@@ -47,10 +47,10 @@ void SwitchFade::out()
         // At rest the window shows the layers as they are: the picture is a copy of it.
         const bool atRest = !m_veil && m_presence->real() >= 1.0;
         if (!m_veil) {
-            m_veil = new design::Veil(&m_area, m_behind.of(m_area));
+            m_veil = new design::Veil(&m_area, m_backdrop.of(m_area));
             m_veil->setOpacity(1.0 - std::max(0.0, m_presence->real()));
         }
-        takeStill(atRest, m_veil->behind());
+        takeStill(atRest, m_veil->backdrop());
         m_veil->show();
         m_moved();
     }
@@ -82,7 +82,7 @@ void SwitchFade::setPresence(qreal presence)
         m_veil->deleteLater();
         m_veil = nullptr;
     } else if (presence < 1.0 && !m_veil) {
-        m_veil = new design::Veil(&m_area, m_behind.of(m_area));
+        m_veil = new design::Veil(&m_area, m_backdrop.of(m_area));
         m_veil->show();
     }
     if (m_veil)
@@ -95,7 +95,7 @@ QSize SwitchFade::stillPixels() const
     return m_area.size() * m_area.devicePixelRatioF();
 }
 
-void SwitchFade::takeStill(bool onScreen, const QPixmap &behind)
+void SwitchFade::takeStill(bool onScreen, const QPixmap &backdrop)
 {
     // The memory of the picture before is the next one's: the veil lets go of it first.
     m_veil->setStill({});
@@ -141,7 +141,7 @@ void SwitchFade::takeStill(bool onScreen, const QPixmap &behind)
     }
     if (!redraw.isEmpty()) {
         painter.setClipRegion(redraw);
-        painter.drawPixmap(area, behind);
+        painter.drawPixmap(area, backdrop);
         const QPoint lift(0, -slide());
         for (QWidget *layer : layers) {
             if (!layer || !layer->isVisible())
@@ -172,9 +172,9 @@ void SwitchFade::resized()
 {
     if (!m_veil)
         return;
-    m_veil->setPicture(m_behind.of(m_area));
+    m_veil->setPicture(m_backdrop.of(m_area));
     if (m_veil->holdsStill())
-        takeStill(false, m_veil->behind());
+        takeStill(false, m_veil->backdrop());
 }
 
 void SwitchFade::shown()
@@ -190,7 +190,7 @@ void SwitchFade::warm()
     // topics, most of it first touching fresh memory). A key that came first drew them.
     if (m_veil || !m_area.isVisible())
         return;
-    m_behind.of(m_area);
+    m_backdrop.of(m_area);
     QTimer::singleShot(0, this, [this] {
         if (!m_veil && m_area.isVisible())
             design::PictureMemory::forInterface().reserve({stillPixels()});

@@ -71,9 +71,9 @@ public:
 
 private:
     void setPresence(qreal presence);
-    // A picture of the layers at rest over `behind`; `onScreen`: taken from what the window shows
+    // A picture of the layers at rest over `backdrop`; `onScreen`: taken from what the window shows
     // now, which are the layers at rest, redrawing only what stands over them.
-    void takeStill(bool onScreen, const QPixmap &behind);
+    void takeStill(bool onScreen, const QPixmap &backdrop);
     void warm();
     QSize stillPixels() const;
 
@@ -83,7 +83,7 @@ private:
     std::function<void()> m_moved;
     design::Tween *m_presence;
     QPointer<design::Veil> m_veil;
-    design::BehindPicture m_behind;
+    design::BehindPicture m_backdrop;
     // The still picture the veil draws, held in the picture memory until it is dropped.
     std::optional<design::PictureMemory::Picture> m_still;
     bool m_warmAsked = false;

@@ -11,15 +11,15 @@
 
 namespace pelko::ui::main {
 
-WeekNumbers WeekNumbers::compute(const TopicList &store, const Preferences &preferences, bool searchRunning,
+WeekNumbers WeekNumbers::compute(const TopicList &topics, const Preferences &preferences, bool searchRunning,
                                  const QDateTime &now)
 {
     WeekNumbers week;
     week.budget = std::max<qint64>(preferences.weeklyMinutes(), 1);
-    week.done = store.doneMinutes(now);
-    const Plan plan(store.program(), week.budget);
+    week.done = topics.doneMinutes(now);
+    const Plan plan(topics.program(), week.budget);
     week.planned = std::min(std::max<qint64>(week.budget - week.done, 0), plan.thisWeekMinutes);
-    const bool inboxWaits = store.count(TopicStatus::inbox) > 0;
+    const bool inboxWaits = topics.count(TopicStatus::inbox) > 0;
     if (week.done >= week.budget)
         week.status = Status::filled;
     else if (week.planned >= 1)

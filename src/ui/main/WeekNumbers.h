@@ -10,7 +10,7 @@ class TopicList;
 
 namespace pelko::ui::main {
 
-// The week as the week tile shows it, in minutes, computed afresh from the store and the
+// The week as the week tile shows it, in minutes, computed anew from the topics and the
 // settings: the budget (at least 1), what was done this calendar week, what the program still
 // places in what is left of it, and the line under the figures.
 struct WeekNumbers {
@@ -27,7 +27,7 @@ struct WeekNumbers {
     qint64 planned = 0;
     Status status = Status::empty;
 
-    static WeekNumbers compute(const TopicList &store, const Preferences &preferences, bool searchRunning,
+    static WeekNumbers compute(const TopicList &topics, const Preferences &preferences, bool searchRunning,
                                const QDateTime &now);
 
     // The whole percentage done, at most 100 ("42%").

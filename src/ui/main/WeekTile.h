@@ -49,7 +49,7 @@ private:
 
 // The card at the foot of the sidebar: this week's progress against the time budget, and the
 // next search (or the one running). A click on a half opens it: 0 the program, 1 the
-// next-search panel. It reads the store, the settings and the search engine through their change
+// next-search panel. It reads the topics, the settings and the search engine through their change
 // signals; the application's ticker moves the relative time of the next search on.
 class WeekTile final : public QWidget {
     Q_OBJECT

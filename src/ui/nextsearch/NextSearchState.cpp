@@ -69,9 +69,9 @@ QString footerHint(bool hasPending)
                       : Strings::tr("« Fouiller maintenant » lance la fouille sans attendre.");
 }
 
-QList<Topic> pendingTopics(const TopicList &store)
+QList<Topic> pendingTopics(const TopicList &topics)
 {
-    QList<Topic> pending = store.topicsIn(TopicStatus::pending);
+    QList<Topic> pending = topics.topicsIn(TopicStatus::pending);
     std::stable_sort(pending.begin(), pending.end(),
                      [](const Topic &a, const Topic &b) { return a.foundAt > b.foundAt; });
     return pending;

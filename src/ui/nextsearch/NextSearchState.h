@@ -31,8 +31,8 @@ QString relativeLine(const QDateTime &next, const QDateTime &now, const QTimeZon
 // The footer's hint, which depends on whether something waits to be studied.
 QString footerHint(bool hasPending);
 
-// The pending items, latest found first; items found at the same instant keep the store's order.
-QList<Topic> pendingTopics(const TopicList &store);
+// The pending items, latest found first; items found at the same instant keep the topic list's order.
+QList<Topic> pendingTopics(const TopicList &topics);
 
 // Whether "Ajouter" can be used: something besides spaces and tabs.
 bool canAdd(const QString &text);

@@ -33,19 +33,19 @@ Topic PendingItem::topic() const
 
 PendingItems::PendingItems(QObject *parent) : QAbstractListModel(parent) {}
 
-QList<PendingItem> PendingItems::of(const TopicList &store)
+QList<PendingItem> PendingItems::of(const TopicList &topics)
 {
-    // Read from the store's own list (no topic is copied whole), sorted on the dates' numbers.
-    const QList<Topic> &topics = store.topics();
+    // Read from the topic list's own QList (no topic is copied whole), sorted on the dates' numbers.
+    const QList<Topic> &all = topics.topics();
     std::vector<std::pair<qint64, qsizetype>> order;
-    for (qsizetype index = 0; index < topics.size(); ++index)
-        if (topics[index].status == TopicStatus::pending)
-            order.emplace_back(topics[index].foundAt.toMSecsSinceEpoch(), index);
+    for (qsizetype index = 0; index < all.size(); ++index)
+        if (all[index].status == TopicStatus::pending)
+            order.emplace_back(all[index].foundAt.toMSecsSinceEpoch(), index);
     std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QList<PendingItem> items;
     items.reserve(qsizetype(order.size()));
     for (const auto &[when, index] : order)
-        items.append(PendingItem::of(topics[index]));
+        items.append(PendingItem::of(all[index]));
     return items;
 }
 

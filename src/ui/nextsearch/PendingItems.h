@@ -17,7 +17,7 @@ class TopicList;
 
 namespace pelko::ui::nextsearch {
 
-// What the pending list shows of one item: a few fields, cheap to copy by the thousand (the store
+// What the pending list shows of one item: a few fields, cheap to copy by the thousand (the topic list
 // keeps the whole topic).
 struct PendingItem {
     QUuid id;
@@ -46,8 +46,8 @@ public:
 
     explicit PendingItems(QObject *parent = nullptr);
 
-    // The store's pending items, newest first (the same order as the search studies them).
-    static QList<PendingItem> of(const TopicList &store);
+    // The topic list's pending items, newest first (the same order as the search studies them).
+    static QList<PendingItem> of(const TopicList &topics);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

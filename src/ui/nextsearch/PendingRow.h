@@ -25,7 +25,7 @@ namespace pelko::ui::nextsearch {
 class ProjectButton;
 
 // One confided item: where it comes from (a badge and a caption), its title, why it matters
-// (a quiet line that turns into a field; written to the store when the person leaves it, only
+// (a quiet line that turns into a field; written to the topic list when the person leaves it, only
 // when it changed and only while the item still waits), the project it belongs to, and its
 // study and remove actions. A note under the row says what the search does with a site it
 // cannot read as it stands.

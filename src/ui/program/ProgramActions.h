@@ -32,7 +32,7 @@ enum class ShelfKind { reserve, library };
 
 namespace Shelves {
 TopicStatus status(ShelfKind kind);
-// The store query of the shelf: most recently triaged (reserve) or done (library) first,
+// The topic list's query of the shelf: most recently triaged (reserve) or done (library) first,
 // undated topics last, equal dates in stored order.
 app::TopicListModel::Query query(ShelfKind kind);
 // The small title above the inspector: "Mis de côté", "Fait".

@@ -17,7 +17,7 @@ class ProgramTimeline;
 // On the left the budget gauge and the timeline (this week, then next week); on the right the
 // inspector of the topic on show with "✓ Fait", "Reporter" and "Retirer". The arrows walk this
 // week then next week, Space opens the topic as a large reading card (Space or Escape closes it),
-// D, R and Backspace decide; each decision is one store operation (one undo step) and the next
+// D, R and Backspace decide; each decision is one change of the topic list (one undo step) and the next
 // topic comes on show.
 class ProgramScreen : public InspectorScreen {
     Q_OBJECT

@@ -102,7 +102,7 @@ ReportScreen::ReportScreen(const app::AppContext &context, QWidget *parent)
     waitingLayout->addWidget(waiting, 0, Qt::AlignCenter);
     m_stack->addWidget(waitingFrame);
 
-    // The figures follow the store, the period, the offset, the budget and the day.
+    // The figures follow the topics, the period, the offset, the budget and the day.
     connect(&m_figures, &app::ReportFigures::invalidated, this, &ReportScreen::invalidate);
     // They are asked for once every topic is in (the figures were told first, and found the screen
     // still waiting).
@@ -191,7 +191,7 @@ void ReportScreen::showFigures()
         m_stack->setCurrentIndex(2);
         return;
     }
-    // Figures of this period held before the store changed stay on show until the new ones come.
+    // Figures of this period held before the topics changed stay on show until the new ones come.
     const bool fresh = m_figures.serial() != m_shownSerial;
     if (fresh) {
         m_shownSerial = m_figures.serial();

@@ -37,7 +37,7 @@ struct ReportHeader {
 };
 
 // The report section ("Bilan"): the two-column report once 5 topics are done, the pending
-// screen before. It shows the report's figures (ReportFigures) of the store, the period and
+// screen before. It shows the report's figures (ReportFigures) of the topics, the period and
 // offset of the interface state and the weekly budget, asks for them again whenever one of those
 // changes (while hidden, when shown again) and shows a spinner while the figures of its period
 // are on their way; it leaves the section only through the interface state's requested section.

@@ -34,7 +34,7 @@ public:
 
     explicit SettingsPanel(const app::AppContext &context, QWidget *parent = nullptr);
 
-    // The pane on show (made afresh at each change of pane).
+    // The pane on show (made anew at each change of pane).
     QWidget *pane() const { return m_pane; }
     app::SettingsPane shownPane() const { return m_shown; }
     // The French title of a pane ("Apparence"…), translated.

@@ -20,7 +20,7 @@ using design::Type;
 
 namespace {
 
-// The arrow text in its colour, faded when the row is quiet.
+// The arrow text in its colour, faded when the row is dimmed.
 class ArrowLabel final : public QWidget {
 public:
     ArrowLabel(const QString &text, QWidget *parent = nullptr) : QWidget(parent), m_text(text)
@@ -30,9 +30,9 @@ public:
         // second line rather than push its title right of the others.
         setFixedSize(sizeHint());
     }
-    void setQuiet(bool quiet)
+    void setDimmed(bool dimmed)
     {
-        m_quiet = quiet;
+        m_dimmed = dimmed;
         update();
     }
     QSize sizeHint() const override
@@ -47,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setOpacity(m_quiet ? 0.55 : 1.0);
+        painter.setOpacity(m_dimmed ? 0.55 : 1.0);
         painter.setPen(ReflexRow::arrowColor(m_text).in(*this));
         painter.setFont(font());
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_text);
@@ -55,7 +55,7 @@ protected:
 
 private:
     QString m_text;
-    bool m_quiet = false;
+    bool m_dimmed = false;
 };
 
 } // namespace
@@ -116,7 +116,7 @@ QString ReflexRow::title() const
     return m_title;
 }
 
-bool ReflexRow::isQuiet() const
+bool ReflexRow::isDimmed() const
 {
     return m_dimmed || (m_model && !m_model->isOn(m_id));
 }
@@ -125,10 +125,10 @@ void ReflexRow::restyle()
 {
     if (m_switch && m_switch->isChecked() != m_model->isOn(m_id))
         m_switch->setOn(m_model->isOn(m_id));
-    const bool quiet = isQuiet();
-    m_titleLabel->setColor(quiet ? Theme::inkTertiary() : Theme::ink());
+    const bool dimmed = isDimmed();
+    m_titleLabel->setColor(dimmed ? Theme::inkTertiary() : Theme::ink());
     if (auto *arrow = findChild<QWidget *>(QStringLiteral("arrow")))
-        static_cast<ArrowLabel *>(arrow)->setQuiet(quiet);
+        static_cast<ArrowLabel *>(arrow)->setDimmed(dimmed);
 }
 
 void ReflexRow::paintEvent(QPaintEvent *)

@@ -16,7 +16,7 @@ class Switch;
 namespace pelko::ui::territory {
 
 // One line of a reflex list under a hairline: the effect's arrow, the title over its evidence,
-// and, for a learned reflex, its switch. Example rows and switched-off reflexes are drawn quiet.
+// and, for a learned reflex, its switch. Example rows and switched-off reflexes are drawn dimmed.
 class ReflexRow final : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ public:
     QString arrow() const { return m_arrow; }
     QString title() const;
     design::Switch *toggle() const { return m_switch; }
-    bool isQuiet() const;
+    bool isDimmed() const;
     // The arrow's colour for its direction.
     static design::DynamicColor arrowColor(const QString &arrow);
 

@@ -27,9 +27,9 @@ ReflexesCard::ReflexesCard(const app::AppContext &context, QWidget *parent)
     : ReflexesCard(context.design, context.topics, context.preferences, context.clock, context.ui, parent)
 {}
 
-ReflexesCard::ReflexesCard(const design::Environment &env, const TopicList &store, Preferences &preferences,
+ReflexesCard::ReflexesCard(const design::Environment &env, const TopicList &topics, Preferences &preferences,
                            const Clock &clock, app::UiState &ui, QWidget *parent)
-    : TerritoryCard(parent), m_env(env), m_model(new ReflexesModel(store, preferences, clock, this)), m_ui(ui)
+    : TerritoryCard(parent), m_env(env), m_model(new ReflexesModel(topics, preferences, clock, this)), m_ui(ui)
 {
     auto *column = new QVBoxLayout;
     body()->addLayout(column, 1);

@@ -41,7 +41,7 @@ public:
     enum class EmptyForm { twoExamples, oneExample, plain };
 
     ReflexesCard(const app::AppContext &context, QWidget *parent = nullptr);
-    ReflexesCard(const design::Environment &env, const TopicList &store, Preferences &preferences, const Clock &clock,
+    ReflexesCard(const design::Environment &env, const TopicList &topics, Preferences &preferences, const Clock &clock,
                  app::UiState &ui, QWidget *parent = nullptr);
 
     ReflexesModel &model() const { return *m_model; }

@@ -17,12 +17,12 @@ const QChar kRight(0x2192);
 
 } // namespace
 
-ReflexesModel::ReflexesModel(const TopicList &store, Preferences &preferences, const Clock &clock, QObject *parent)
-    : QObject(parent), m_store(store), m_preferences(preferences), m_clock(clock)
+ReflexesModel::ReflexesModel(const TopicList &topics, Preferences &preferences, const Clock &clock, QObject *parent)
+    : QObject(parent), m_topics(topics), m_preferences(preferences), m_clock(clock)
 {
-    connect(&m_store, &TopicList::topicsChanged, this, &ReflexesModel::changedSource);
+    connect(&m_topics, &TopicList::topicsChanged, this, &ReflexesModel::changedSource);
     // Learned from what is in, and again from every topic once they are.
-    WholeListWait::onArrival(m_store, WholeListWait::everyTopic, this, [this] { changedSource(); });
+    WholeListWait::onArrival(m_topics, WholeListWait::everyTopic, this, [this] { changedSource(); });
     connect(&m_preferences, &Preferences::reflexesSinceChanged, this, &ReflexesModel::changedSource);
     m_catchUp.setSingleShot(true);
     m_catchUp.setInterval(0);
@@ -71,7 +71,7 @@ void ReflexesModel::refresh()
 {
     m_behind = false;
     const std::optional<QDateTime> since = m_preferences.reflexesSince();
-    const QList<Topic> topics = m_store.topics();
+    const QList<Topic> topics = m_topics.topics();
     const QDateTime now = m_clock.now();
     if (topics.size() <= m_inPlaceLimit) {
         m_work.drop();

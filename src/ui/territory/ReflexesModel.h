@@ -45,7 +45,7 @@ public:
         QString condition;
     };
 
-    ReflexesModel(const TopicList &store, Preferences &preferences, const Clock &clock, QObject *parent = nullptr);
+    ReflexesModel(const TopicList &topics, Preferences &preferences, const Clock &clock, QObject *parent = nullptr);
 
     const QList<Reflex> &reflexes() const { return m_reflexes; }
     int decisions() const { return m_decisions; }
@@ -109,7 +109,7 @@ private:
     void changedSource();
     void take(Learned learned);
 
-    const TopicList &m_store;
+    const TopicList &m_topics;
     Preferences &m_preferences;
     const Clock &m_clock;
     QList<Reflex> m_reflexes;

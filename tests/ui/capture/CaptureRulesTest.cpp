@@ -152,7 +152,7 @@ TEST(BrowserTabTest, ClipboardLink)
     }
 }
 
-// Every field of the pending topic a capture stores.
+// Every field of the pending topic a capture adds.
 TEST(CaptureTopicTest, FieldsOfACapture)
 {
     const QDateTime now = test::utc("2026-10-28T09:15:00Z");

@@ -32,9 +32,9 @@ using namespace pelko::ui::capture;
 
 namespace {
 
-QList<Topic> pendingTopics(const TopicList &store)
+QList<Topic> pendingTopics(const TopicList &topics)
 {
-    return store.topicsIn(TopicStatus::pending);
+    return topics.topicsIn(TopicStatus::pending);
 }
 
 // A panel on screen with the keyboard, as its host shows it.
@@ -244,7 +244,7 @@ TEST_F(MenuBarPanelTest, DroppedFile)
     EXPECT_EQ(pending.first().capturedURL, file);
 }
 
-// The status section follows the store and the engine live; "Étudier maintenant" starts the
+// The status section follows the topics and the engine live; "Étudier maintenant" starts the
 // search through the one command and is not offered while a search runs.
 TEST_F(MenuBarPanelTest, StatusFollowsStoreAndEngine)
 {

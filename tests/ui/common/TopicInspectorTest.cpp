@@ -56,7 +56,7 @@ TEST(TopicInspectorBody, chosenByBriefThenStatus)
     }
 }
 
-// The inspector on a topic of the store, in a window of its own.
+// The inspector on a topic of the topic list, in a window of its own.
 struct Panel {
     test::TestContext ctx;
     QWidget window;

@@ -961,7 +961,7 @@ TEST_F(InboxScreenTest, theListScrollsToTheCurrentRow)
 
 // During the first triage the line under the bar is the calibration's: its progress and the lesson
 // of the latest decision, with "Annuler".
-// A store that starts from its record and reads its whole file meanwhile, the read held by the
+// A topic list that starts from its record and reads its whole file meanwhile, the read held by the
 // test: five topics to sort among many the record does not hold.
 class InboxDuringTheReadTest : public testing::Test {
 protected:

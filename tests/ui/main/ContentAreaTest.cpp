@@ -349,7 +349,7 @@ protected:
 
 TEST_F(Headers, SayWhatEachSectionHolds)
 {
-    // Empty store, no search yet.
+    // No topics, no search yet.
     HeaderContent h = HeaderContent::forSection(AppSection::inbox, ctx);
     EXPECT_EQ(h.kicker, QStringLiteral("Première fouille à venir"));
     EXPECT_EQ(h.title, QStringLiteral("À trier"));
@@ -513,7 +513,7 @@ TEST_F(ContentAreaTest, NothingFoundOffersToKeepTheWordsForTheNextSearch)
     EXPECT_EQ(a.searchResults(), nullptr);
 }
 
-// Queries typed while the texts are still folded ahead (a store of thousands of topics) show
+// Queries typed while the texts are still folded ahead (a topic list of thousands of topics) show
 // nothing until they are, neither hits nor "no topic"; then the hits of the last query typed,
 // never those of an older one. Return pressed meanwhile opens the first of them once shown.
 TEST_F(ContentAreaTest, AWaitingSearchShowsTheLastQueryTypedOnceFolded)
@@ -939,7 +939,7 @@ TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSw
     a.setSection(AppSection::program);
     if (key.elapsed() >= ContentArea::swapDelayMs - ContentArea::layOutAfterMs)
         GTEST_SKIP() << "the key's own turn took " << key.elapsed() << " ms: the swap comes before the fade's turns";
-    QWidget *program = a.keptScreen(SwitchScreen::programList);
+    QWidget *program = a.livingScreen(SwitchScreen::programList);
     ASSERT_NE(program, nullptr);
     ASSERT_TRUE(program->isHidden());
     // Counts the resizes its widgets receive in the swap's turn (the screen shown is set first).
@@ -1023,9 +1023,9 @@ TEST_F(ContentAreaTest, AHiddenScreenLaysOutWhatItsDetailMade)
     qApp->removeEventFilter(&told);
 }
 
-// A list screen left for another section is kept, hidden: it follows the store meanwhile without
+// A list screen left for another section is kept, hidden: it follows the topics meanwhile without
 // taking the keyboard, and shows again started afresh (its first topic on show, not the one chosen
-// before), listing what the store holds now. A list screen whose section emptied goes.
+// before), listing what the topic list holds now. A list screen whose section emptied goes.
 TEST_F(ContentAreaTest, AHiddenListScreenFollowsTheStoreAndComesBackAfresh)
 {
     const QList<Topic> reserved{test::topic("De côté A", 7, TopicStatus::reserve),
@@ -1079,8 +1079,8 @@ TEST_F(ContentAreaTest, AHiddenListScreenFollowsTheStoreAndComesBackAfresh)
     EXPECT_EQ(a.shownScreen(), SwitchScreen::reserveEmpty);
 }
 
-// What the store does between the key and the swap: the screen made at the key is the one shown,
-// made once, and lists the store as it is at the swap; one whose section emptied meanwhile gives
+// What the topics do between the key and the swap: the screen made at the key is the one shown,
+// made once, and lists the topics as they are at the swap; one whose section emptied meanwhile gives
 // way to the empty state and goes.
 TEST_F(ContentAreaTest, AScreenMadeAtTheKeyFollowsTheStoreUntilTheSwap)
 {
@@ -1126,7 +1126,7 @@ TEST_F(ContentAreaTest, AScreenMadeAtTheKeyFollowsTheStoreUntilTheSwap)
         auto *list = a.shownWidget()->findChild<QListView *>();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->model()->rowCount(), c.rows);
-        // Nothing more is made once the swap is done, whatever the store does.
+        // Nothing more is made once the swap is done, whatever the topics do.
         local.topics.move(topics[2].id, TopicStatus::dismissed);
         QCoreApplication::processEvents();
         EXPECT_EQ(a.screensMade(), 2);

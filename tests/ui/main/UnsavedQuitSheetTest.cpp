@@ -19,7 +19,7 @@ using namespace pelko;
 
 namespace {
 
-// A store whose file cannot be written any more (made read-only after the topic was first saved)
+// A topic list whose file cannot be written any more (made read-only after the topic was first saved)
 // and a decision made since: the banner says the save failed.
 struct UnsavedDecision {
     test::TestContext tc;
@@ -127,15 +127,15 @@ TEST(UnsavedQuitSheet, KeepingACopyWritesTheTopicsBesideTheStoreThenQuits)
     EXPECT_EQ(world.showing(), nullptr);
     const QStringList copies = world.copies();
     ASSERT_EQ(copies.size(), 1);
-    // The decision is in the copy, in the store's own form; the store itself is untouched.
+    // The decision is in the copy, in the topic file's own form; the topic file itself is untouched.
     const QString copy = QFileInfo(world.file).absoluteDir().filePath(copies.first());
     EXPECT_EQ(world.statusIn(copy), TopicStatus::program);
-    QFile store(world.file);
-    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
-    EXPECT_EQ(store.readAll(), before);
+    QFile onDisk(world.file);
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(onDisk.readAll(), before);
 }
 
-// The store's folder itself gone (a disk unplugged, a folder moved away): the copy is offered, and
+// The topic file's folder itself gone (a disk unplugged, a folder moved away): the copy is offered, and
 // kept, in the person's documents folder, not where nothing can be written. Quitting anyway is
 // the quiet choice beside the ways that keep the changes.
 TEST(UnsavedQuitSheet, WhereNothingCanBeWrittenBesideTheFileTheCopyGoesToTheDocuments)

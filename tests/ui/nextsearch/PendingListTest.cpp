@@ -72,7 +72,7 @@ TEST(PendingItems, TheStoresPendingItemsNewestFirst)
     QStringList titles;
     for (const PendingItem &item : PendingItems::of(ctx.topics))
         titles << item.title;
-    // Ties keep the store's order.
+    // Ties keep the topic list's order.
     EXPECT_EQ(titles,
               QStringList({"En attente 0", "En même temps que 0", "En attente 1", "En attente 2", "En attente 3"}));
     const PendingItem video = PendingItem::of(pendingItems(1).front());

@@ -97,7 +97,7 @@ TEST(CalibrationSheet, LessonCounts)
         topics << t;
     }
     ctx.addTopics(topics);
-    EXPECT_EQ(sheet.summary().lessons.size(), 3) << "the sheet follows the store";
+    EXPECT_EQ(sheet.summary().lessons.size(), 3) << "the sheet follows the topics";
     EXPECT_EQ(sheet.summary().lessons[0].effect, QStringLiteral("+2"));
 }
 
@@ -166,7 +166,7 @@ TEST(TriageHint, UndoRevertsOnlyThatDecision)
     hint.show();
     EXPECT_TRUE(hint.undoButton()->isHidden()) << "no note, no Annuler";
 
-    // Decision, note, Annuler: the store's own undo step.
+    // Decision, note, Annuler: the topic list's own undo step.
     ctx.commands.triage(a.id, TopicStatus::program);
     ctx.ui.setCalibrationNote(QStringLiteral("Atlas passe devant"));
     EXPECT_FALSE(hint.undoButton()->isHidden());

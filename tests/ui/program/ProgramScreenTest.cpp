@@ -197,7 +197,7 @@ protected:
     }
 };
 
-// A decision shows its outcome once: the store's change it asks for, the reading mode it closes
+// A decision shows its outcome once: the topic list's change it asks for, the reading mode it closes
 // and the next topic come in one refresh of the program.
 TEST_F(ProgramScreenTest, aDecisionRefreshesTheProgramOnce)
 {

@@ -185,7 +185,7 @@ protected:
     }
 };
 
-// A decision on a shelf (a move, a rating that moves on) shows its outcome once: the store's change
+// A decision on a shelf (a move, a rating that moves on) shows its outcome once: the topic list's change
 // it asks for, the reading mode it closes and the next topic come in one refresh.
 TEST_F(ShelfScreenTest, aDecisionRefreshesTheShelfOnce)
 {
@@ -231,7 +231,7 @@ TEST_F(ShelfScreenTest, aDecisionRefreshesTheShelfOnce)
 
 // A shelf made in several turns (its rows put in order on another thread, the inspector of the
 // topic on show in a turn of its own) ends up as one made at once: the same rows in the same order,
-// the same topic on show and selected, also when the store changed between the turns.
+// the same topic on show and selected, also when the topics changed between the turns.
 TEST_F(ShelfScreenTest, aShelfMadeInSeveralTurnsShowsWhatOneMadeAtOnceShows)
 {
     struct Case {

@@ -51,7 +51,7 @@ struct Sheet {
 
 } // namespace
 
-// Five reflexes: the card lists three with switches; switching one off keeps it listed, quiet.
+// Five reflexes: the card lists three with switches; switching one off keeps it listed, dimmed.
 TEST(ReflexesCard, FirstThreeWithSwitches)
 {
     test::TestContext ctx;
@@ -64,7 +64,7 @@ TEST(ReflexesCard, FirstThreeWithSwitches)
     ASSERT_EQ(card.rows().size(), 3);
     ReflexRow *first = card.rows().first();
     EXPECT_EQ(first->arrow(), "↑ +2");
-    EXPECT_FALSE(first->isQuiet());
+    EXPECT_FALSE(first->isDimmed());
     ASSERT_NE(first->toggle(), nullptr);
     EXPECT_TRUE(first->toggle()->isChecked());
 
@@ -72,7 +72,7 @@ TEST(ReflexesCard, FirstThreeWithSwitches)
     EXPECT_EQ(ctx.preferences.disabledReflexes(), QSet<QString>{"stack-first"});
     QCoreApplication::processEvents();
     ASSERT_EQ(card.rows().size(), 3);
-    EXPECT_TRUE(card.rows().first()->isQuiet());
+    EXPECT_TRUE(card.rows().first()->isDimmed());
     EXPECT_FALSE(card.rows().first()->toggle()->isChecked());
     EXPECT_EQ(card.model().activeCount(), 4);
 }
@@ -146,7 +146,7 @@ TEST(ReflexesSheet, SectionsQueryAndFilter)
     QCoreApplication::processEvents();
     EXPECT_EQ(s.sheet->sectionTitles(), QStringList{"CE QUI DESCEND · 1"});
     ASSERT_EQ(s.sheet->rows().size(), 1);
-    EXPECT_TRUE(s.sheet->rows().first()->isQuiet());
+    EXPECT_TRUE(s.sheet->rows().first()->isDimmed());
     // Switched back on from the sheet, it leaves "Coupés".
     QTest::mouseClick(s.sheet->rows().first()->toggle(), Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -232,7 +232,7 @@ TEST(ReflexesSheet, ForgetAll)
     EXPECT_EQ(s.sheet->sectionTitles(), (QStringList{"CE QUI REMONTE", "CE QUI DESCEND", "CE QUI ATTEND"}));
     ASSERT_EQ(s.sheet->rows().size(), 5);
     EXPECT_EQ(s.sheet->rows().first()->toggle(), nullptr);
-    EXPECT_TRUE(s.sheet->rows().first()->isQuiet());
+    EXPECT_TRUE(s.sheet->rows().first()->isDimmed());
 }
 
 // "Terminé" and Return close the sheet and change nothing.

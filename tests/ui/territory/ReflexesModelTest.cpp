@@ -205,7 +205,7 @@ TEST(ReflexesModel, TheForgetWarningCountsWhatGoesInEveryLanguageEvenNothing)
     EXPECT_TRUE(ReflexesModel::forgetMessage(4).contains(QStringLiteral("les 4 réflexes appris disparaissent")));
 }
 
-// Reflexes derived on another thread are those derived in place, over stores of every size.
+// Reflexes derived on another thread are those derived in place, over topic lists of every size.
 TEST(ReflexesModel, OffTheThreadEqualsInPlace)
 {
     struct Case {

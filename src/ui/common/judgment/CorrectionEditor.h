@@ -20,8 +20,8 @@ class ReasonChip;
 class ScoreChip;
 
 // The small form in which the person gives a topic their own score out of 10, with optional
-// reasons and words. "Enregistrer" (Ctrl+Return) writes the correction as one undoable store
-// operation, "Retirer ma note" removes it, "Annuler" (Escape) writes nothing; each then asks to
+// reasons and words. "Enregistrer" (Ctrl+Return) writes the correction as one undoable change of the
+// topic list, "Retirer ma note" removes it, "Annuler" (Escape) writes nothing; each then asks to
 // be closed (dismissed). The judge's score with no reason removes any earlier correction.
 class CorrectionEditor : public QWidget {
     Q_OBJECT

@@ -72,7 +72,7 @@ void SiteList::setOwnNetwork(const QString &address, bool ownNetwork)
         std::find_if(list.cbegin(), list.cend(), [&](const PrioritySite &s) { return s.address == address; });
     if (at == list.cend() || at->ownNetwork == ownNetwork)
         return;
-    // What was found under the other rule says nothing now: looked up afresh.
+    // What was found under the other rule says nothing now: looked up anew.
     m_sites.edit([&](QList<PrioritySite> &sites) {
         for (PrioritySite &site : sites) {
             if (site.address == address) {

@@ -24,7 +24,7 @@ class TopicHeader;
 // for a kept topic without one, the brief being written (or the failure, with its retry);
 // otherwise the topic's own text: title, summary, "Pourquoi pour toi", "Premier pas", sources.
 //
-// The panel follows the store (the shown topic's changes, a brief arriving) and the brief
+// The panel follows the topics (the shown topic's changes, a brief arriving) and the brief
 // writer's failures by itself. When a brief arrives the body starts again from the top; other
 // changes on show keep the reading position. It decides nothing about actions.
 class TopicInspector : public QWidget {
@@ -56,7 +56,7 @@ public:
     void setActions(QWidget *actions);
     QWidget *actions() const { return m_actions; }
 
-    // The topic shown, as the store had it at the last update.
+    // The topic shown, as the topic list had it at the last update.
     const std::optional<Topic> &topic() const { return m_topic; }
     Body body() const { return m_body; }
     TopicHeader *header() const { return m_header; }

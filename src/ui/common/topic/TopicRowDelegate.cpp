@@ -48,7 +48,7 @@ TopicRowDelegate::TopicRowDelegate(const design::Environment &env, const app::To
 void TopicRowDelegate::arrive(int first, int last)
 {
     // Only rows a person sees come in with motion, and only those a transaction brings (an undo):
-    // a search's new rows, or a list following the store out of sight, take their place at once.
+    // a search's new rows, or a list following the topics out of sight, take their place at once.
     const std::optional<platform::MotionCurve> curve = m_env.motion.transaction();
     if (!curve || !curve->animates() || !m_view || !m_view->isVisible())
         return;

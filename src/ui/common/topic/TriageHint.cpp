@@ -91,7 +91,7 @@ TriageHint::TriageHint(const app::AppContext &context, const QString &fallback, 
     connect(m_undo, &QAbstractButton::clicked, this, &TriageHint::undoDecision);
     rememberWaiting();
     m_shownNote = note();
-    connect(&context.topics, &pelko::TopicList::topicsUpdated, this, &TriageHint::storeChanged);
+    connect(&context.topics, &pelko::TopicList::topicsUpdated, this, &TriageHint::onTopicsUpdated);
     // The progress counted over every topic follows the whole list when it comes in.
     WholeListWait::onArrival(context.topics, WholeListWait::everyTopic, this, [this] { refresh(); });
     connect(&context.preferences, &Preferences::calibratedChanged, this, &TriageHint::refresh);
@@ -143,13 +143,13 @@ void TriageHint::rememberWaiting()
 HintProgress TriageHint::progress() const
 {
     const auto start = m_context.preferences.calibrationStart();
-    const pelko::TopicList &store = m_context.topics;
+    const pelko::TopicList &topics = m_context.topics;
     // Without a start, every topic no longer waiting counts: the counts say it without reading
     // every topic. So they do once the first triage is over and its progress no longer shows
     // (its start stays): a decision never waits on reading every topic for a figure not shown.
     if (!start || !showsProgress()) {
-        const qsizetype waiting = store.count(TopicStatus::inbox);
-        return HintProgress::of(int(store.size() - waiting - store.count(TopicStatus::pending)), int(waiting));
+        const qsizetype waiting = topics.count(TopicStatus::inbox);
+        return HintProgress::of(int(topics.size() - waiting - topics.count(TopicStatus::pending)), int(waiting));
     }
     int done = 0;
     int waiting = 0;
@@ -197,7 +197,7 @@ QAbstractButton *TriageHint::undoButton() const
     return m_undo;
 }
 
-void TriageHint::storeChanged(const TopicChange &change)
+void TriageHint::onTopicsUpdated(const TopicChange &change)
 {
     if (change.reloaded) {
         rememberWaiting();

@@ -72,7 +72,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void storeChanged(const TopicChange &change);
+    void onTopicsUpdated(const TopicChange &change);
     // Remembers the status of the topics waiting now (to sort, pending).
     void rememberWaiting();
     void refresh();
@@ -100,8 +100,8 @@ private:
     const app::AppContext &m_context;
     QString m_fallback;
     design::TextAction *m_undo;
-    // The last decision seen in the store: the topic and the status it was given, and whether
-    // anything else changed in the store since.
+    // The last decision seen in the topic list: the topic and the status it was given, and whether
+    // anything else changed in the topic list since.
     struct Decision {
         QUuid id;
         TopicStatus status;
