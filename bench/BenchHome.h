@@ -27,26 +27,26 @@ inline QString loadAverage()
 
 // How the home's topic file came to be.
 enum class TopicFileWrittenBy {
-    pelko,   // by Pelko's own store, as a person's always is: its start record vouches for it
+    pelko,   // by Pelko's own sync, as a person's always is: its start record vouches for it
     another, // by another hand (a backup put back, an older version): read without that record
 };
 
-// Has the store write the topic file at `file` again, through its writer, which keeps the start
+// Has the topic file's sync write the topic file at `file` again, through its writer, which keeps the start
 // record beside it: the file and its record as the person's last session left them.
 inline void writtenAgainByPelko(const QString &file)
 {
-    test::TopicListOnFile storePair(file, SystemClock::instance());
-    auto &[store, storeFile] = storePair;
-    const QList<Topic> &topics = store.topics();
+    test::TopicListOnFile onFile(file, SystemClock::instance());
+    auto &[list, topicFile] = onFile;
+    const QList<Topic> &topics = list.topics();
     if (!topics.isEmpty()) {
         const QUuid id = topics.first().id;
         const std::optional<QString> note = topics.first().note;
-        store.setNote(id, QStringLiteral("·"));
-        store.setNote(id, note);
+        list.setNote(id, QStringLiteral("·"));
+        list.setNote(id, note);
     } else {
-        storeFile.save();
+        topicFile.save();
     }
-    storeFile.flush();
+    topicFile.flush();
 }
 
 // Has another program put the topic file at `file` in place again, as a sync tool, a backup put
@@ -77,7 +77,7 @@ inline void settleHome(test::TempHome &home, const QByteArray &fileBytes,
     settings.sync();
 }
 
-// The same, with the given store.
+// The same, with the given topics.
 inline void settleHome(test::TempHome &home, const QList<Topic> &topics,
                        TopicFileWrittenBy writtenBy = TopicFileWrittenBy::pelko)
 {

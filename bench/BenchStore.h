@@ -18,7 +18,7 @@ inline QString corpusWords(int count, int seed)
     return CorpusText::instance().words(count, seed);
 }
 
-// A person's store of `total` topics, found an hour apart up to now: `toSort` to sort (a few dozen
+// A person's topic list of `total` topics, found an hour apart up to now: `toSort` to sort (a few dozen
 // by default), a dozen in the program, hundreds in the reserve, the rest done (with their reading
 // briefs) or set aside; titles of 40 to 110 characters, summaries, reasons and briefs made of the
 // corpora's real text, their sources, kinds, reading levels, publication dates and urgencies varied.

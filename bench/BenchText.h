@@ -10,9 +10,9 @@
 
 namespace pelko::bench {
 
-// Real text for generated stores, read at bench time from the feeds in the shared corpora (item
+// Real text for generated topic lists, read at bench time from the feeds in the shared corpora (item
 // titles and links, and the words of their descriptions and contents with the markup taken out): the bytes
-// a topic takes, and what any compression makes of them, are those of a person's store, not
+// a topic takes, and what any compression makes of them, are those of a person's topics, not
 // those of a few words repeated. A checkout without the corpora beside it takes the project's own
 // real text instead: the interface's sentences in its ten languages (resources/i18n), with links
 // made of their words.

@@ -13,21 +13,21 @@
 
 namespace pelko::bench {
 
-// Pelko started on a store file written by Pelko with its start record, the main window shown
-// and exposed: the store begins reading its file as it is made, the window comes after.
+// Pelko started on a topic file written by Pelko with its start record, the main window shown
+// and exposed: the topic list begins reading its file as it is made, the window comes after.
 struct StartedWindow {
     explicit StartedWindow(const QByteArray &bytes)
     {
         const auto prepare = [&bytes, this](const QString &file) {
             QFile out(file);
             if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-                qFatal("cannot write the store's file");
+                qFatal("cannot write the topic file");
             out.close();
             writtenAgainByPelko(file);
             path = file;
         };
         ctx = std::make_unique<test::TestContext>(test::TestContext::FileStart{prepare, {}});
-        // The store's record was made now: the week's topics are in it.
+        // The topic file's record was made now: the week's topics are in it.
         ctx->clock.set(QDateTime::currentDateTimeUtc());
         ctx->network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 1));
         ctx->preferences.setOnboarded(true);

@@ -1,16 +1,16 @@
 // The inbox's promise: from a decision key to the next card painted within one frame, with
-// 10,000 and 50,000 topics in the store (2,000 of them still to sort). One iteration is one key
-// press G on the inbox screen (the store move, the list updated row by row, the next card on
+// 10,000 and 50,000 topics in the topic list (2,000 of them still to sort). One iteration is one key
+// press G on the inbox screen (the topic list's move, the list updated row by row, the next card on
 // show) and the paint of the whole screen; the decision is then undone outside the timing.
 //
 // Settled (third argument 1): between two decisions the screen has its quiet moment, in which it
 // makes the next card ahead (a person reads a card before deciding). Back to back (0): keys come
 // faster than that, every card is made after its key.
 //
-// Apart: the list model alone taking a decision (the store move and the rows following it), and
+// Apart: the list model alone taking a decision (the topic list's move and the rows following it), and
 // the key Down (next row, its card) with the paint of the screen.
 //
-// At start: a key 100 ms after the main window shows, on the store of bench_startup (10,000 and
+// At start: a key 100 ms after the main window shows, on the topic file of bench_startup (10,000 and
 // 50,000 topics, written by Pelko with its start record), whose whole file may still be on its way
 // in: the decision key G (section 0) or the reserve's section (1, Ctrl+3), whose list needs every
 // topic. The iteration's time is the longest the interface thread stayed busy at a stretch from
@@ -21,7 +21,7 @@
 // itself spent in its longest stretch by that measure, which the other programs do not change.
 //
 // An undo: a topic decided (to the program from the inbox, section 0; back to the inbox from the
-// reserve, section 2) then Ctrl+Z once the screens settled, on the store of bench_startup: the
+// reserve, section 2) then Ctrl+Z once the screens settled, on the topic file of bench_startup: the
 // longest stretch the interface thread stayed busy from the undo until its motion ended (the row
 // brought back grows to its height as the card and the selection come back).
 //
@@ -65,7 +65,7 @@ namespace {
 
 using namespace pelko;
 
-QList<Topic> store(int total, int inbox)
+QList<Topic> generatedTopics(int total, int inbox)
 {
     const TopicStatus others[] = {TopicStatus::program, TopicStatus::reserve, TopicStatus::done,
                                   TopicStatus::dismissed};
@@ -83,7 +83,7 @@ QList<Topic> store(int total, int inbox)
     return topics;
 }
 
-// The inbox screen over a store of state.range(0) topics, state.range(1) of them in the inbox,
+// The inbox screen over a topic list of state.range(0) topics, state.range(1) of them in the inbox,
 // read from its file as at start-up, shown and painted once (the list laid out at its width, as
 // on screen before any key).
 struct ShownInbox {
@@ -93,8 +93,8 @@ struct ShownInbox {
         ctx.preferences.setCalibrated(true);
         QFile file(ctx.topicFile.filePath());
         if (!file.open(QIODevice::WriteOnly) ||
-            file.write(TopicFile::encode(store(int(state.range(0)), int(state.range(1))))) < 0)
-            qFatal("cannot write the store's file");
+            file.write(TopicFile::encode(generatedTopics(int(state.range(0)), int(state.range(1))))) < 0)
+            qFatal("cannot write the topic file");
         file.close();
         ctx.topicFile.load();
         screen = std::make_unique<ui::inbox::InboxScreen>(ctx);
@@ -132,7 +132,7 @@ void BM_DecisionToNextCard(benchmark::State &state)
 void BM_DecisionInTheList(benchmark::State &state)
 {
     test::TestContext ctx;
-    ctx.addTopics(store(int(state.range(0)), int(state.range(1))));
+    ctx.addTopics(generatedTopics(int(state.range(0)), int(state.range(1))));
     app::TopicListModel model(ctx.topics, app::TopicListModel::inbox());
     for (auto _ : state) {
         ctx.topics.move(model.topics().at(model.rowCount() / 2).id, TopicStatus::program);

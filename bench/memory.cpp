@@ -1,8 +1,8 @@
-// What the topics of a person's store hold in memory once read, at 10,000 and 50,000 topics: the
-// heap the store keeps after loading its file (the allocator's bytes in use, so neither the
+// What the topics of a person's topic file hold in memory once read, at 10,000 and 50,000 topics: the
+// heap the topic list keeps after loading its file (the allocator's bytes in use, so neither the
 // program's code nor Qt's own data count), per topic and in all, and how it divides among the
-// topics' fields. The store is made of the corpora's real text (BenchStore.h), and written by the
-// store itself as a person's is.
+// topics' fields. The topic file is made of the corpora's real text (BenchStore.h), and written by the
+// topic file's sync itself as a person's is.
 //
 // The division is found by taking each group of fields out of every topic of a copy of the list
 // and measuring what the heap gives back; what is left when all are out is the topics' own
@@ -50,7 +50,7 @@ void BM_StoreHeld(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("topics.json"));
     if (!bench::writeStoreFile(path, bench::personStore(count))) {
-        state.SkipWithError("cannot write the store's file");
+        state.SkipWithError("cannot write the topic file");
         return;
     }
     const FixedClock clock(QDateTime::currentDateTimeUtc());
@@ -59,7 +59,7 @@ void BM_StoreHeld(benchmark::State &state)
         auto pair = std::make_unique<test::TopicListOnFile>(path, clock);
         (void)QTest::qWaitFor([&] { return pair->topics.isComplete(); }, 60000);
         pair->file.flush();
-        const TopicList *store = &pair->topics;
+        const TopicList *list = &pair->topics;
         QCoreApplication::processEvents();
         const double held = heapBytes() - before;
         state.counters["held_MiB"] = held / kMiB;
@@ -68,13 +68,13 @@ void BM_StoreHeld(benchmark::State &state)
         // The search's index, as the first search builds it.
         const double beforeIndex = heapBytes();
         {
-            TopicSearchIndex index(*store);
+            TopicSearchIndex index(*list);
             benchmark::DoNotOptimize(index.count(TopicQuery::parse(QStringLiteral("x"))));
             state.counters["index_MiB"] = (heapBytes() - beforeIndex) / kMiB;
         }
 
         // The fields, group by group, out of every topic, once the list is the only one left.
-        QList<Topic> topics = store->topics();
+        QList<Topic> topics = list->topics();
         pair.reset();
         const double listOnly = heapBytes() - before;
         state.counters["store_besides_list_B"] = (held - listOnly) / count;

@@ -1,5 +1,5 @@
 // The next-search panel as a person meets it with many pending items: a fresh `pelko` process on
-// a private X server (Xvfb), its store holding 20,000 pending items (links of many sites, videos
+// a private X server (Xvfb), its topic list holding 20,000 pending items (links of many sites, videos
 // and closed sites with their notes, ideas) beside a short inbox. Once the inbox is painted and
 // the window calm, the keys a person presses (Left to the sidebar, Down to the week tile's
 // next-search half, Return) open the panel. The figures: the time from the keys to the panel

@@ -1,4 +1,4 @@
-// The whole report over a store of 10,000 topics spread over two years of use, as the main
+// The whole report over a topic list of 10,000 topics spread over two years of use, as the main
 // window computes it each time it draws the report section: a week, a month and a year, the
 // current one and the one before (args: topics, period 0/1/2 = week/month/year, offset).
 #include "BenchMain.h"

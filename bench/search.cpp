@@ -1,4 +1,4 @@
-// The search of the main window over the store of a year and of a few years (10,000 and 50,000
+// The search of the main window over the topics of a year and of a few years (10,000 and 50,000
 // topics): what one keystroke costs the interface thread (the header's count and the grouped
 // results), the first search after start-up, which folds every topic's text once, and a search
 // typed while the texts are still folded ahead.
@@ -77,20 +77,20 @@ Topic topicNumber(int i)
 struct Fixture {
     QTemporaryDir dir;
     FixedClock clock{QDateTime::fromSecsSinceEpoch(1790000000, Qt::UTC)};
-    std::unique_ptr<test::TopicListOnFile> storePair;
-    TopicList *store = nullptr;
-    TopicFileSync *storeFile = nullptr;
+    std::unique_ptr<test::TopicListOnFile> onFile;
+    TopicList *list = nullptr;
+    TopicFileSync *topicFile = nullptr;
 
     explicit Fixture(int count)
     {
-        storePair = std::make_unique<test::TopicListOnFile>(dir.filePath("topics.json"), clock);
-        store = &storePair->topics;
-        storeFile = &storePair->file;
+        onFile = std::make_unique<test::TopicListOnFile>(dir.filePath("topics.json"), clock);
+        list = &onFile->topics;
+        topicFile = &onFile->file;
         QList<Topic> topics;
         for (int i = 0; i < count; ++i)
             topics.append(topicNumber(i));
-        store->add(topics);
-        storeFile->flush();
+        list->add(topics);
+        topicFile->flush();
     }
 };
 
@@ -98,7 +98,7 @@ struct Fixture {
 void BM_Keystroke(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    TopicSearchIndex index(*f.store);
+    TopicSearchIndex index(*f.list);
     index.count(TopicQuery::parse(QStringLiteral("x"))); // the texts are folded once, at the first search
     const QStringList typed{QStringLiteral("e"),          QStringLiteral("ec"),        QStringLiteral("eco"),
                             QStringLiteral("ecol"),       QStringLiteral("ecole"),     QStringLiteral("ecole m"),
@@ -112,7 +112,7 @@ void BM_Keystroke(benchmark::State &state)
     }
 }
 
-// The first search after start-up (or after the store was reloaded). Folded ahead 0: nothing
+// The first search after start-up (or after the topic file was reloaded). Folded ahead 0: nothing
 // was, every text is folded by the search itself. 1: the search field took the keyboard first
 // and the index folded the texts ahead, off this thread (prepare_ms: how long that took, the
 // longest slice this thread spent copying topics for it in slice_ms).
@@ -124,7 +124,7 @@ void BM_FirstSearch(benchmark::State &state)
     double sliceMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto index = std::make_unique<TopicSearchIndex>(*f.store);
+        auto index = std::make_unique<TopicSearchIndex>(*f.list);
         if (ahead) {
             QElapsedTimer preparing;
             preparing.start();
@@ -205,7 +205,7 @@ void BM_EarlySearch(benchmark::State &state)
     double busyCpuMs = 0;
     qsizetype found = -1;
     for (auto _ : state) {
-        auto index = std::make_unique<TopicSearchIndex>(*f.store);
+        auto index = std::make_unique<TopicSearchIndex>(*f.list);
         index->prepare(); // the field takes the keyboard
         {
             QEventLoop loop;

@@ -1,11 +1,11 @@
 // Every section must come on screen within one frame at 50,000 topics. One iteration starts the
-// main window on the store of bench_startup (written by Pelko with its start record), waits for
+// main window on the topic file of bench_startup (written by Pelko with its start record), waits for
 // the whole file to be in, then opens the section (first arg: 0 inbox, 1 program, 2 reserve,
 // 3 library, 4 territory, 5 report; the inbox is opened from the program, the others from the
 // inbox) once the screen shown first has settled:
 //   moment 0: the section's first show;
 //   moment 1: a later show (the section opened, left, opened again);
-//   moment 2: a show right after a decision changed the store (opened, left, a topic kept).
+//   moment 2: a show right after a decision changed the topics (opened, left, a topic kept).
 // The iteration's time is the longest the interface thread stayed busy at a stretch from the key
 // until the section settled (whatever came back from other threads included); busy_cpu_ms is the
 // processor time the thread itself spent in that stretch, which the other programs do not change.
@@ -42,7 +42,7 @@ namespace {
 
 using namespace pelko;
 
-// The main window started on the store file `bytes`, shown, with the whole file in.
+// The main window started on the topic file `bytes`, shown, with the whole file in.
 struct StartedWindow : bench::StartedWindow {
     explicit StartedWindow(const QByteArray &bytes) : bench::StartedWindow(bytes)
     {

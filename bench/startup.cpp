@@ -1,12 +1,12 @@
 // Start-up as a person meets it: a fresh `pelko` process on a warm disk cache, on a desktop of
 // its own (Xvfb with a window manager, a compositor and a panel), from its start to the first
 // frame on screen that shows the inbox as it stays (its rows, the card, the sidebar's counts),
-// and its memory (resident and proportional) five seconds after start. The store is generated in
+// and its memory (resident and proportional) five seconds after start. The topic file is generated in
 // a private home: empty, 10,000 and 50,000 topics, a fifth of them to sort, a dozen in the
 // program, hundreds in the reserve, the rest done, with their reading briefs, or set aside, with
 // titles of 40 to 110 characters, summaries, reasons and briefs, their words and links read at
 // bench time from the real feeds of the shared corpora (see BenchText.h). Each size is started
-// two ways: from the store as Pelko's own store wrote it, with the start record its writer keeps
+// two ways: from the topic file as Pelko's own sync wrote it, with the start record its writer keeps
 // beside it (by_another=0), and from the same file put in place again by another program before
 // each start (by_another=1: a copy, as a sync tool or a restored backup makes, so the record no
 // longer names the file).
@@ -179,7 +179,7 @@ test::Desktop &desktop()
     return shared;
 }
 
-// A home with a generated store whose owner finished the first run long ago, and the look of
+// A home with a generated topic file whose owner finished the first run long ago, and the look of
 // its inbox once settled.
 struct StartupHome {
     test::TempHome home;
@@ -306,7 +306,7 @@ struct StartupHome {
     }
 };
 
-// Whether a start can be measured here: the test desktop up and the stores' text at hand (else
+// Whether a start can be measured here: the test desktop up and the topics' text at hand (else
 // the case says why it is skipped).
 bool canStart(benchmark::State &state)
 {

@@ -1,4 +1,4 @@
-// The topic store at the sizes a year of triage reaches: loading the file, one decision with
+// The topic list and its file at the sizes a year of triage reaches: loading the file, one decision with
 // its save, and undo. The time measured for a mutation is what the interface thread spends;
 // the write itself happens on the writer thread (BM_MoveWritten includes it).
 #include "BenchHome.h"
@@ -108,9 +108,9 @@ struct Fixture {
 };
 
 // Drops the writer's queued hand-overs that an event loop would have run.
-void settle(TopicFileSync &storeFile)
+void settle(TopicFileSync &topicFile)
 {
-    storeFile.flush();
+    topicFile.flush();
     QCoreApplication::processEvents();
 }
 
@@ -119,10 +119,10 @@ void BM_Load(benchmark::State &state)
     Fixture f(int(state.range(0)));
     state.counters["fileMiB"] = double(QFile(f.path).size()) / (1024.0 * 1024.0);
     for (auto _ : state) {
-        auto store = std::make_unique<test::TopicListOnFile>(f.path, f.clock);
-        benchmark::DoNotOptimize(store->topics.topics().size());
+        auto onFile = std::make_unique<test::TopicListOnFile>(f.path, f.clock);
+        benchmark::DoNotOptimize(onFile->topics.topics().size());
         state.PauseTiming();
-        store.reset();
+        onFile.reset();
         state.ResumeTiming();
     }
 }
@@ -132,16 +132,16 @@ void BM_Load(benchmark::State &state)
 void BM_Move(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    test::TopicListOnFile storePair(f.path, f.clock);
-    auto &[store, storeFile] = storePair;
-    store.add({});
-    settle(storeFile);
+    test::TopicListOnFile onFile(f.path, f.clock);
+    auto &[topics, topicFile] = onFile;
+    topics.add({});
+    settle(topicFile);
     int i = 0;
     for (auto _ : state) {
         const Topic &t = f.topics[(qsizetype(i) * 37) % f.topics.size()];
-        store.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
+        topics.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
         state.PauseTiming();
-        settle(storeFile);
+        settle(topicFile);
         ++i;
         state.ResumeTiming();
     }
@@ -153,12 +153,12 @@ void BM_FirstMoveAfterLoad(benchmark::State &state)
     Fixture f(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto store = std::make_unique<test::TopicListOnFile>(f.path, f.clock);
+        auto onFile = std::make_unique<test::TopicListOnFile>(f.path, f.clock);
         state.ResumeTiming();
-        store->topics.move(f.topics[0].id, TopicStatus::program);
+        onFile->topics.move(f.topics[0].id, TopicStatus::program);
         state.PauseTiming();
-        settle(store->file);
-        store.reset();
+        settle(onFile->file);
+        onFile.reset();
         state.ResumeTiming();
     }
 }
@@ -167,15 +167,15 @@ void BM_FirstMoveAfterLoad(benchmark::State &state)
 void BM_MoveWritten(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    test::TopicListOnFile storePair(f.path, f.clock);
-    auto &[store, storeFile] = storePair;
-    store.add({});
-    settle(storeFile);
+    test::TopicListOnFile onFile(f.path, f.clock);
+    auto &[topics, topicFile] = onFile;
+    topics.add({});
+    settle(topicFile);
     int i = 0;
     for (auto _ : state) {
         const Topic &t = f.topics[(qsizetype(i) * 37) % f.topics.size()];
-        store.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
-        settle(storeFile);
+        topics.move(t.id, i % 2 ? TopicStatus::program : TopicStatus::reserve);
+        settle(topicFile);
         ++i;
     }
 }
@@ -183,25 +183,25 @@ void BM_MoveWritten(benchmark::State &state)
 void BM_Undo(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
-    test::TopicListOnFile storePair(f.path, f.clock);
-    auto &[store, storeFile] = storePair;
-    store.add({});
-    settle(storeFile);
+    test::TopicListOnFile onFile(f.path, f.clock);
+    auto &[topics, topicFile] = onFile;
+    topics.add({});
+    settle(topicFile);
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        store.move(f.topics[(qsizetype(i) * 37) % f.topics.size()].id, TopicStatus::done);
-        settle(storeFile);
+        topics.move(f.topics[(qsizetype(i) * 37) % f.topics.size()].id, TopicStatus::done);
+        settle(topicFile);
         ++i;
         state.ResumeTiming();
-        store.undo();
+        topics.undo();
         state.PauseTiming();
-        settle(storeFile);
+        settle(topicFile);
         state.ResumeTiming();
     }
 }
 
-// The store's side of a start, on a person's store (a fifth of it to sort, BenchStore.h): what the
+// The topic file's side of a start, on a person's topic file (a fifth of it to sort, BenchStore.h): what the
 // interface thread spends before the first frame can show the inbox (the sync made, the list
 // holding the first screens), and when the whole file is in (`whole_ms`, from the same start).
 // From the file as Pelko wrote it, with its start record (by_another=0), and from the same bytes
@@ -217,7 +217,7 @@ void BM_StartOfStore(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("topics.json"));
     if (!bench::writeStoreFile(path, bench::personStore(count, count / 5))) {
-        state.SkipWithError("cannot write the store's file");
+        state.SkipWithError("cannot write the topic file");
         return;
     }
     if (writtenBy == bench::TopicFileWrittenBy::pelko)
@@ -232,22 +232,22 @@ void BM_StartOfStore(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        auto store = std::make_unique<test::TopicListOnFile>(path, SystemClock::instance());
-        shown += store->topics.topics().size();
+        auto onFile = std::make_unique<test::TopicListOnFile>(path, SystemClock::instance());
+        shown += onFile->topics.topics().size();
         state.PauseTiming();
-        if (!QTest::qWaitFor([&] { return store->topics.isComplete(); }, 60000)) {
+        if (!QTest::qWaitFor([&] { return onFile->topics.isComplete(); }, 60000)) {
             state.SkipWithError("the whole file never came in");
             return;
         }
         wholeMs += double(clock.nsecsElapsed()) / 1e6;
-        store.reset();
+        onFile.reset();
         state.ResumeTiming();
     }
     state.counters["whole_ms"] = benchmark::Counter(wholeMs, benchmark::Counter::kAvgIterations);
     state.counters["first_topics"] = benchmark::Counter(double(shown), benchmark::Counter::kAvgIterations);
 }
 
-// The part of that start from another program's file that comes before the store is made: the
+// The part of that start from another program's file that comes before the topic list is made: the
 // scan giving its first screens (TopicFileScan), from the file on disk (read:1, as a start does)
 // and from its bytes already in memory (read:0): the difference is the read.
 void BM_ScanOfAnothersFile(benchmark::State &state)
@@ -264,7 +264,7 @@ void BM_ScanOfAnothersFile(benchmark::State &state)
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) {
-            state.SkipWithError("cannot write the store's file");
+            state.SkipWithError("cannot write the topic file");
             return;
         }
     }
@@ -281,8 +281,8 @@ void BM_ScanOfAnothersFile(benchmark::State &state)
     state.counters["held"] = benchmark::Counter(double(held), benchmark::Counter::kAvgIterations);
 }
 
-// The part of a start from Pelko's own store the window waits for: the start record beside the
-// file read and decoded (the topics to sort, in the program and done this week), as the store's
+// The part of a start from Pelko's own topic file the window waits for: the start record beside the
+// file read and decoded (the topics to sort, in the program and done this week), as the topic file's
 // own writer left it. The file holds `topics`, a fifth of them to sort.
 void BM_StartRecordRead(benchmark::State &state)
 {
@@ -294,7 +294,7 @@ void BM_StartRecordRead(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("topics.json"));
     if (!bench::writeStoreFile(path, bench::personStore(count, count / 5))) {
-        state.SkipWithError("cannot write the store's file");
+        state.SkipWithError("cannot write the topic file");
         return;
     }
     bench::writtenAgainByPelko(path);
@@ -311,7 +311,7 @@ void BM_StartRecordRead(benchmark::State &state)
     state.counters["held"] = benchmark::Counter(double(held), benchmark::Counter::kAvgIterations);
 }
 
-// What the writer's thread pays once, after the first save of a session: the file the store was
+// What the writer's thread pays once, after the first save of a session: the file the list was
 // read from printed, so that it need not stay open (TopicPrints), from its fragments where they
 // stand as this build encodes them (fragments:1), and decoded whole (fragments:0, a file laid out
 // by another program).

@@ -1,7 +1,7 @@
 // Journey: a blind person sorts their week by ear, with Debian's Orca reading the real Pelko. In
 // the inbox the arrows, each decision and the undo; in the program the arrows and "done"; in the
 // reserve "back to the inbox". After each key, the topic Orca names is the one on screen, the one
-// the next key acts on (the store shows which topic each key moved), and what the key did is said.
+// the next key acts on (the topic file shows which topic each key moved), and what the key did is said.
 
 #include "ScreenReaderJourney.h"
 #include "support/Topics.h"

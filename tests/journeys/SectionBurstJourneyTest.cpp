@@ -1,4 +1,4 @@
-// A burst of section keys on a store of a few thousand topics, as a person flicks through the
+// A burst of section keys on a topic list of a few thousand topics, as a person flicks through the
 // sections: the content fades out and back in once, and the last section chosen shows whole, its
 // rows and the inspector of its first topic. The screen mid-burst and at rest is kept for a person
 // to look at.

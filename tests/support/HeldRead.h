@@ -9,7 +9,7 @@
 
 namespace pelko::test {
 
-// Holds a store's read of its whole file (TopicFileSync::BeforeRead) until the test releases it, so
+// Holds a topic file's read of its whole file (TopicFileSync::BeforeRead) until the test releases it, so
 // that the test acts while the read is on its way. `onRead` runs on the reading thread once
 // released, before the read (another program writing the file at that moment). Should the
 // interface thread wait for the read, the hold gives way after a minute: the test then finds the

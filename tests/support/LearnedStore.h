@@ -8,9 +8,9 @@
 
 namespace pelko::test {
 
-// A store of `count` topics decided over the `days` days before `now`, varied by `seed`: every
+// A topic list of `count` topics decided over the `days` days before `now`, varied by `seed`: every
 // status, three projects and the galleries for the rest, four kinds, scores, minutes, done topics
-// rated gems or not, a few corrections; what the report and the reflexes read from a store.
+// rated gems or not, a few corrections; what the report and the reflexes read from the topics.
 inline QList<Topic> learnedStore(int count, int seed, const QDateTime &now, int days = 120)
 {
     static const TopicStatus statuses[] = {TopicStatus::inbox,     TopicStatus::program, TopicStatus::reserve,

@@ -63,14 +63,14 @@ TEST(ExtremeNumbers, TheWeeksDoneMinutesStayWithinRange)
         test::TempHome home;
         const QString path = home.filePath(QStringLiteral("topics.json"));
         FixedClock clock(kNow);
-        test::TopicListOnFile storePair(path, clock);
-        auto &[store, storeFile] = storePair;
+        test::TopicListOnFile onFile(path, clock);
+        auto &[list, topicFile] = onFile;
         QList<Topic> topics;
         for (qint64 m : c.minutes)
             topics.append(doneTopic(m));
-        store.add(topics);
-        EXPECT_EQ(store.doneMinutes(kNow, Qt::Monday, QTimeZone::utc()), c.expected);
-        storeFile.flush();
+        list.add(topics);
+        EXPECT_EQ(list.doneMinutes(kNow, Qt::Monday, QTimeZone::utc()), c.expected);
+        topicFile.flush();
     }
 }
 
