@@ -82,7 +82,7 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"an empty store", 0, 1, ReportPeriod::month, 0},
+    {"an empty list", 0, 1, ReportPeriod::month, 0},
     {"a few topics, this week", 12, 2, ReportPeriod::week, 0},
     {"a few hundred, last month", 300, 3, ReportPeriod::month, 1},
     {"a thousand, this year", 1000, 4, ReportPeriod::year, 0},

@@ -195,7 +195,7 @@ TEST(WidgetSnapshot, EdgeCases)
         const char *weekLabel, *leftLabel;
     };
     const Case cases[] = {
-        {"empty store", {}, 180, 0, 0, 180, "0 min / 3 h", "3 h"},
+        {"empty list", {}, 180, 0, 0, 180, "0 min / 3 h", "3 h"},
         {"budget of 0 published as 1", {}, 0, 0, 0, 1, "0 min / 1 min", "1 min"},
         {"negative budget published as 1", {}, -30, 0, 0, 1, "0 min / 1 min", "1 min"},
         {"done beyond the budget",

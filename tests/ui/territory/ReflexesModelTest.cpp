@@ -214,7 +214,7 @@ TEST(ReflexesModel, OffTheThreadEqualsInPlace)
         int seed;
         bool since; // learning started again ten days ago
     } cases[] = {
-        {"an empty store", 0, 1, false},
+        {"an empty list", 0, 1, false},
         {"a few decisions", 9, 2, false},
         {"a few hundred", 300, 3, false},
         {"two thousand", 2000, 4, false},
