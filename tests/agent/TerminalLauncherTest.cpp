@@ -2,6 +2,7 @@
 #include "agent/AgentEngine.h"
 #include "agent/ClaudeLauncher.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ std::optional<QString> runInWindow(const TerminalLauncher::Command &command)
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+    if (!process.waitForFinished(pelko::test::waitMs()) || process.exitCode() != 0)
         return QString("window failed: ") + QString::fromUtf8(process.readAllStandardError());
     return std::nullopt;
 }
@@ -275,7 +276,7 @@ int runWindow(const QString &program, const QString &requestFile, const QString 
     window.setProcessEnvironment(env);
     window.setStandardInputFile(QProcess::nullDevice());
     window.start();
-    if (!window.waitForFinished(20000))
+    if (!window.waitForFinished(pelko::test::waitMs()))
         return -1;
     return window.exitCode();
 }

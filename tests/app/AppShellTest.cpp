@@ -388,7 +388,7 @@ TEST_F(Shell, TheCapturePanelTakesThePersonsAppearanceFromEveryOpener)
             ctx.appearance.setChoice(choice.choice);
             // The new palette reaches the open windows on the next turn.
             QTRY_COMPARE_WITH_TIMEOUT(window->palette().color(QPalette::Window),
-                                      design::Theme::windowColor(choice.scheme), 5000);
+                                      design::Theme::windowColor(choice.scheme), pelko::test::waitMs());
             QTRY_COMPARE_WITH_TIMEOUT(design::schemeOf(*panel), choice.scheme, pelko::test::waitMs());
         }
         opener.toggle();

@@ -1,4 +1,5 @@
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ struct FakeDesktop {
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(program, arguments);
-        if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
+        if (!process.waitForFinished(pelko::test::waitMs()) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0) {
             ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
             return std::nullopt;
@@ -128,6 +129,6 @@ TEST(DesktopDefaults, APelkoLinkReachesTheProgramThroughXdgOpenWhereverTheBuildI
                 QFile file(received);
                 return file.open(QIODevice::ReadOnly) && file.readAll() == expected;
             },
-            20'000));
+            pelko::test::waitMs()));
     }
 }

@@ -541,7 +541,8 @@ TEST_P(LayoutCheck, EveryScreenAndState)
                            }
                            card->openProject(QStringLiteral("Atlas"), card->rowWidgets().first());
                            auto *editor = qobject_cast<ui::territory::ProjectEditor *>(card->popover()->content());
-                           if (!editor || !QTest::qWaitFor([editor] { return editor->manifestLoaded(); }, 10000)) {
+                           if (!editor ||
+                               !QTest::qWaitFor([editor] { return editor->manifestLoaded(); }, pelko::test::waitMs())) {
                                faults << where(QStringLiteral("project editor")) + QStringLiteral(": file not read");
                                return;
                            }

@@ -74,7 +74,7 @@ QImage whole(const QImage &part, QSize size)
 bool awaitFrame(AnimationCache &cache, const QString &name, int frame, QSize size, QImage &into)
 {
     QImage part;
-    if (!QTest::qWaitFor([&] { return cache.frameInto(name, frame, size, part, false); }, 5000))
+    if (!QTest::qWaitFor([&] { return cache.frameInto(name, frame, size, part, false); }, pelko::test::waitMs()))
         return false;
     into = whole(part, size);
     return true;
@@ -262,7 +262,7 @@ TEST(AnimationCache, AShownMascotRendersOnlyItsFirstFrameOnTheInterfaceThread)
             previous = frame;
             return wrapped;
         },
-        10000));
+        pelko::test::waitMs()));
     EXPECT_EQ(cache.rendersOnOwnThread(), 1);
     EXPECT_GT(cache.renders(), 1);
     EXPECT_GT(rendered.count(), 0);

@@ -166,7 +166,7 @@ TEST(MascotPlayback, TrouvePlaysOnceAndStopsOnItsLastFrameWhileOtherMoodsLoop)
             previous = frame;
             return wrapped;
         },
-        10000));
+        pelko::test::waitMs()));
     EXPECT_TRUE(loading.isRunning());
     EXPECT_EQ(loopFinished.count(), 0);
     EXPECT_EQ(found.currentFrame(), found.frameCount() - 1) << "it stays on its last frame";

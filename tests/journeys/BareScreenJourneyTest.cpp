@@ -31,7 +31,7 @@ TEST(BareScreenJourney, TheMainWindowTakesTheWholeScreenWithItsMenuBar)
                 placed = windows.framed(main);
                 return placed == QRect(QPoint(0, 0), screen);
             },
-            10000))
+            pelko::test::waitMs()))
             << placed.x() << "," << placed.y() << " " << placed.width() << "×" << placed.height();
         journey.screenshot(QStringLiteral("bare-screen-%1").arg(screen.width()));
     }

@@ -280,7 +280,8 @@ TEST_P(Tour, EverySectionOfTheMainWindow)
     for (int attempt = 0; attempt < 3 && !captureShown; ++attempt) {
         ASSERT_TRUE(journey.desktop.key(QStringLiteral("ctrl+alt+space")));
         captureShown =
-            screen.waitFor(place.say(QStringLiteral("Colle, glisse ou tape une idée…")), {}, 20'000).has_value();
+            screen.waitFor(place.say(QStringLiteral("Colle, glisse ou tape une idée…")), {}, pelko::test::waitMs())
+                .has_value();
     }
     ASSERT_TRUE(captureShown) << screen.describe().toStdString() << pelko->log().toStdString();
     ASSERT_TRUE(journey.desktop.type(QStringLiteral("Essayer Zig pour les scripts")));

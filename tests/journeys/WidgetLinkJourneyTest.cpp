@@ -40,7 +40,7 @@ struct StartedElsewhere {
         if (pid <= 0)
             return;
         ::kill(pid_t(pid), SIGTERM);
-        if (!QTest::qWaitFor([&] { return ::kill(pid_t(pid), 0) != 0; }, 20'000))
+        if (!QTest::qWaitFor([&] { return ::kill(pid_t(pid), 0) != 0; }, pelko::test::waitMs()))
             ::kill(pid_t(pid), SIGKILL);
     }
 };

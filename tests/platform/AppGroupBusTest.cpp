@@ -13,9 +13,9 @@ TEST(AppGroupBus, DropSignalReachesAListener)
 {
     QProcess daemon;
     daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-    if (!daemon.waitForStarted(5000))
+    if (!daemon.waitForStarted(pelko::test::waitMs()))
         GTEST_SKIP() << "no dbus-daemon on this machine";
-    ASSERT_TRUE(daemon.waitForReadyRead(10000));
+    ASSERT_TRUE(daemon.waitForReadyRead(pelko::test::waitMs()));
     const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
     {
         QDBusConnection bus = QDBusConnection::connectToBus(address, "pelko-test-bus");

@@ -46,7 +46,7 @@ TEST(FirstPicture, AWindowShownWhileItsProgramIsBusyMapsWithItsPicture)
                     place = rect;
             return !place.isEmpty();
         },
-        60000))
+        pelko::test::waitMs()))
         << "the window never mapped";
 
     // Once mapped, the screen comes to show the window's green (the compositor draws in its own
@@ -57,7 +57,7 @@ TEST(FirstPicture, AWindowShownWhileItsProgramIsBusyMapsWithItsPicture)
             screen = desktop.grabScreen();
             return shareOf(screen, place, qRgb(0x2e, 0x8b, 0x57)) > 0.98;
         },
-        20000);
+        pelko::test::waitMs());
     QDir().mkpath(QStringLiteral(PELKO_BINARY_DIR "/screenshots/first-picture"));
     const QString path = QStringLiteral(PELKO_BINARY_DIR "/screenshots/first-picture/busy.png");
     screen.save(path);

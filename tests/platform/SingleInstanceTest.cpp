@@ -459,7 +459,7 @@ public:
                        readLines();
                        return m_lines.contains("received " + link) || m_process.state() == QProcess::NotRunning;
                    },
-                   10000) &&
+                   pelko::test::waitMs()) &&
             m_lines.contains("received " + link);
     }
     void stop()
@@ -489,7 +489,7 @@ private:
                        readLines();
                        return !m_lines.isEmpty() || m_process.state() == QProcess::NotRunning;
                    },
-                   10000) &&
+                   pelko::test::waitMs()) &&
             !m_lines.isEmpty();
     }
 

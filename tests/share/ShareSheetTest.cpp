@@ -275,7 +275,7 @@ void screenshot(const QString &name, const QStringList &projects, const std::fun
                 const auto tweens = s.sheet->findChildren<design::Tween *>();
                 return std::none_of(tweens.begin(), tweens.end(), [](const design::Tween *t) { return t->running(); });
             },
-            5000));
+            pelko::test::waitMs()));
         const QString path =
             QStringLiteral("%1/%2-%3.png").arg(folder, name, scheme == platform::ColorScheme::Dark ? "dark" : "light");
         QImage &picture = pictures[scheme == platform::ColorScheme::Dark ? 1 : 0];

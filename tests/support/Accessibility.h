@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Waits.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QList>
@@ -96,7 +98,7 @@ public:
     // The first shown object whose name (or description) is `name` (and role `role`, when
     // given), waiting for it
     // as long as `timeoutMs`.
-    std::optional<AccessibleNode> waitFor(const QString &name, const QString &role = {}, int timeoutMs = 60000);
+    std::optional<AccessibleNode> waitFor(const QString &name, const QString &role = {}, int timeoutMs = waitMs());
     // Whether one of the program's windows is in front (has the keyboard).
     bool inFront();
     // The shown objects as indented lines, for failure messages.

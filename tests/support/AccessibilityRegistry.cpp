@@ -2,6 +2,7 @@
 
 #include "support/Desktop.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -13,7 +14,6 @@ namespace pelko::test {
 namespace {
 
 constexpr char kRegistry[] = "/usr/libexec/at-spi2-registryd";
-constexpr int kStartMs = 60000;
 
 } // namespace
 
@@ -37,7 +37,7 @@ AccessibilityRegistry::AccessibilityRegistry(const Desktop &desktop, const TempH
     if (m_folder.isValid())
         m_process.setStandardOutputFile(m_folder.filePath(QStringLiteral("registry.out")));
     m_process.start(QString::fromLatin1(kRegistry), {});
-    if (!m_process.waitForStarted(kStartMs)) {
+    if (!m_process.waitForStarted(waitMs())) {
         m_unavailable = QStringLiteral("the accessibility registry did not start");
         return;
     }
@@ -48,7 +48,7 @@ AccessibilityRegistry::AccessibilityRegistry(const Desktop &desktop, const TempH
             return m_process.state() != QProcess::Running ||
                 watch.interface()->isServiceRegistered(QStringLiteral("org.a11y.atspi.Registry")).value();
         },
-        kStartMs);
+        waitMs());
     QDBusConnection::disconnectFromBus(QStringLiteral("registry-watch"));
     if (!named || m_process.state() != QProcess::Running)
         m_unavailable = QStringLiteral("the accessibility registry did not take its name on the bus");

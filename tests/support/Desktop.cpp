@@ -1,5 +1,6 @@
 #include "support/Desktop.h"
 
+#include "support/FailureScreens.h"
 #include "support/TempHome.h"
 #include "support/XWindows.h"
 
@@ -72,8 +73,6 @@ constexpr char kWindowManagerSettings[] = R"(<?xml version="1.0" encoding="UTF-8
 </openbox_config>
 )";
 
-constexpr int kSessionWaitMs = 30000;
-
 } // namespace
 
 Desktop::Desktop(const DesktopOptions &options) : m_options(options), m_display(options.screen)
@@ -108,12 +107,19 @@ Desktop::Desktop(const DesktopOptions &options) : m_options(options), m_display(
     m_notifications = std::make_unique<FakeNotificationServer>(m_bus.connect(QStringLiteral("notifications")));
     m_tray = std::make_unique<FakeTrayHost>(m_bus.connect(QStringLiteral("tray")));
     m_accessibility = std::make_unique<AccessibilityBus>(m_bus.connect(QStringLiteral("a11y")), m_bus.address());
-    if (!m_notifications->isRegistered() || !m_tray->isRegistered() || !m_accessibility->isRegistered())
+    if (!m_notifications->isRegistered() || !m_tray->isRegistered() || !m_accessibility->isRegistered()) {
         m_unavailable = QStringLiteral("the desktop's services could not register on the test bus");
+        return;
+    }
+    m_failureScreens = FailureScreens::watch([this](const QString &path) {
+        const QImage screen = grabScreen();
+        return !screen.isNull() && screen.save(path);
+    });
 }
 
 Desktop::~Desktop()
 {
+    FailureScreens::forget(m_failureScreens);
     // The desktop's own programs leave before the X server does.
     for (QProcess *process : {&m_compositor, &m_windowManager})
         if (process->state() != QProcess::NotRunning) {
@@ -140,7 +146,7 @@ bool Desktop::startSessionProgram(QProcess &process, const QString &program, con
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(m_session.filePath(program + QStringLiteral(".log")));
     process.start(program, arguments);
-    return process.waitForStarted(kSessionWaitMs);
+    return process.waitForStarted(waitMs());
 }
 
 QString Desktop::startSession()
@@ -163,10 +169,10 @@ QString Desktop::startSession()
         return QStringLiteral("the panel could not be shown");
     if (!startSessionProgram(m_windowManager, QStringLiteral("openbox"),
                              {QStringLiteral("--config-file"), settings, QStringLiteral("--sm-disable")}) ||
-        !QTest::qWaitFor([&] { return m_windows->hasWindowManager(); }, kSessionWaitMs))
+        !QTest::qWaitFor([&] { return m_windows->hasWindowManager(); }, waitMs()))
         return QStringLiteral("openbox did not start");
     const QRect expected = workArea();
-    if (!QTest::qWaitFor([&] { return m_windows->workArea() == expected; }, kSessionWaitMs))
+    if (!QTest::qWaitFor([&] { return m_windows->workArea() == expected; }, waitMs()))
         return QStringLiteral("the window manager did not take the panel out of the work area");
     if (m_options.compositor) {
         // The XRender back end: the test's X server has no GL. No shadows, no fades: a window is
@@ -174,7 +180,7 @@ QString Desktop::startSession()
         if (!startSessionProgram(m_compositor, QStringLiteral("picom"),
                                  {QStringLiteral("--config"), QStringLiteral("/dev/null"), QStringLiteral("--backend"),
                                   QStringLiteral("xrender"), QStringLiteral("--no-fading-openclose")}) ||
-            !QTest::qWaitFor([&] { return m_windows->hasCompositor(); }, kSessionWaitMs))
+            !QTest::qWaitFor([&] { return m_windows->hasCompositor(); }, waitMs()))
             return QStringLiteral("picom did not start");
     }
     return {};
@@ -224,7 +230,7 @@ std::optional<QString> Desktop::xdotool(const QStringList &arguments) const
     env.insert("DISPLAY", m_display.name());
     tool.setProcessEnvironment(env);
     tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForStarted(30000))
+    if (!tool.waitForStarted(pelko::test::waitMs()))
         return std::nullopt;
     // The event loop runs meanwhile: the services the test plays keep answering.
     (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, 60000);
@@ -296,7 +302,7 @@ QImage Desktop::grabScreen() const
 
 std::optional<std::pair<QString, QString>> Desktop::trayItem()
 {
-    if (!QTest::qWaitFor([&] { return !m_tray->items().isEmpty(); }, 60000))
+    if (!QTest::qWaitFor([&] { return !m_tray->items().isEmpty(); }, pelko::test::waitMs()))
         return std::nullopt;
     // A program registers its item by bus name, or by bus name and object path.
     const QString registered = m_tray->items().first();

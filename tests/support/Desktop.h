@@ -2,6 +2,7 @@
 
 #include "support/Accessibility.h"
 #include "support/PrivateSession.h"
+#include "support/Waits.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -76,7 +77,7 @@ public:
     // The accessible objects a program shows.
     AccessibleTree accessible(qint64 pid);
     // Clicks the middle of the shown object named `name` (and of role `role`) of a program.
-    bool clickOn(qint64 pid, const QString &name, const QString &role = {}, int timeoutMs = 60000);
+    bool clickOn(qint64 pid, const QString &name, const QString &role = {}, int timeoutMs = waitMs());
     // The whole screen as the X server has it.
     QImage grabScreen() const;
     // The tray host plays the person's click on the first tray icon.
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<XWindows> m_elsewhere;
     QString m_unavailable;
     int m_connections = 0;
+    // Its picture taken at each failed check while it lives.
+    int m_failureScreens = 0;
 };
 
 // A program the test started: what it writes on standard error is kept; it is ended (SIGTERM,
@@ -121,11 +124,11 @@ public:
     Program &operator=(const Program &) = delete;
 
     // Waits until standard error holds `needle` (counted from the start, or after `from`).
-    bool waitForLog(const QByteArray &needle, int timeoutMs = 60000, qsizetype from = 0);
+    bool waitForLog(const QByteArray &needle, int timeoutMs = waitMs(), qsizetype from = 0);
     // How many times `needle` is in the log so far.
     int count(const QByteArray &needle);
     const QByteArray &log();
-    bool waitForExit(int timeoutMs = 60000);
+    bool waitForExit(int timeoutMs = waitMs());
     // Asks the program to end as a desktop session would (SIGTERM) and waits for it.
     bool stop(int timeoutMs = 30000);
     qint64 pid() const { return m_process.processId(); }

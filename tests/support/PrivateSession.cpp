@@ -13,7 +13,7 @@ PrivateBus::PrivateBus()
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
         return;
     m_daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-    if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(10000))
+    if (!m_daemon.waitForStarted(pelko::test::waitMs()) || !m_daemon.waitForReadyRead(pelko::test::waitMs()))
         return;
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
 }
@@ -46,10 +46,10 @@ PrivateDisplay::PrivateDisplay(QSize size)
     // run them their next step; past the repeat delay the server would press it again for them.
     const QString screen = QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height());
     m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset", "-r"});
-    if (!m_server.waitForStarted(5000))
+    if (!m_server.waitForStarted(pelko::test::waitMs()))
         return;
     QByteArray out;
-    while (!out.contains('\n') && m_server.waitForReadyRead(15000))
+    while (!out.contains('\n') && m_server.waitForReadyRead(pelko::test::waitMs()))
         out += m_server.readAllStandardOutput();
     bool ok = false;
     const int number = out.trimmed().toInt(&ok);

@@ -3,6 +3,7 @@
 #include "support/AccessibilityRegistry.h"
 #include "support/Desktop.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr char kOrcaStarter[] = "/usr/bin/orca";
 constexpr char kPython[] = "/usr/bin/python3";
-constexpr int kStartMs = 60000;
 
 // The speech server's settings: one voice, the dummy module, which says nothing aloud, through
 // libao's null driver (the test machine has no sound).
@@ -126,7 +126,7 @@ ScreenReader::ScreenReader(const Desktop &desktop, const TempHome &home)
                                       m_folder.filePath(QStringLiteral("speech-log")), QStringLiteral("--pid-file"),
                                       m_folder.filePath(QStringLiteral("speech.pid"))});
     m_environment = reader;
-    if (!speech || !QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, kStartMs)) {
+    if (!speech || !QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, waitMs())) {
         QFile out(m_folder.filePath(QStringLiteral("speech-dispatcher.out")));
         m_unavailable = QStringLiteral("speech-dispatcher did not start: ") +
             (out.open(QIODevice::ReadOnly) ? QString::fromUtf8(out.readAll()) : QString());
@@ -142,7 +142,7 @@ ScreenReader::ScreenReader(const Desktop &desktop, const TempHome &home)
     // Ready once it said it is on (in the desktop's language): from then on it hears every
     // program that starts.
     if (waitFor(
-            0, [](const QString &) { return true; }, kStartMs) < 0) {
+            0, [](const QString &) { return true; }, waitMs()) < 0) {
         QFile out(m_folder.filePath(QStringLiteral("python3.out")));
         m_unavailable = QStringLiteral("Orca said nothing when it started:\n") + log() +
             (out.open(QIODevice::ReadOnly) ? QString::fromUtf8(out.readAll()) : QString());
@@ -161,7 +161,7 @@ bool ScreenReader::startProcess(QProcess &process, const QString &program, const
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardOutputFile(m_folder.filePath(QFileInfo(program).fileName() + QStringLiteral(".out")));
     process.start(program, arguments);
-    return process.waitForStarted(kStartMs);
+    return process.waitForStarted(waitMs());
 }
 
 void ScreenReader::stopProcess(QProcess &process)

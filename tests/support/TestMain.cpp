@@ -4,6 +4,7 @@
 // a Qt warning about an invalid colour value fails the test that caused it.
 #include "base/Log.h"
 #include "design/KeyText.h"
+#include "support/FailureScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,6 +90,8 @@ int main(int argc, char **argv)
     // Keys named as the application names them, in whatever language a test installs.
     pelko::design::installKeyNames(app);
     ::testing::InitGoogleTest(&argc, argv);
+    // A failed check of a test on a desktop of its own leaves a picture of that desktop.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new pelko::test::FailureScreens);
     pelko::log::installLogFormat();
     shownBefore = qInstallMessageHandler(failOnInvalidColour);
     return RUN_ALL_TESTS();

@@ -1,5 +1,7 @@
 #include "support/XWindows.h"
 
+#include "support/Waits.h"
+
 #include <QDir>
 #include <QTest>
 
@@ -167,7 +169,7 @@ XWindows::Window XWindows::open(const QRect &area)
     xcb_flush(m_c);
     // Without a window manager the map is done once the server answers the next request; with
     // one, once the manager has framed the window and mapped it.
-    return QTest::qWaitFor([&] { return viewable(window); }, 30000) ? window : 0;
+    return QTest::qWaitFor([&] { return viewable(window); }, pelko::test::waitMs()) ? window : 0;
 }
 
 XWindows::Window XWindows::openPanel(int thickness, Qt::Edge edge)
@@ -207,7 +209,7 @@ XWindows::Window XWindows::openPanel(int thickness, Qt::Edge edge)
                         name.constData());
     xcb_map_window(m_c, window);
     xcb_flush(m_c);
-    return QTest::qWaitFor([&] { return viewable(window); }, 30000) ? window : 0;
+    return QTest::qWaitFor([&] { return viewable(window); }, pelko::test::waitMs()) ? window : 0;
 }
 
 void XWindows::setWallpaper(quint32 rgb)

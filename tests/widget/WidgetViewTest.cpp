@@ -378,7 +378,7 @@ TEST(WidgetWindow, FamilyAndPositionAreRemembered)
             return f.settings.integer(QStringLiteral("x-medium")) == 40 &&
                 f.settings.integer(QStringLiteral("y-medium")) == 60;
         },
-        5000));
+        pelko::test::waitMs()));
 
     // Started again: same family and place; a family asked on the command line wins.
     f.open();

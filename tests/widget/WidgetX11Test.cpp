@@ -26,7 +26,7 @@ QString run(const QString &display, const QString &tool, const QStringList &argu
     environment.insert(QStringLiteral("DISPLAY"), display);
     process.setProcessEnvironment(environment);
     process.start(tool, arguments);
-    if (!process.waitForFinished(10000))
+    if (!process.waitForFinished(pelko::test::waitMs()))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
@@ -130,7 +130,7 @@ TEST(WidgetOnX11, BelowOtherWindowsOutOfTheTaskBarWhereItWasLeft)
                 return settings.integer(QStringLiteral("x-medium")) == 120 &&
                     settings.integer(QStringLiteral("y-medium")) == 240;
             },
-            15000));
+            pelko::test::waitMs()));
     }
 
     RunningWidget again(display, bus, home);
@@ -161,7 +161,7 @@ TEST(WidgetOnX11, APlaceTheWindowManagerGaveUntoldIsTheOneKept)
             id = windows.shown(QByteArrayLiteral("Widget pelko"));
             return id != 0;
         },
-        60000))
+        pelko::test::waitMs()))
         << widget.log().toStdString();
     // Where the widget stands inside its frame, and where the frame is moved: far from where the
     // widget put itself (the work area's right side).
@@ -183,7 +183,7 @@ TEST(WidgetOnX11, APlaceTheWindowManagerGaveUntoldIsTheOneKept)
                           int(settings.integer(QStringLiteral("y-medium")).value_or(-1)));
             return kept == movedTo + offset;
         },
-        15000))
+        pelko::test::waitMs()))
         << "kept " << kept.x() << "," << kept.y() << " for a widget at " << (movedTo + offset).x() << ","
         << (movedTo + offset).y();
     EXPECT_EQ(windows.framed(id).topLeft(), movedTo); // the widget itself moved nothing
@@ -233,7 +233,7 @@ TEST(WidgetOnX11, ThePersonsDarkChoiceDarkensTheWidgetAndItsMenu)
                     place = rect;
             return !place.isNull();
         },
-        60000))
+        pelko::test::waitMs()))
         << widget.log().toStdString();
 
     // The menu opens down and to the right of the pointer, over the widget's right half.
@@ -249,7 +249,7 @@ TEST(WidgetOnX11, ThePersonsDarkChoiceDarkensTheWidgetAndItsMenu)
             screen = desktop.grabScreen();
             return screen.copy(menuPart) != before.copy(menuPart);
         },
-        20000);
+        pelko::test::waitMs());
     QDir().mkpath(QStringLiteral(PELKO_BINARY_DIR "/screenshots/widget"));
     const QString path = QStringLiteral(PELKO_BINARY_DIR "/screenshots/widget/menu-live-dark.png");
     screen.save(path);

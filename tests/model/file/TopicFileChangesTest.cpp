@@ -3,6 +3,7 @@
 #include "model/file/TopicFileSync.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ void writeAsAnotherProgram(const QString &path, const QByteArray &bytes, Way way
 std::optional<bool> nextCheck(QSignalSpy &checked)
 {
     const qsizetype before = checked.count();
-    if (!QTest::qWaitFor([&] { return checked.count() > before; }, 10000))
+    if (!QTest::qWaitFor([&] { return checked.count() > before; }, pelko::test::waitMs()))
         return std::nullopt;
     return checked.last().first().toBool();
 }
@@ -112,7 +113,7 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsMergedNotTakenWh
         EXPECT_EQ(topicsInFile(h.path), list.topics());
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return QDir(QFileInfo(h.path).absolutePath()).entryList({"topics.json.changed-*"}).isEmpty(); },
-            5000))
+            pelko::test::waitMs()))
             << "nothing of theirs is left that the list does not hold";
 
         // The next decision applies to the merged list and writes it.

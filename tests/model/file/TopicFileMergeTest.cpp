@@ -144,7 +144,7 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
                         return std::any_of(checked.cbegin(), checked.cend(),
                                            [](const QList<QVariant> &outcome) { return outcome.first().toBool(); });
                     },
-                    10000));
+                    pelko::test::waitMs()));
                 ASSERT_TRUE(file.flush());
                 EXPECT_EQ(topicsInFile(path), topics.topics()) << "the file holds the list once it settled";
                 ASSERT_TRUE(named(topics.topics(), "a"));

@@ -205,7 +205,7 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
                         return std::any_of(checked.cbegin(), checked.cend(),
                                            [](const QList<QVariant> &outcome) { return outcome.first().toBool(); });
                     },
-                    10000));
+                    pelko::test::waitMs()));
                 ASSERT_TRUE(file.flush());
             }
             list.move(b.id, TopicStatus::program);

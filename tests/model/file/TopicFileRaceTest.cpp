@@ -271,7 +271,7 @@ TEST(TopicFileRace, AVersionFromBeforeTheLastDecisionBroughtWhilePelkoWaitsUndoe
                     }
                     return false;
                 },
-                10000))
+                pelko::test::waitMs()))
                 << "version " << n;
             ASSERT_TRUE(file.flush());
         }
@@ -292,8 +292,8 @@ TEST(TopicFileRace, AVersionFromBeforeTheLastDecisionBroughtWhilePelkoWaitsUndoe
         EXPECT_EQ(figures.versionsKept, kVersions);
         EXPECT_EQ(figures.decisionsKept, decided.size());
         // Nothing of theirs but what the list took in: no copy stays, nothing to say.
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return measure(path, real, topics, kVersions, adds, decided).copies == 0; }, pelko::test::waitMs()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return measure(path, real, topics, kVersions, adds, decided).copies == 0; },
+                                    pelko::test::waitMs()));
         EXPECT_EQ(setAside.count(), 0);
         if (linked) {
             EXPECT_TRUE(QFileInfo(path).isSymLink());

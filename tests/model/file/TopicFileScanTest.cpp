@@ -311,7 +311,7 @@ TEST(TopicFileScan, AnotherProgramWritesTheFileWhileItIsScanned)
     const auto program = [](const QString &name, const QStringList &arguments) {
         QProcess process;
         process.start(name, arguments);
-        if (!process.waitForFinished(20000)) {
+        if (!process.waitForFinished(pelko::test::waitMs())) {
             process.kill();
             process.waitForFinished();
             return name + QStringLiteral(" did not finish");

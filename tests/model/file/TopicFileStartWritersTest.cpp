@@ -71,7 +71,7 @@ QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(pelko::test::waitMs())) {
         process.kill();
         process.waitForFinished();
         return program + QStringLiteral(" did not finish");

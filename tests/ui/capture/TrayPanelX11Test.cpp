@@ -58,7 +58,7 @@ public:
                        m_log += m_process.readAllStandardError();
                        return m_log.contains(needle) || m_process.state() == QProcess::NotRunning;
                    },
-                   60000) &&
+                   pelko::test::waitMs()) &&
             m_log.contains(needle);
     }
     std::string log()

@@ -82,7 +82,7 @@ TEST(TrustedSitesRow, ALookUpThatFailedSaysSoAndWhenItIsTriedAgain)
     r.fake.answer("flaky.org", test::FakeFeedLookup::failed());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return r.chipTexts() == QStringList{"flaky.org · injoignable, je réessaie à la prochaine fouille"}; },
-        5000));
+        pelko::test::waitMs()));
     EXPECT_EQ(spinner(r.row.chips().first()), nullptr);
     EXPECT_TRUE(r.row.chips().first()->toolTip().startsWith("Je n’ai pas pu joindre ce site"));
     EXPECT_FALSE(r.ctx.preferences.prioritySites().first().checked); // the next search asks again

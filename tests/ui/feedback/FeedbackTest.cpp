@@ -205,7 +205,7 @@ struct Desk {
 
     QStringList arguments() const
     {
-        if (!QTest::qWaitFor([this] { return QFileInfo::exists(argumentsFile); }, 10000))
+        if (!QTest::qWaitFor([this] { return QFileInfo::exists(argumentsFile); }, pelko::test::waitMs()))
             return {};
         QFile file(argumentsFile);
         if (!file.open(QIODevice::ReadOnly))

@@ -1012,7 +1012,7 @@ TEST_F(InboxDuringTheReadTest, decisionKeysActAtOnce)
     EXPECT_FALSE(ctx.topics.isComplete());
 
     read.release();
-    ASSERT_TRUE(test::waitFor([&] { return ctx.topics.isComplete(); }, 20000));
+    ASSERT_TRUE(test::waitFor([&] { return ctx.topics.isComplete(); }, pelko::test::waitMs()));
     EXPECT_EQ(screen.topics().size(), 4);
     ASSERT_TRUE(ctx.topicFile.flush());
     QFile file(ctx.topicFile.filePath());

@@ -85,7 +85,7 @@ protected:
                 return window->contentArea()->shownSection() == section && !window->contentArea()->swapPending() &&
                     focus && screen && (focus == screen || screen->isAncestorOf(focus));
             },
-            5000);
+            pelko::test::waitMs());
         settle();
         return there ? qobject_cast<ui::common::SectionScreen *>(window->contentArea()->shownWidget()) : nullptr;
     }
@@ -206,7 +206,7 @@ TEST_F(HeardInWindow, ASectionOpenedByItsKeyIsNamedAsTheKeyboardComesIn)
                 return w.contentArea()->shownSection() == section && !w.contentArea()->swapPending() && focus &&
                     w.contentArea()->isAncestorOf(focus);
             },
-            5000));
+            pelko::test::waitMs()));
         settle();
         const auto told = heard.lastFocus();
         ASSERT_TRUE(told.has_value());
@@ -239,7 +239,7 @@ TEST_F(HeardInWindow, ASectionsKeyFromAnotherSectionNamesTheSectionAndItsCurrent
                 return w.contentArea()->shownSection() == section && !w.contentArea()->swapPending() && focus &&
                     screen && (focus == screen || screen->isAncestorOf(focus));
             },
-            5000));
+            pelko::test::waitMs()));
         settle();
         auto *screen = qobject_cast<ui::common::SectionScreen *>(w.contentArea()->shownWidget());
         ASSERT_NE(screen, nullptr);
@@ -278,7 +278,7 @@ TEST_F(HeardInWindow, TypingASearchSaysItsCountAndTheResultsAreReachedByTheKeybo
             results = w.contentArea()->searchResults();
             return results && results->isVisible() && results->showsResults() && !heard.said().isEmpty();
         },
-        5000))
+        pelko::test::waitMs()))
         << heard.describe().toStdString();
     EXPECT_EQ(heard.said().last(), results->countText());
     heard.clear();
@@ -615,7 +615,7 @@ TEST_F(HeardInWindow, ASearchResultsReturnNamesTheSectionAndTheTopicAndTheResult
             return w.contentArea()->shownSection() == AppSection::library && !w.contentArea()->swapPending() && focus &&
                 screen && (focus == screen || screen->isAncestorOf(focus));
         },
-        5000));
+        pelko::test::waitMs()));
     settle();
     for (const QString &said : heard.said())
         EXPECT_FALSE(said.contains(QStringLiteral("trouvé"))) << said.toStdString();

@@ -461,7 +461,7 @@ TEST_F(MainWindowTest, AResultClickedAfterTheWheelScrolledTheResultsOpensTheRowU
             screen = qobject_cast<const ui::common::SectionScreen *>(w.contentArea()->shownWidget());
             return screen && screen->current();
         },
-        5000));
+        pelko::test::waitMs()));
     EXPECT_EQ(screen->current()->id, expected)
         << "opened " << screen->current()->title.toString().toStdString() << " under "
         << ctx.topics.topic(expected)->title.toString().toStdString();

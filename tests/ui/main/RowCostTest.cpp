@@ -75,8 +75,9 @@ TEST(RowCost, DrawingAndMeasuringTheRowsOfEachListDecodesNoTopicText)
          {AppSection::inbox, AppSection::program, AppSection::reserve, AppSection::library}) {
         ctx.commands.openSection(section);
         // The section's screen is in.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            window.contentArea()->shownSection() == section && !window.contentArea()->swapPending(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.contentArea()->shownSection() == section &&
+                                     !window.contentArea()->swapPending(),
+                                 pelko::test::waitMs());
 
         const quint64 before = Topic::decodeCount();
         drawAndMeasureRows(window);

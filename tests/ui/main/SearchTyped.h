@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UiState.h"
+#include "support/Waits.h"
 #include "ui/main/ContentArea.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SearchField.h"
@@ -17,7 +18,7 @@ inline ui::main::SearchResults *searchFor(app::UiState &ui, ui::main::MainWindow
 {
     ui.setSearchFocused(true);
     QLineEdit *field = window.searchField()->edit();
-    if (!QTest::qWaitFor([&] { return field->hasFocus(); }, 5000))
+    if (!QTest::qWaitFor([&] { return field->hasFocus(); }, pelko::test::waitMs()))
         return nullptr;
     QTest::keyClicks(field, query);
     ui::main::SearchResults *results = nullptr;
@@ -26,7 +27,7 @@ inline ui::main::SearchResults *searchFor(app::UiState &ui, ui::main::MainWindow
             results = window.contentArea()->searchResults();
             return results && results->isVisible() && results->showsResults();
         },
-        5000);
+        pelko::test::waitMs());
     return shown ? results : nullptr;
 }
 

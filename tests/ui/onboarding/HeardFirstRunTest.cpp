@@ -187,7 +187,7 @@ TEST(HeardFirstRun, EachStepOpensWithItsTitleAndANamedStop)
         ASSERT_TRUE(
             QTest::qWaitFor(
                 [&] { return QApplication::focusWidget() && widget->isAncestorOf(QApplication::focusWidget()); },
-                5000) ||
+                pelko::test::waitMs()) ||
             QApplication::focusWidget() == widget)
             << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
         QTest::qWait(0); // what the step does once on screen

@@ -606,7 +606,7 @@ TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
                 [&ctx, &all] { ctx.commands.triage(all[0].id, TopicStatus::inbox); }, Qt::SingleShotConnection);
         }
         read.release();
-        ASSERT_TRUE(test::waitFor([&] { return ctx.topics.isComplete(); }, 20000));
+        ASSERT_TRUE(test::waitFor([&] { return ctx.topics.isComplete(); }, pelko::test::waitMs()));
         QCoreApplication::processEvents();
         EXPECT_TRUE(screen->list()->isVisible());
         EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("shelfWaiting")));

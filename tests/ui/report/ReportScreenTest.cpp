@@ -224,7 +224,7 @@ TEST(ReportScreen, WaitsForTheWholeListThenShowsTheReportOfEveryTopic)
         EXPECT_TRUE(read.holding()) << "the screen waited for the file";
 
         read.release();
-        ASSERT_TRUE(test::waitFor([&] { return ctx.topics.isComplete(); }, 20000));
+        ASSERT_TRUE(test::waitFor([&] { return ctx.topics.isComplete(); }, pelko::test::waitMs()));
         QCoreApplication::processEvents();
         EXPECT_TRUE(screen.showsReport());
         EXPECT_EQ(screen.insights().doneEver, 6);

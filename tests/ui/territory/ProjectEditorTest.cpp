@@ -37,7 +37,7 @@ bool waitRead(ProjectEditor &, QSignalSpy &spy, const QString &folder)
                     return true;
             return false;
         },
-        10000);
+        pelko::test::waitMs());
 }
 
 TEST(ProjectEditor, NewProjectFromAFolderReadsItsManifest)

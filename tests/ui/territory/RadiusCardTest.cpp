@@ -5,6 +5,7 @@
 #include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 #include "ui/territory/RadiusScale.h"
 
 #include <QAccessible>
@@ -255,7 +256,7 @@ TEST(RadiusCard, ALevelChangeCrossFadesTheHeadingAndRollsTheCounts)
         EXPECT_EQ(rows[0]->count().slides(), !reduce);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return card.headingView()->leaving().isEmpty() && !rows[0]->rolling() && !rows[2]->rolling(); },
-            5000))
+            pelko::test::waitMs()))
             << reduce;
         EXPECT_EQ(card.counts(), (QList<int>{6, 2, 2})) << reduce;
 
