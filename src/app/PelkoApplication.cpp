@@ -444,6 +444,7 @@ bool PelkoApplication::isShown(const QString &id) const
 void PelkoApplication::dismiss(const QString &id)
 {
     QWidget *w = window(id);
+    qCDebug(lcShell).noquote() << "shell: dismiss" << id << (w ? "" : "(none)");
     if (!w)
         return;
     if (w != m_trayPanel || !m_trayContent || !w->isVisible()) {
@@ -467,6 +468,9 @@ void PelkoApplication::dismiss(const QString &id)
 
 void PelkoApplication::toggleCapture()
 {
+    qCDebug(lcShell) << "shell: capture key; tray panel shown" << isShown(kTrayPanelId) << "leaving"
+                     << bool(m_trayPanel && m_trayPanel == m_trayLeaving) << "capture shown"
+                     << isShown(kCaptureWindowId);
     if (isShown(kTrayPanelId)) {
         dismiss(kTrayPanelId);
         return;
@@ -571,6 +575,7 @@ void PelkoApplication::onFocusWindowChanged(QWindow *focused)
     // another program) becomes the active one. Found by identifier, never by title.
     const QWindow *previous = m_lastFocused.data();
     m_lastFocused = focused;
+    qCDebug(lcShell) << "shell: keyboard from" << previous << "to" << focused;
     if (!focused) {
         // The keyboard left Pelko: for another program, or only for a moment while a window
         // manager hands it over (some take it to none of the windows between two, or give it

@@ -246,6 +246,8 @@ void HotKey::readEvents()
         m_notifier->setEnabled(false);
         return;
     }
+    if (pressed)
+        qCDebug(lcPlatform) << "hot key: pressed" << (m_suspended ? "while let go" : "");
     if (pressed && !m_suspended)
         emit activated();
 }
