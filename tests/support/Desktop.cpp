@@ -210,7 +210,8 @@ QProcessEnvironment Desktop::environment(const TempHome &home) const
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DBUS_SESSION_BUS_ADDRESS", m_bus.address());
     env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    env.insert("QT_LOGGING_RULES", "pelko.*.info=true");
+    // The shell and the platform say more: where the keyboard went, each hot key press.
+    env.insert("QT_LOGGING_RULES", "pelko.*.info=true;pelko.shell.debug=true;pelko.platform.debug=true");
     env.insert("PELKO_REDUCE_MOTION", "1");
     // A French desktop, unless the test asked for another.
     env.insert("LC_ALL", m_options.locale);
