@@ -24,6 +24,7 @@ namespace {
 constexpr qreal kSpacing = 12;
 constexpr qreal kNameWidth = 108;
 constexpr qreal kTimeWidth = 52;
+constexpr qreal kLeastCells = 120; // six cells of about 16, a name never takes more
 constexpr qreal kCellsHeight = 14;
 constexpr qreal kMarkHeight = 22;
 constexpr int kDefaultWeight = 3;
@@ -103,7 +104,7 @@ QString DomainTimeCard::legendText() const
     for (const auto &line : shown())
         longest = std::max({longest, line.plannedMinutes, line.doneMinutes});
     const QRectF content = contentRect();
-    const qreal cells = content.width() - kNameWidth - timeWidth() - 2 * kSpacing;
+    const qreal cells = content.width() - nameWidth() - timeWidth() - 2 * kSpacing;
     const HourCells scale = HourCells::of(longest, std::max<qreal>(cells, 0));
     return scale.hoursPerCell == 1 ? tr("1 case = 1 h · trait : prévu")
                                    : tr("1 case = %1 h · trait : prévu").arg(scale.hoursPerCell);
@@ -152,10 +153,19 @@ qreal DomainTimeCard::timeWidth() const
     return widest;
 }
 
+qreal DomainTimeCard::nameWidth() const
+{
+    qreal widest = kNameWidth;
+    for (const auto &line : shown())
+        widest = std::max(widest, std::ceil(textWidth(line.name, Type::bodyStrong.font())) + 1);
+    const qreal room = contentRect().width() - timeWidth() - 2 * kSpacing - kLeastCells;
+    return std::max(kNameWidth, std::min(widest, room));
+}
+
 QRectF DomainTimeCard::cellsRect(int row) const
 {
     const QRectF content = contentRect();
-    const qreal left = content.left() + kNameWidth + kSpacing;
+    const qreal left = content.left() + nameWidth() + kSpacing;
     const qreal right = content.right() - timeWidth() - kSpacing;
     const qreal top = rowsTop() + row * (rowHeight + kSpacing);
     return {left, top + (rowHeight - kCellsHeight) / 2, std::max<qreal>(right - left, 0), kCellsHeight};
@@ -224,7 +234,7 @@ void DomainTimeCard::paintContent(QPainter &painter, const QRectF &content)
         const QRectF cells = cellsRect(i);
         const qreal mid = cells.center().y();
         drawLine(painter, {content.left(), mid - lineHeight(Type::bodyStrong.font()) / 2}, line.name,
-                 Type::bodyStrong.font(), color(Theme::ink()), kNameWidth);
+                 Type::bodyStrong.font(), color(Theme::ink()), nameWidth());
         drawLine(painter, {content.right() - timeWidth(), mid - lineHeight(timeFont()) / 2},
                  durationText(line.doneMinutes), timeFont(), color(Theme::ink()), timeWidth(), Qt::AlignRight);
 

@@ -48,6 +48,9 @@ private:
     QList<Insights::DomainLine> shown() const;
     // The column of the times done: as wide as the widest of them (a figure is never cut).
     qreal timeWidth() const;
+    // The column of the names: 108 wide, wider for a longer name as long as the cells keep room
+    // for their hours; a name longer than that is cut.
+    qreal nameWidth() const;
     qreal idleBoxHeight(qreal width) const;
     qreal rowsTop() const;
     // The legend for the scale the rows are drawn at; whether it goes below the title (the two

@@ -23,6 +23,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace pelko;
@@ -289,6 +290,50 @@ TEST_F(Cards, IdleInterest)
 
     card.setInterests({}, {});
     EXPECT_FALSE(card.replaceLink()->isVisible());
+}
+
+// A domain's name keeps its words while the cells beside it have room for their hours ("An der
+// Oberfläche" was cut to "An der Ober…" beside six short cells); only a name that would leave the
+// cells less than that room is cut, and the cells keep it.
+TEST_F(Cards, ADomainsNameIsCutOnlyWhenTheCellsNeedItsRoom)
+{
+    using Line = Insights::DomainLine;
+    const struct {
+        const char *name;
+        bool cut;
+    } rows[] = {
+        {"An der Oberfläche", false},
+        {"Dein Stack", false},
+        {"Une très longue liste de sujets gardés pour plus tard dans la semaine", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Insights in;
+        in.domains = {Line{QString::fromUtf8(row.name), 120, 70}, Line{QStringLiteral("Atlas"), 60, 65}};
+        QWidget stage;
+        stage.setAttribute(Qt::WA_DontShowOnScreen);
+        auto *card = new DomainTimeCard(design, &stage);
+        card->setInsights(std::make_shared<const Insights>(in));
+        card->resize(440, int(card->naturalHeight(440)));
+        stage.resize(card->size());
+        stage.show();
+        card->grab();
+        const auto painted = std::find_if(card->paintedTexts().begin(), card->paintedTexts().end(),
+                                          [&](const design::PaintedText &t) { return t.text == in.domains[0].name; });
+        ASSERT_NE(painted, card->paintedTexts().end());
+        EXPECT_EQ(painted->elided(), row.cut) << painted->shown.toStdString();
+        EXPECT_LE(painted->rect.right(), card->cellsRect(0).left()) << "the name runs into the cells";
+        EXPECT_GE(card->cellsRect(0).width(), 120) << "the cells keep room for six hours";
+        EXPECT_EQ(card->cellsRect(0).left(), card->cellsRect(1).left()) << "the rows' cells line up";
+    }
+    saveShots(QStringLiteral("domains-long-name"), [&](QWidget *stage) {
+        Insights in;
+        in.domains = {Line{QStringLiteral("An der Oberfläche"), 120, 70}, Line{QStringLiteral("Dein Stack"), 60, 65}};
+        auto *card = new DomainTimeCard(design, stage);
+        card->setInsights(std::make_shared<const Insights>(in));
+        card->resize(440, int(card->naturalHeight(440)));
+        return card;
+    });
 }
 
 TEST_F(Cards, EmptyTrendsSayIt)
