@@ -1809,7 +1809,7 @@
     </message>
     <message>
         <source>Notifications</source>
-        <translation>Benachrichtigungen</translation>
+        <translation>Benachrich&#xad;tigungen</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,8 @@ bool cutsAWord(const QString &text, qsizetype at)
     return before.isLetterOrNumber() && after.isLetterOrNumber() && !breaksAnywhere(before) && !breaksAnywhere(after);
 }
 
+constexpr QChar kSoftHyphen(0x00AD);
+
 ElidedText computeLayout(const QString &text, const QFont &font, qreal width, int maxLines)
 {
     ElidedText result;
@@ -167,9 +169,12 @@ ElidedText computeLayout(const QString &text, const QFont &font, qreal width, in
         const bool last = cut && i == kept - 1;
         QString piece = last ? shown.mid(spans[i].first) : shown.mid(spans[i].first, spans[i].second);
         piece.replace(QChar::LineSeparator, u' ');
+        // A soft hyphen shows only where a line breaks at it, as a hyphen.
+        const bool softBreak = !last && piece.endsWith(kSoftHyphen);
+        piece.remove(kSoftHyphen);
         if (last)
             piece = QFontMetricsF(font).elidedText(piece, Qt::ElideRight, lineWidth);
-        else if (hyphens[i])
+        else if (hyphens[i] || softBreak)
             piece += QLatin1Char('-');
         while (piece.endsWith(u' '))
             piece.chop(1);

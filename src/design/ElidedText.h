@@ -8,7 +8,8 @@ namespace pelko::design {
 
 // Lays plain text out in lines of at most a width, word-wrapped, keeping at most maxLines lines
 // (0 = no limit); when the text needs more, the last kept line ends with an ellipsis.
-// Line breaks in the text are kept.
+// Line breaks in the text are kept; a soft hyphen shows as a hyphen where a line breaks at it,
+// and nowhere else.
 struct ElidedText {
     QStringList lines;
     bool elided = false;

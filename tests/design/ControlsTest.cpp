@@ -116,6 +116,21 @@ TEST(ElidedText, AWordCutAtTheLineEndTakesAHyphen)
     EXPECT_EQ(lines.lines.join(QString()), japanese);
 }
 
+// A soft hyphen is where a long word may break: a hyphen shows there when the line breaks at it,
+// and nothing shows of it when the word fits.
+TEST(ElidedText, ASoftHyphenShowsOnlyWhereTheLineBreaks)
+{
+    const QFont font = Theme::systemFont(13);
+    const QFontMetricsF metrics(font);
+    const QString word = QStringLiteral("Benachrich\u00ADtigungen");
+    const ElidedText whole = ElidedText::layout(word, font, 400, 2);
+    EXPECT_EQ(whole.lines, QStringList{QStringLiteral("Benachrichtigungen")});
+    const ElidedText broken =
+        ElidedText::layout(word, font, metrics.horizontalAdvance(QStringLiteral("Benachrichti")), 2);
+    EXPECT_EQ(broken.lines, (QStringList{QStringLiteral("Benachrich-"), QStringLiteral("tigungen")}));
+    EXPECT_FALSE(broken.elided);
+}
+
 // Counting a text's lines without laying it out gives what the layout gives, at every width,
 // also right at the width where the text stops fitting, and for texts the count must lay out.
 TEST(ElidedText, CountsTheLinesTheLayoutGives)

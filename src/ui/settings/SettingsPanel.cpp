@@ -7,8 +7,8 @@
 #include "design/ActionButton.h"
 #include "design/Color.h"
 #include "design/ElidedLabel.h"
+#include "design/ElidedText.h"
 #include "design/Fade.h"
-#include "design/FittedFont.h"
 #include "design/Icons.h"
 #include "design/KeyText.h"
 #include "design/Metrics.h"
@@ -44,6 +44,9 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
+#include <cmath>
+
 namespace pelko::ui::settings {
 
 using app::SettingsPane;
@@ -60,6 +63,20 @@ QString symbolOf(SettingsPane pane)
     case SettingsPane::launch: return QStringLiteral("terminal");
     case SettingsPane::capture: return QStringLiteral("square.and.arrow.down");
     case SettingsPane::notifications: return QStringLiteral("bell");
+    }
+    return {};
+}
+
+// A pane's title as the language's table writes it: a long word may carry soft hyphens, where
+// the sidebar may break it.
+QString paneTitle(SettingsPane pane)
+{
+    switch (pane) {
+    case SettingsPane::appearance: return QCoreApplication::translate("SettingsPanel", "Apparence");
+    case SettingsPane::watch: return QCoreApplication::translate("SettingsPanel", "Veille");
+    case SettingsPane::launch: return QCoreApplication::translate("SettingsPanel", "Lancement");
+    case SettingsPane::capture: return QCoreApplication::translate("SettingsPanel", "Capture");
+    case SettingsPane::notifications: return QCoreApplication::translate("SettingsPanel", "Notifications");
     }
     return {};
 }
@@ -88,13 +105,27 @@ public:
           m_selection(new design::Tween(
               0.0, [this] { update(); }, this))
     {
-        setFixedHeight(30);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         setAccessibleName(SettingsPanel::title(pane));
         connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
     }
 
     SettingsPane pane() const { return m_pane; }
     bool isSelected() const { return m_selected; }
+
+    // One line of title in 30; a title longer than the row ("Benachrichtigungen") takes a second
+    // line, and the row the height of its lines.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const qsizetype lines = titleLines(width).size();
+        if (lines <= 1)
+            return kOneLine;
+        return int(std::ceil(lines * QFontMetricsF(Type::bodyStrong.font()).lineSpacing())) + 2 * kLinesInset;
+    }
+    QSize sizeHint() const override { return {0, kOneLine}; }
     void setSelected(bool selected)
     {
         if (selected == m_selected)
@@ -129,19 +160,36 @@ protected:
         design::Icons::paint(painter, QRectF(symbol.center().x() - 7, symbol.center().y() - 7, 14, 14),
                              symbolOf(m_pane), ink);
         painter.setPen(ink);
-        // A title longer than the sidebar ("Benachrichtigungen", chosen, in semibold) gets a little
-        // smaller, then, only if it must, loses its end to an ellipsis.
-        constexpr qreal kSmallest = 0.7;
-        const QString title = SettingsPanel::title(m_pane);
-        const QRectF room(symbol.right() + 9, rect.top(), rect.width() - symbol.right() - 19, rect.height());
-        const QFont font =
-            design::fittedFont((m_selected ? Type::bodyStrong : Type::body).font(), title, room.width(), kSmallest);
+        // The title in the rows' type, chosen or not; on the lines its row was made for (laid
+        // out in the chosen weight, so that choosing a row never moves its words).
+        const QFont font = (m_selected ? Type::bodyStrong : Type::body).font();
         painter.setFont(font);
-        design::drawText(painter, room, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetricsF(font).elidedText(title, Qt::ElideRight, room.width()), title);
+        const QString title = SettingsPanel::title(m_pane);
+        const QStringList lines = titleLines(int(rect.width()));
+        const qreal room = titleRoom(int(rect.width()));
+        const qreal step = QFontMetricsF(Type::bodyStrong.font()).lineSpacing();
+        qreal top = rect.center().y() - step * lines.size() / 2;
+        for (const QString &line : lines) {
+            design::drawText(painter, QRectF(symbol.right() + 9, top, room, step), Qt::AlignLeft | Qt::AlignVCenter,
+                             line, lines.size() == 1 ? title : line);
+            top += step;
+        }
     }
 
 private:
+    static constexpr int kOneLine = 30;
+    static constexpr int kLinesInset = 7;
+
+    // The width the title has beside the symbol in a row `width` wide.
+    static qreal titleRoom(int width) { return std::max(width - 10 - 18 - 9 - 10, 1); }
+    // The title's lines at a row's width: one when it fits, else wrapped on two (where the
+    // language's table puts a soft hyphen, at it), cut only past them.
+    QStringList titleLines(int width) const
+    {
+        const QString title = paneTitle(m_pane);
+        return design::ElidedText::layout(title, Type::bodyStrong.font(), titleRoom(width), 2).lines;
+    }
+
     SettingsPane m_pane;
     design::Tween *m_selection;
     bool m_selected = false;
@@ -183,14 +231,7 @@ QAccessibleInterface *settingsRowAccessible(const QString &className, QObject *o
 
 QString SettingsPanel::title(SettingsPane pane)
 {
-    switch (pane) {
-    case SettingsPane::appearance: return QCoreApplication::translate("SettingsPanel", "Apparence");
-    case SettingsPane::watch: return QCoreApplication::translate("SettingsPanel", "Veille");
-    case SettingsPane::launch: return QCoreApplication::translate("SettingsPanel", "Lancement");
-    case SettingsPane::capture: return QCoreApplication::translate("SettingsPanel", "Capture");
-    case SettingsPane::notifications: return QCoreApplication::translate("SettingsPanel", "Notifications");
-    }
-    return {};
+    return paneTitle(pane).remove(QChar(0x00AD));
 }
 
 SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)

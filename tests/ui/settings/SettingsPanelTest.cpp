@@ -4,13 +4,17 @@
 #include "base/AppGroup.h"
 #include "base/Autostart.h"
 #include "design/AccentPalette.h"
+#include "design/ActionButton.h"
 #include "design/ElidedLabel.h"
+#include "design/PaintedText.h"
 #include "design/SegmentedControl.h"
 #include "design/Slider.h"
 #include "design/Switch.h"
 #include "design/Theme.h"
+#include "design/Type.h"
 #include "model/Preferences.h"
 #include "platform/DesktopNotifications.h"
+#include "support/FontPixels.h"
 #include "support/InterfaceLanguage.h"
 #include "support/QtChecks.h"
 #include "support/Screens.h"
@@ -128,6 +132,57 @@ TEST(SettingsPanel, TheSidebarTitleReadsWholeInEveryLanguage)
                 title = label;
         ASSERT_NE(title, nullptr);
         EXPECT_FALSE(title->isElided()) << title->text().toStdString() << " in " << title->width();
+    }
+}
+
+// Each pane's row in the sidebar draws its title in the rows' type, chosen or not, in every
+// language: a title too long for one line ("Benachrichtigungen") wraps onto a second, its row
+// growing for it, rather than getting smaller than its neighbours or losing its end.
+TEST(SettingsPanel, TheSidebarRowsTitlesKeepTheirTypeAndWords)
+{
+    const auto softHyphen = QChar(0x00AD);
+    for (const QString &code : test::InterfaceLanguage::all()) {
+        SCOPED_TRACE(code.toStdString());
+        test::InterfaceLanguage language(code);
+        ASSERT_TRUE(language.loaded());
+        test::TestContext ctx;
+        Shown shown(ctx);
+        for (const SettingsPane chosen : app::SettingsPanes::all()) {
+            ctx.ui.setSettingsPane(chosen);
+            QCoreApplication::processEvents();
+            for (const SettingsPane pane : app::SettingsPanes::all()) {
+                const QString title = SettingsPanel::title(pane);
+                SCOPED_TRACE(title.toStdString());
+                design::ActionButton *row = nullptr;
+                for (auto *button : shown.panel->findChildren<design::ActionButton *>())
+                    if (button->accessibleName() == title && dynamic_cast<design::PaintedTexts *>(button))
+                        row = button;
+                ASSERT_NE(row, nullptr);
+                row->grab();
+                QString drawn;
+                for (const design::PaintedText &text : dynamic_cast<design::PaintedTexts *>(row)->paintedTexts()) {
+                    const design::TextStyle role = pane == chosen ? design::Type::bodyStrong : design::Type::body;
+                    EXPECT_EQ(test::fontPixels(text.font), test::fontPixels(role.font())) << text.shown.toStdString();
+                    EXPECT_EQ(text.font.weight(), role.font().weight()) << text.shown.toStdString();
+                    EXPECT_TRUE(QRectF(row->rect()).contains(text.rect)) << text.shown.toStdString();
+                    QString line = text.shown;
+                    if (!drawn.isEmpty() && drawn.endsWith(QLatin1Char('-')))
+                        drawn.chop(1);
+                    drawn += line.remove(softHyphen);
+                }
+                EXPECT_EQ(drawn, title) << "drawn: " << drawn.toStdString();
+                EXPECT_FALSE(title.contains(softHyphen)) << "the title a reader says has no soft hyphen";
+            }
+        }
+    }
+    for (const char *code : {"fr", "de"}) {
+        test::InterfaceLanguage language(QString::fromLatin1(code));
+        test::TestContext ctx;
+        ctx.ui.setSettingsPane(SettingsPane::notifications);
+        Shown shown(ctx);
+        const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/settings");
+        QDir().mkpath(folder);
+        shown.panel->grab().save(folder + QStringLiteral("/sidebar-notifications-%1.png").arg(QLatin1String(code)));
     }
 }
 
