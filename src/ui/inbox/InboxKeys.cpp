@@ -24,6 +24,8 @@ const design::KeyTable<InboxAction> &inboxKeys()
         {Key::press(Qt::Key_Down), InboxAction::down},
         {Key::press(Qt::Key_Space), InboxAction::toggleExpanded},
         {Key::press(Qt::Key_Escape), InboxAction::collapse},
+        {Key::press(Qt::Key_PageUp), InboxAction::pageUp},
+        {Key::press(Qt::Key_PageDown), InboxAction::pageDown},
         {Key::typed(u'g'), InboxAction::keep},
         {Key::typed(u'l'), InboxAction::later},
         {Key::typed(u'x'), InboxAction::dismiss},

@@ -12,12 +12,13 @@
 namespace pelko::ui::inbox {
 
 // What a key does on the inbox screen.
-enum class InboxAction { toSidebar, up, down, toggleExpanded, collapse, keep, later, dismiss };
+enum class InboxAction { toSidebar, up, down, toggleExpanded, collapse, pageUp, pageDown, keep, later, dismiss };
 
 // The inbox's key table: ← ↑ ↓ Space Escape, then G, L and X (the decisions). A decision letter
 // counts as typed (either case, caps lock included, on every repeat); Control, Alt and Meta keys
 // are never the screen's, so Ctrl+Z reaches the application's undo. Escape answers `collapse`:
-// the screen handles it only while the card is enlarged.
+// the screen handles it only while the card is enlarged. Page Up and Page Down turn the card's
+// text a page back or on, wherever the keyboard is on the screen.
 const design::KeyTable<InboxAction> &inboxKeys();
 std::optional<InboxAction> inboxActionFor(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 

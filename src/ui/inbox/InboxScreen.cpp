@@ -579,6 +579,14 @@ void InboxScreen::keyPressEvent(QKeyEvent *event)
         }
         ui.setExpanded(false);
         break;
+    case InboxAction::pageUp:
+    case InboxAction::pageDown:
+        if (!m_card) {
+            event->ignore();
+            return;
+        }
+        m_card->turnPage(*action == InboxAction::pageDown ? 1 : -1);
+        break;
     case InboxAction::keep:
     case InboxAction::later:
     case InboxAction::dismiss:

@@ -13,6 +13,7 @@
 #include "support/ClearOfFade.h"
 #include "support/Frames.h"
 #include "support/HeldRead.h"
+#include "support/InterfaceLanguage.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
@@ -76,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{Qt::Key_Down, Qt::NoModifier, {}, InboxAction::down},
                     KeyCase{Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), InboxAction::toggleExpanded},
                     KeyCase{Qt::Key_Escape, Qt::NoModifier, {}, InboxAction::collapse},
+                    KeyCase{Qt::Key_PageUp, Qt::NoModifier, {}, InboxAction::pageUp},
+                    KeyCase{Qt::Key_PageDown, Qt::NoModifier, {}, InboxAction::pageDown},
                     KeyCase{Qt::Key_G, Qt::NoModifier, QStringLiteral("g"), InboxAction::keep},
                     KeyCase{Qt::Key_G, Qt::ShiftModifier, QStringLiteral("G"), InboxAction::keep},
                     KeyCase{Qt::Key_G, Qt::NoModifier, QStringLiteral("G"), InboxAction::keep}, // caps lock
@@ -1255,4 +1258,34 @@ TEST(InboxScreenLongList, ARowAskedForBeforeTheInboxShowsStandsClearOfTheFade)
         QTest::qWaitFor([&] { return screen->current() && screen->current()->id == wanted; }, pelko::test::waitMs()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, pelko::test::waitMs()))
         << test::hiddenPartOf(*list, rowRect()).toStdString();
+}
+
+// Page Down turns the card's text a page on, and Page Up back, with the keyboard on the screen
+// (where Space left it): enlarged for reading, a long topic is read to its end from the keyboard.
+TEST_F(InboxScreenTest, thePageKeysTurnTheCardsText)
+{
+    for (const bool expanded : {true, false}) {
+        SCOPED_TRACE(expanded ? "enlarged" : "in the list");
+        auto screen = shown();
+        screen->resize(1000, 600);
+        if (expanded)
+            QTest::keyClick(screen.get(), Qt::Key_Space);
+        ASSERT_EQ(ctx.ui.expanded(), expanded);
+        ASSERT_TRUE(test::waitFor([&] { return !screen->isMoving() && screen->card(); }));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(screen->card()->isReading(), expanded);
+        auto *text = screen->card()->findChild<QAbstractScrollArea *>();
+        ASSERT_NE(text, nullptr);
+        QScrollBar *bar = text->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the fixture's text is longer than the card";
+        ASSERT_EQ(bar->value(), 0);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QCoreApplication::sendEvent(screen.get(), &down);
+        EXPECT_TRUE(down.isAccepted());
+        EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
+        QTest::keyClick(screen.get(), Qt::Key_PageUp);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(screen->current()->id, topics[0].id) << "the page keys leave the selection alone";
+        ctx.ui.setExpanded(false);
+    }
 }

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace pelko::ui::common {
@@ -181,6 +182,20 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
 
     paintBody();
     common::CardBackground::attachShadow(this);
+}
+
+QAbstractScrollArea *TriageCard::readingScroll() const
+{
+    if (m_brief)
+        return m_brief->scrollArea();
+    return m_body ? qobject_cast<QAbstractScrollArea *>(m_body->parentWidget()) : nullptr;
+}
+
+void TriageCard::turnPage(int direction)
+{
+    if (QAbstractScrollArea *scroll = readingScroll())
+        scroll->verticalScrollBar()->triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd
+                                                                 : QAbstractSlider::SliderPageStepSub);
 }
 
 QStringList TriageCard::sectionTitles() const

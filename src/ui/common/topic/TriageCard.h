@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QAbstractScrollArea;
+
 namespace pelko::app {
 struct AppContext;
 }
@@ -52,6 +54,10 @@ public:
     CriteriaRow *criteriaRow() const { return m_criteria; }
     BriefReading *briefReading() const { return m_brief; }
     QWidget *column() const { return m_column; }
+    // The area the card's text scrolls in (the brief's, for a card that reads a brief).
+    QAbstractScrollArea *readingScroll() const;
+    // Scrolls the text a page further (1) or back (-1), as Page Down and Page Up do in it.
+    void turnPage(int direction);
     // The titles of the sections and insets shown, in order (what a person reads).
     QStringList sectionTitles() const;
 
