@@ -81,9 +81,13 @@ QImage Notifier::scoreBadge(int score, AccentTheme accent)
     const QRectF square(0, 0, 128, 128);
     const QColor fill = score >= 9 ? design::AccentPalette::fixedColor(accent) : QColor::fromRgbF(0.35f, 0.35f, 0.35f);
     painter.fillPath(design::continuousRoundedRect(square, 30), fill);
-    painter.setFont(design::Type::iconFigure.font());
+    // The figure, and under it "/10": beside "6 sujets à trier" a lone 8 would read as a count.
     painter.setPen(Qt::white);
-    painter.drawText(square, Qt::AlignCenter, QString::number(score));
+    painter.setFont(design::Type::iconFigure.font());
+    painter.drawText(QRectF(0, 6, 128, 84), Qt::AlignCenter, QString::number(score));
+    painter.setFont(design::Type::sheetTitle.font());
+    painter.setOpacity(0.8);
+    painter.drawText(QRectF(0, 86, 128, 28), Qt::AlignCenter, QStringLiteral("/10"));
     painter.end();
     return image;
 }

@@ -58,7 +58,7 @@ public:
 
     // The result notification for these topics in this mode, or nothing to show.
     static std::optional<Content> resultContent(QList<Topic> topics, Preferences::NotifyMode mode);
-    // The score picture: a rounded square with the score, accent-filled from 9, grey below.
+    // The score picture: a rounded square with the score over "/10", accent-filled from 9, grey below.
     static QImage scoreBadge(int score, AccentTheme accent);
 
     // ---- Weekly reminder ---------------------------------------------------------------------

@@ -7,8 +7,10 @@
 #include "support/TempHome.h"
 #include "support/Waits.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace pelko;
@@ -100,6 +102,31 @@ TEST(ScoreBadge, AccentFromNineGreyBelow)
     EXPECT_NE(high.pixelColor(20, 128), grey);
     // Corners stay clear (rounded), the middle carries the white digits.
     EXPECT_EQ(qAlpha(high.pixel(1, 1)), 0);
+}
+
+// The picture reads as a score out of ten, not as a count beside "6 sujets à trier": under the
+// figure, "/10". Each score shows its own figure.
+TEST(ScoreBadge, TheFigureReadsOutOfTen)
+{
+    const auto whiteIn = [](const QImage &picture, int top, int bottom) {
+        int white = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                white += c.alpha() == 255 && c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        return white;
+    };
+    const QImage eight = Notifier::scoreBadge(8, AccentTheme::lagune);
+    const QImage six = Notifier::scoreBadge(6, AccentTheme::lagune);
+    EXPECT_GT(whiteIn(eight, 180, 240), 50) << "the \"/10\" under the figure";
+    EXPECT_GT(whiteIn(eight, 20, 180), 400) << "the figure";
+    EXPECT_EQ(whiteIn(eight, 180, 240), whiteIn(six, 180, 240)) << "the same \"/10\" under every figure";
+    EXPECT_NE(eight, six);
+    const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/notifications");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(eight.save(folder + QStringLiteral("/score-8.png")));
+    EXPECT_TRUE(Notifier::scoreBadge(9, AccentTheme::braise).save(folder + QStringLiteral("/score-9.png")));
 }
 
 // Against a notification server on the test's own bus.
