@@ -2126,6 +2126,10 @@
         <translation>%1 im Programm</translation>
     </message>
     <message>
+        <source>reste %1, tout au programme</source>
+        <translation>noch %1, alles im Programm</translation>
+    </message>
+    <message>
         <source>programme vide</source>
         <translation>leeres Programm</translation>
     </message>

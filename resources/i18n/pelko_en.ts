@@ -2126,6 +2126,10 @@
         <translation>%1 planned</translation>
     </message>
     <message>
+        <source>reste %1, tout au programme</source>
+        <translation>%1 left, all on the program</translation>
+    </message>
+    <message>
         <source>programme vide</source>
         <translation>empty program</translation>
     </message>

@@ -2126,6 +2126,10 @@
         <translation>%1 en el programa</translation>
     </message>
     <message>
+        <source>reste %1, tout au programme</source>
+        <translation>quedan %1, todo en el programa</translation>
+    </message>
+    <message>
         <source>programme vide</source>
         <translation>programa vacío</translation>
     </message>

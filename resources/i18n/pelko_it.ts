@@ -2126,6 +2126,10 @@
         <translation>%1 nel programma</translation>
     </message>
     <message>
+        <source>reste %1, tout au programme</source>
+        <translation>restano %1, tutto nel programma</translation>
+    </message>
+    <message>
         <source>programme vide</source>
         <translation>programma vuoto</translation>
     </message>

@@ -2104,6 +2104,10 @@
         <translation>プログラムに %1</translation>
     </message>
     <message>
+        <source>reste %1, tout au programme</source>
+        <translation>残り %1、すべてプログラムに</translation>
+    </message>
+    <message>
         <source>programme vide</source>
         <translation>プログラムは空</translation>
     </message>

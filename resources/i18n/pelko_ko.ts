@@ -2104,6 +2104,10 @@
         <translation>프로그램에 %1</translation>
     </message>
     <message>
+        <source>reste %1, tout au programme</source>
+        <translation>남은 %1, 모두 프로그램에</translation>
+    </message>
+    <message>
         <source>programme vide</source>
         <translation>빈 프로그램</translation>
     </message>

@@ -2126,6 +2126,10 @@
         <translation>%1 in het programma</translation>
     </message>
     <message>
+        <source>reste %1, tout au programme</source>
+        <translation>nog %1, alles in het programma</translation>
+    </message>
+    <message>
         <source>programme vide</source>
         <translation>leeg programma</translation>
     </message>

@@ -2126,6 +2126,10 @@
         <translation>%1 no programa</translation>
     </message>
     <message>
+        <source>reste %1, tout au programme</source>
+        <translation>faltam %1, tudo no programa</translation>
+    </message>
+    <message>
         <source>programme vide</source>
         <translation>programa vazio</translation>
     </message>

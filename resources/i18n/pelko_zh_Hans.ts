@@ -2104,6 +2104,10 @@
         <translation>计划中 %1 个</translation>
     </message>
     <message>
+        <source>reste %1, tout au programme</source>
+        <translation>剩余 %1，全部在计划中</translation>
+    </message>
+    <message>
         <source>programme vide</source>
         <translation>计划为空</translation>
     </message>

@@ -18,6 +18,7 @@ WeekNumbers WeekNumbers::compute(const TopicList &topics, const Preferences &pre
     week.budget = std::max<qint64>(preferences.weeklyMinutes(), 1);
     week.done = topics.doneMinutes(now);
     const Plan plan(topics.program(), week.budget);
+    week.programmed = plan.thisWeekMinutes;
     week.planned = std::min(std::max<qint64>(week.budget - week.done, 0), plan.thisWeekMinutes);
     const bool inboxWaits = topics.count(TopicStatus::inbox) > 0;
     if (week.done >= week.budget)
@@ -55,7 +56,12 @@ QString WeekNumbers::statusText() const
 {
     switch (status) {
     case Status::filled: return QCoreApplication::translate("WeekTile", "Semaine remplie ✓");
-    case Status::planned: return QCoreApplication::translate("WeekTile", "%1 au programme").arg(durationText(planned));
+    case Status::planned:
+        // The program's header counts the whole of the program's week; here only what fits in the
+        // rest of the budget, which the program then fills: that figure says it is the rest.
+        if (planned < programmed)
+            return QCoreApplication::translate("WeekTile", "reste %1, tout au programme").arg(durationText(planned));
+        return QCoreApplication::translate("WeekTile", "%1 au programme").arg(durationText(planned));
     case Status::empty: return QCoreApplication::translate("WeekTile", "programme vide");
     case Status::complete: return QCoreApplication::translate("WeekTile", "Compléter ma semaine ›");
     }

@@ -17,7 +17,8 @@ struct WeekNumbers {
     // The line under "done / budget".
     enum class Status {
         filled,   // "Semaine remplie ✓"
-        planned,  // "<planned> au programme"
+        planned,  // "<planned> au programme"; "reste <planned>, tout au programme" when the
+                  // program's week is longer than what is left of the budget
         empty,    // "programme vide"
         complete, // the button "Compléter ma semaine ›"
     };
@@ -25,6 +26,9 @@ struct WeekNumbers {
     qint64 budget = 1;
     qint64 done = 0;
     qint64 planned = 0;
+    // The minutes the program places in this week, what the program's header says; `planned`
+    // is the part of them the budget still has room for.
+    qint64 programmed = 0;
     Status status = Status::empty;
 
     static WeekNumbers compute(const TopicList &topics, const Preferences &preferences, bool searchRunning,

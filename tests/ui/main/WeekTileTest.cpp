@@ -1,4 +1,5 @@
 #include "ui/main/WeekTile.h"
+#include "app/AppSection.h"
 #include "design/ElidedLabel.h"
 #include "design/Mascot.h"
 #include "design/Metrics.h"
@@ -7,6 +8,7 @@
 #include "support/InterfaceLanguage.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
+#include "ui/main/SectionHeader.h"
 #include "ui/main/Sidebar.h"
 #include "ui/main/WeekNumbers.h"
 
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                  83,
                  "4 h 10 / 5 h",
                  S::planned,
-                 "50 min au programme"},
+                 "reste 50 min, tout au programme"},
         WeekCase{"filled", 300, 300, {}, false, false, 100, "5 h / 5 h", S::filled, "Semaine remplie ✓"},
         WeekCase{"over-filled stays at 100",
                  300,
@@ -156,6 +158,60 @@ TEST(WeekTileView, AClickOnAHalfOpensIt)
 
 // At the sidebar's width, in every language, no text of the tile loses its end: the next search
 // in minutes, in hours later today, tomorrow, in days; a week with a program.
+// One plan, two figures: the program's header counts the whole of the program's week (2 h 55),
+// the week tile what is left of the budget after what was done (5 h less 2 h 15), which the
+// program fills. Each figure stands beside the words that say what it counts, in every language;
+// the tile's line shows whole.
+TEST(WeekTileView, TheHeaderAndTheTileSayWhatTheirFiguresCount)
+{
+    for (const QString &language : test::InterfaceLanguage::all()) {
+        SCOPED_TRACE(language.toStdString());
+        test::InterfaceLanguage shown(language);
+        ASSERT_TRUE(shown.loaded());
+        test::TestContext ctx;
+        ctx.preferences.setWeeklyMinutes(300);
+        Topic done = test::topic("Fait", 7, TopicStatus::done);
+        done.minutes = 135;
+        done.doneAt = ctx.clock.now().addSecs(-3600);
+        QList<Topic> topics{done};
+        for (const int minutes : {100, 75}) {
+            Topic planned = test::topic("Prévu", 6, TopicStatus::program);
+            planned.minutes = minutes;
+            topics << planned;
+        }
+        ctx.addTopics(topics);
+
+        const HeaderContent header = HeaderContent::forSection(app::AppSection::program, ctx);
+        EXPECT_EQ(header.title,
+                  QCoreApplication::translate("SectionHeader", "%n sujets au programme", nullptr, 2) +
+                      QStringLiteral(" · ") + durationText(175))
+            << header.title.toStdString();
+        const WeekNumbers week = WeekNumbers::compute(ctx.topics, ctx.preferences, false, ctx.clock.now());
+        EXPECT_EQ(week.programmed, 175);
+        EXPECT_EQ(week.planned, 300 - 135);
+        EXPECT_EQ(week.statusText(),
+                  QCoreApplication::translate("WeekTile", "reste %1, tout au programme").arg(durationText(165)));
+        EXPECT_NE(week.statusText(), QCoreApplication::translate("WeekTile", "%1 au programme").arg(durationText(165)))
+            << "the tile's figure is not what the program holds";
+
+        WeekTile tile(ctx, [](int) {});
+        tile.setFixedWidth(Sidebar::width - 2 * design::Space::group);
+        tile.show();
+        tile.resize(tile.width(),
+                    tile.heightForWidth(tile.width()) > 0 ? tile.heightForWidth(tile.width())
+                                                          : tile.sizeHint().height());
+        QApplication::processEvents();
+        bool seen = false;
+        for (const design::ElidedLabel *label : tile.findChildren<design::ElidedLabel *>()) {
+            if (label->text() != week.statusText())
+                continue;
+            seen = true;
+            EXPECT_FALSE(label->isElided()) << label->visibleLines().join(u'|').toStdString();
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
 TEST(WeekTileView, EveryTextShowsWholeAtTheSidebarsWidthInEveryLanguage)
 {
     for (const QString &language : test::InterfaceLanguage::all()) {
