@@ -3396,6 +3396,14 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>Can’t start</translation>
     </message>
     <message>
+        <source>Aucun navigateur ne s’est ouvert</source>
+        <translation>No browser opened</translation>
+    </message>
+    <message>
+        <source>Le sujet est copié. Ouvre %1 dans ton navigateur, puis colle-le avec %2.</source>
+        <translation>The topic is copied. Open %1 in your browser, then paste it with %2.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

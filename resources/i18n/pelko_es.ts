@@ -3396,6 +3396,14 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>No se puede lanzar</translation>
     </message>
     <message>
+        <source>Aucun navigateur ne s’est ouvert</source>
+        <translation>No se abrió ningún navegador</translation>
+    </message>
+    <message>
+        <source>Le sujet est copié. Ouvre %1 dans ton navigateur, puis colle-le avec %2.</source>
+        <translation>El tema está copiado. Abre %1 en tu navegador y pégalo con %2.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -3361,6 +3361,14 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>起動できない</translation>
     </message>
     <message>
+        <source>Aucun navigateur ne s’est ouvert</source>
+        <translation>ブラウザが開きませんでした</translation>
+    </message>
+    <message>
+        <source>Le sujet est copié. Ouvre %1 dans ton navigateur, puis colle-le avec %2.</source>
+        <translation>トピックをコピーしました。ブラウザで %1 を開き、%2 で貼り付けてください。</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

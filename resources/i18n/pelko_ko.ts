@@ -3361,6 +3361,14 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>시작할 수 없음</translation>
     </message>
     <message>
+        <source>Aucun navigateur ne s’est ouvert</source>
+        <translation>브라우저가 열리지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Le sujet est copié. Ouvre %1 dans ton navigateur, puis colle-le avec %2.</source>
+        <translation>주제를 복사했습니다. 브라우저에서 %1을(를) 열고 %2로 붙여 넣으세요.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>확인</translation>
     </message>

@@ -3396,6 +3396,14 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>Não foi possível abrir</translation>
     </message>
     <message>
+        <source>Aucun navigateur ne s’est ouvert</source>
+        <translation>Nenhum navegador abriu</translation>
+    </message>
+    <message>
+        <source>Le sujet est copié. Ouvre %1 dans ton navigateur, puis colle-le avec %2.</source>
+        <translation>O tema foi copiado. Abra %1 no seu navegador e cole com %2.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -3361,6 +3361,14 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>无法启动</translation>
     </message>
     <message>
+        <source>Aucun navigateur ne s’est ouvert</source>
+        <translation>没有打开浏览器</translation>
+    </message>
+    <message>
+        <source>Le sujet est copié. Ouvre %1 dans ton navigateur, puis colle-le avec %2.</source>
+        <translation>主题已复制。请在浏览器中打开 %1，然后用 %2 粘贴。</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>好</translation>
     </message>

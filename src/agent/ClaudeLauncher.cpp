@@ -74,13 +74,12 @@ void ClaudeLauncher::launch(const Topic &topic, const std::optional<QString> &fo
     m_terminal.launch(terminal, executable(), terminalPrompt(topic), folder);
 }
 
-void ClaudeLauncher::openInChat(const Topic &topic, const std::optional<QString> &project) const
+bool ClaudeLauncher::openInChat(const Topic &topic, const std::optional<QString> &project) const
 {
     if (m_clipboard)
         m_clipboard(chatPrompt(topic, project));
     const QUrl page = m_engine.current().webChatUrl();
-    if (m_opener && page.scheme() == QLatin1String("https") && !page.host().isEmpty())
-        m_opener(page);
+    return m_opener && page.scheme() == QLatin1String("https") && !page.host().isEmpty() && m_opener(page);
 }
 
 } // namespace pelko

@@ -19,8 +19,8 @@ class AgentEngine;
 // in the browser, with a French request put on the clipboard for the person to paste.
 class ClaudeLauncher {
 public:
-    // Opens a link in the person's browser; the result is not used.
-    using UrlOpener = std::function<void(const QUrl &url)>;
+    // Opens a link in the person's browser; false when no browser could be asked to.
+    using UrlOpener = std::function<bool(const QUrl &url)>;
     // Puts plain text on the clipboard.
     using ClipboardWriter = std::function<void(const QString &text)>;
 
@@ -37,8 +37,9 @@ public:
     // is what the person sees.
     void launch(const Topic &topic, const std::optional<QString> &folder, Preferences::TerminalApp terminal) const;
 
-    // Puts the chat request on the clipboard and opens the current agent's web chat.
-    void openInChat(const Topic &topic, const std::optional<QString> &project) const;
+    // Puts the chat request on the clipboard and opens the current agent's web chat; false when
+    // the chat's page did not open (the request is on the clipboard all the same).
+    bool openInChat(const Topic &topic, const std::optional<QString> &project) const;
 
     // The tool started in the terminal: PELKO_CLAUDE_BIN when set (whichever the agent), else
     // the current agent's executable, else its bare name for the terminal's shell to find.

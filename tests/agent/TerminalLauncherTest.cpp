@@ -231,7 +231,11 @@ TEST(TerminalLauncher, AgentToolAndWebChatFollowTheCurrentAgent)
                              seen = command;
                              return std::optional<QString>();
                          }),
-        [&](const QUrl &url) { opened << url; }, [&](const QString &text) { copied = text; });
+        [&](const QUrl &url) {
+            opened << url;
+            return true;
+        },
+        [&](const QString &text) { copied = text; });
 
     // Nothing installed: the bare name, for the terminal's shell to look up.
     EXPECT_EQ(launcher.executable(), "claude");
@@ -245,7 +249,7 @@ TEST(TerminalLauncher, AgentToolAndWebChatFollowTheCurrentAgent)
             ASSERT_TRUE(seen);
             EXPECT_EQ(seen->arguments.at(seen->arguments.size() - 2), "/opt/outils/claude");
         }
-        launcher.openInChat(sampleTopic(), QString("Kovalo"));
+        EXPECT_TRUE(launcher.openInChat(sampleTopic(), QString("Kovalo")));
         EXPECT_EQ(copied, ClaudeLauncher::chatPrompt(sampleTopic(), QString("Kovalo")));
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened[0], EngineAgent(EngineAgent::Codex).webChatUrl());

@@ -139,7 +139,12 @@ TEST(DeepenButton, chatCopiesTheRequestOpensTheChatAndSaysSoForAWhile)
     (new QVBoxLayout(&window))->addWidget(button);
     QStringList copied;
     QList<QUrl> opened;
-    button->setChatHooks([&](const QUrl &url) { opened << url; }, [&](const QString &text) { copied << text; });
+    button->setChatHooks(
+        [&](const QUrl &url) {
+            opened << url;
+            return true;
+        },
+        [&](const QString &text) { copied << text; });
     button->setCopiedDuration(60);
     window.resize(420, 80);
     window.show();
@@ -162,6 +167,39 @@ TEST(DeepenButton, chatCopiesTheRequestOpensTheChatAndSaysSoForAWhile)
     EXPECT_EQ(button->label(), QStringLiteral("Approfondir avec Claude"));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(copied.size(), 2) << "a click does what the keys do";
+    EXPECT_EQ(button->alert(), nullptr) << "the chat opened: nothing more to say";
+}
+
+// With no browser to open the chat, the button says what happened and what to do: the request is
+// copied, and where to paste it; the alert stays until "OK".
+TEST(DeepenButton, aChatNoBrowserOpensSaysWhereToPasteTheRequest)
+{
+    const struct {
+        const char *agent;
+        const char *page;
+    } agents[] = {{"claude", "claude.ai/new"}, {"codex", "chatgpt.com"}};
+    for (const auto &row : agents) {
+        SCOPED_TRACE(row.agent);
+        test::ScopedEnv agent("PELKO_AGENT", row.agent);
+        test::TestContext ctx;
+        QWidget window;
+        auto *button =
+            new DeepenButton(ctx, test::judgedTopic(QStringLiteral("Vite 6"), 8, TopicStatus::program), false, &window);
+        (new QVBoxLayout(&window))->addWidget(button);
+        QStringList copied;
+        button->setChatHooks([](const QUrl &) { return false; }, [&](const QString &text) { copied << text; });
+        window.resize(420, 80);
+        window.show();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(copied.size(), 1);
+        EXPECT_TRUE(button->isCopied());
+        ASSERT_NE(button->alert(), nullptr);
+        EXPECT_EQ(button->error(),
+                  QStringLiteral("Le sujet est copié. Ouvre %1 dans ton navigateur, puis colle-le "
+                                 "avec Ctrl+V.")
+                      .arg(QString::fromLatin1(row.page)));
+        EXPECT_TRUE(button->alert()->isVisible());
+    }
 }
 
 QString executable(const QString &path, const QByteArray &script)

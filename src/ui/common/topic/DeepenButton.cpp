@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -145,7 +146,8 @@ void DeepenButton::check()
 
 ClaudeLauncher DeepenButton::launcher() const
 {
-    ClaudeLauncher::UrlOpener opener = m_opener ? m_opener : [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    ClaudeLauncher::UrlOpener opener =
+        m_opener ? m_opener : [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     ClaudeLauncher::ClipboardWriter clipboard = m_clipboard ? m_clipboard : [](const QString &text) {
         if (QClipboard *board = QGuiApplication::clipboard()) {
             board->clear();
@@ -161,7 +163,12 @@ void DeepenButton::act()
         launch();
         return;
     }
-    launcher().openInChat(m_topic, projectLine(m_topic, m_context.preferences));
+    const bool opened = launcher().openInChat(m_topic, projectLine(m_topic, m_context.preferences));
+    if (!opened) {
+        // No browser came: the request waits on the clipboard, and the person needs the page.
+        const QUrl page = m_context.agent.current().webChatUrl();
+        showError(noChatText(page), tr("Aucun navigateur ne s’est ouvert"));
+    }
     // Every copy has its own wait; none is cut short by a later press.
     ++m_copies;
     refresh();
@@ -222,11 +229,19 @@ void DeepenButton::launch()
     timeout->start(launchTimeoutMs);
 }
 
-void DeepenButton::showError(const QString &message)
+QString DeepenButton::noChatText(const QUrl &page)
+{
+    return tr("Le sujet est copié. Ouvre %1 dans ton navigateur, puis colle-le avec %2.")
+        .arg(QString(page.host() + page.path()).remove(QRegularExpression(QStringLiteral("/+$"))),
+             design::keyText(QKeyCombination(Qt::ControlModifier, Qt::Key_V)));
+}
+
+void DeepenButton::showError(const QString &message, const QString &title)
 {
     m_error = message;
     delete m_alert;
-    m_alert = new design::ConfirmSheet(m_context.design, this, tr("Lancement impossible"), message, tr("OK"));
+    m_alert = new design::ConfirmSheet(m_context.design, this, title.isEmpty() ? tr("Lancement impossible") : title,
+                                       message, tr("OK"));
     connect(m_alert, &design::ConfirmSheet::finished, this, [this] { m_error.clear(); });
     m_alert->open();
 }

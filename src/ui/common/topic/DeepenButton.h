@@ -50,6 +50,9 @@ public:
     static Mode modeFor(bool hasFolder, std::optional<bool> codeProject);
     static Look lookFor(bool copied, Mode mode, EngineAgent agent);
     static QString tooltipFor(Mode mode);
+    // What the alert says when no browser opened the chat: the request is copied, where to
+    // paste it.
+    static QString noChatText(const QUrl &page);
     // The project's folder (a local folder of the settings' projects), or nothing.
     static std::optional<QString> folderOf(const Topic &topic, const Preferences &preferences);
     // "<projet>" or "<projet>, <description>"; nothing without a project.
@@ -64,7 +67,8 @@ public:
     std::optional<bool> codeProject() const { return m_codeProject; }
     bool isCopied() const { return m_copies > 0; }
     bool isLaunching() const { return m_launching; }
-    // The message of the last failed launch, while its alert is shown.
+    // The message of the last failed launch, or of a chat no browser opened, while its alert is
+    // shown.
     QString error() const { return m_error; }
     design::ConfirmSheet *alert() const { return m_alert; }
 
@@ -88,7 +92,8 @@ private:
     void check();
     void act();
     void launch();
-    void showError(const QString &message);
+    // The alert: a failed launch ("Lancement impossible"), or a chat whose page did not open.
+    void showError(const QString &message, const QString &title = {});
     ClaudeLauncher launcher() const;
 
     const app::AppContext &m_context;
