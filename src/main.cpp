@@ -8,6 +8,7 @@
 #include "base/KeyValueStore.h"
 #include "base/Log.h"
 #include "design/DeferredIconStyle.h"
+#include "design/FieldText.h"
 #include "model/Clock.h"
 #include "model/file/TopicFileSync.h"
 #include "model/file/TopicStartRead.h"
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName("pelko");
     // The platform's style, but the menu bar's overflow arrows are read only if ever shown.
     QApplication::setStyle(new design::DeferredIconStyle);
+    // Every text field read whole by a screen reader, before any field is made.
+    design::readFieldsWhole();
 
     // Started to take the place of a process that is quitting (a language change): wait for it
     // to be gone before asking who runs, or the link would be handed to the one leaving.

@@ -1,5 +1,7 @@
 #include "design/QuietPart.h"
 
+#include "design/FieldText.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QHash>
@@ -184,6 +186,7 @@ void onwards(QAccessibleEvent *event)
 void filterAccessibleEvents()
 {
     static const bool installed = [] {
+        readFieldsWhole(); // before any field is read
         previousHandler() = QAccessible::installUpdateHandler(filter);
         return true;
     }();

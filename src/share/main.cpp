@@ -6,6 +6,7 @@
 #include "design/AnimationCache.h"
 #include "design/AppearanceBinding.h"
 #include "design/Environment.h"
+#include "design/FieldText.h"
 #include "design/Fonts.h"
 #include "model/AccentTheme.h"
 #include "model/Clock.h"
@@ -39,6 +40,8 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName("pelko-share");
     QApplication::setOrganizationName("pelko");
+    // Its note field read whole by a screen reader.
+    design::readFieldsWhole();
     base::IniKeyValueStore settings;
     app::installInterfaceLanguage(app, settings);
 

@@ -3,6 +3,7 @@
 #include "support/Topics.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -77,6 +78,21 @@ bool Listener::heard(const QString &words, int timeoutMs)
 {
     return m_reader.waitFor(
                m_mark, [&](const QString &text) { return plainSpaces(text).contains(words); }, timeoutMs) >= 0;
+}
+
+bool Listener::heardWhole(const QString &word)
+{
+    // Said whole: the word with no letter of a word after it; cut short: its start, with no letter after.
+    const QRegularExpression whole(QStringLiteral("(^|\\W)%1($|\\W)").arg(QRegularExpression::escape(word)),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression cut(QStringLiteral("(^|\\W)%1($|\\W)").arg(QRegularExpression::escape(word.chopped(1))),
+                                 QRegularExpression::UseUnicodePropertiesOption);
+    const bool said =
+        m_reader.waitFor(
+            m_mark, [&](const QString &text) { return whole.match(plainSpaces(text)).hasMatch(); }, kHearMs) >= 0;
+    const QStringList all = whatTheKeySaid();
+    return said &&
+        std::none_of(all.begin(), all.end(), [&](const QString &text) { return cut.match(text).hasMatch(); });
 }
 
 bool Listener::heardAny(const QStringList &words)

@@ -50,6 +50,9 @@ public:
     bool heard(const QString &words, int timeoutMs = kHearMs);
     // Whether something said since the key holds one of `words`, waiting for it.
     bool heardAny(const QStringList &words);
+    // Whether `word` was said whole since the key, waiting for it: never cut short of its last
+    // letter (what a reader says of a selection it was told one character short).
+    bool heardWhole(const QString &word);
     // Whether one of `titles` was said on its own since the key (a row reached, not a title
     // inside a longer text), waiting for it.
     bool heardRowOf(const QStringList &titles);

@@ -279,3 +279,39 @@ TEST_F(ScreenReaderJourney, ThePutOffTheRatingsAndTheUndoOfARatingAreSaid)
     for (const QString &said : person->saidSinceKey())
         EXPECT_FALSE(said.contains(QStringLiteral("revient"))) << person->sinceKey();
 }
+
+// A text field left by Tab and entered again by Shift+Tab selects what it holds, and the reader
+// says it whole: the search field's "rust", the territory's new domain "café" (each was said one
+// letter short).
+TEST_F(ScreenReaderJourney, AFieldEnteredAgainByTabSaysWhatItHoldsWhole)
+{
+    openTheWeek();
+    if (stopped())
+        return;
+
+    person->press(QStringLiteral("ctrl+k"));
+    person->type(QStringLiteral("rust"));
+    (void)person->whatTheKeySaid();
+    person->press(QStringLiteral("Tab"));
+    (void)person->whatTheKeySaid();
+    person->press(QStringLiteral("shift+Tab"));
+    EXPECT_TRUE(person->heardWhole(QStringLiteral("rust"))) << person->sinceKey();
+    person->press(QStringLiteral("Escape"));
+    (void)person->whatTheKeySaid();
+
+    person->press(QStringLiteral("ctrl+5"));
+    ASSERT_TRUE(pelko->waitForLog("main window shows Ton territoire")) << pelko->log().toStdString();
+    (void)person->whatTheKeySaid();
+    bool onField = false;
+    for (int press = 0; press < 60 && !onField; ++press) {
+        person->press(QStringLiteral("Tab"));
+        onField = person->whatTheKeySaid().join(u' ').contains(QStringLiteral("Nouveau domaine"));
+    }
+    ASSERT_TRUE(onField) << person->transcript().toStdString();
+    person->type(QStringLiteral("café"));
+    (void)person->whatTheKeySaid();
+    person->press(QStringLiteral("Tab"));
+    (void)person->whatTheKeySaid();
+    person->press(QStringLiteral("shift+Tab"));
+    EXPECT_TRUE(person->heardWhole(QStringLiteral("café"))) << person->sinceKey();
+}

@@ -65,6 +65,15 @@ TEST_F(ScreenReaderJourney, TheFirstRunIsHeardFromItsFirstStepToTheInbox)
         << "the step's title\n"
         << person->sinceKey();
 
+    // The job written, the field left by Tab and entered again by Shift+Tab: what it holds is
+    // said whole as Tab selects it.
+    person->press(QStringLiteral("ctrl+a"));
+    person->type(QStringLiteral("Développeur"));
+    person->press(QStringLiteral("Tab"));
+    (void)person->whatTheKeySaid();
+    person->press(QStringLiteral("shift+Tab"));
+    EXPECT_TRUE(person->heardWhole(QStringLiteral("Développeur"))) << person->sinceKey();
+
     // Tab to the launch: every stop says what it is; the interest field takes an interest.
     const QString launch = QStringLiteral("Lancer la première fouille");
     bool interestAdded = false;
