@@ -106,6 +106,54 @@ TEST_F(ScreenReaderJourney, TheFirstRunIsHeardFromItsFirstStepToTheInbox)
     EXPECT_EQ(person->heardTopic(), found) << person->sinceKey();
 }
 
+// The first run whose search finds nothing: its second step is named as Return reaches it, and
+// its end opens the window on the empty pile, which is said as it shows (it was never said).
+TEST_F(ScreenReaderJourney, AFirstRunThatFindsNothingSaysTheEmptyPile)
+{
+    journey.home.write(QStringLiteral("agent/subjects.json"), test::candidateAnswer({}));
+    listen({});
+    if (stopped())
+        return;
+    startPelko();
+    if (stopped())
+        return;
+
+    const QString agent = QStringLiteral("Continuer avec Claude Code");
+    bool onButton = person->heard(agent);
+    for (int press = 0; press < 8 && !onButton; ++press) {
+        person->press(QStringLiteral("Tab"));
+        onButton = person->heard(agent);
+    }
+    ASSERT_TRUE(onButton) << person->transcript().toStdString();
+    person->press(QStringLiteral("Return"));
+    EXPECT_TRUE(person->heard(QStringLiteral("Montre-moi tes projets"))) << "the second step, on arrival\n"
+                                                                         << person->sinceKey();
+
+    // An interest, which the launch needs, then Tab to the launch.
+    const QString launch = QStringLiteral("Lancer la première fouille");
+    bool interestAdded = false;
+    bool onLaunch = false;
+    for (int press = 0; press < 40 && !onLaunch; ++press) {
+        person->press(QStringLiteral("Tab"));
+        const QString said = person->whatTheKeySaid().join(u' ');
+        onLaunch = said.contains(launch);
+        if (!interestAdded && said.contains(QStringLiteral("Ajoute un sujet ou une envie"))) {
+            person->type(QStringLiteral("Vélo cargo"));
+            person->press(QStringLiteral("Return"));
+            ASSERT_TRUE(person->heard(QStringLiteral("Vélo cargo ajouté à tes sujets"))) << person->sinceKey();
+            interestAdded = true;
+        }
+    }
+    ASSERT_TRUE(onLaunch) << person->transcript().toStdString();
+    person->press(QStringLiteral("Return"));
+    ASSERT_TRUE(person->heard(QStringLiteral("Ouvrir pelko"), kWaitMs))
+        << person->sinceKey() << pelko->log().toStdString();
+
+    person->press(QStringLiteral("Return"));
+    EXPECT_TRUE(person->heard(QStringLiteral("Pile vide."))) << person->sinceKey();
+    EXPECT_TRUE(person->heard(QStringLiteral("Tout est trié."))) << person->sinceKey();
+}
+
 // The settings, the shortcuts and the next search's panel: Tab goes round inside each, never to
 // the sidebar or the topics behind, and Escape from the stop reached closes it, the keyboard back
 // on the inbox's topic.

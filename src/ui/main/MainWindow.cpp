@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Updater.h"
 #include "design/Announcer.h"
+#include "design/EmptyState.h"
 #include "design/Entrance.h"
 #include "design/Metrics.h"
 #include "design/MistBackground.h"
@@ -562,9 +563,23 @@ void MainWindow::applyContentFocus()
     if (!content) {
         setFocusArea(FocusArea::sidebar);
         m_sidebarForEmpty = !controls && !sectionHasTopics();
+        if (m_sidebarForEmpty)
+            sayEmptyState();
     } else if (!isActiveWindow())
         noteZone(FocusArea::content); // the content has the keys as soon as the window is active
     m_keyHold->release();
+}
+
+void MainWindow::sayEmptyState()
+{
+    // The keyboard is on the sidebar's row, which a reader says first; the screen beside it shows
+    // only its empty state, said after it (the first run ending on an empty pile, a section's key
+    // onto a section with nothing in it), once the window's arrival is told.
+    const design::EmptyState *empty = m_content->emptyState();
+    if (!empty || empty->content().title.isEmpty())
+        return;
+    const design::EmptyStateContent &shown = empty->content();
+    design::Announcer::sayOnceQuiet(this, shown.message.isEmpty() ? shown.title : shown.title + u' ' + shown.message);
 }
 
 void MainWindow::focusInto(QWidget *content, OverlayLayer *layer)

@@ -133,6 +133,8 @@ private:
     void bringContentForward();
     void takeBackKeyboardOnceFilled();
     void applyContentFocus();
+    // Says the empty state the content shows while the keyboard is on the sidebar.
+    void sayEmptyState();
     // Records the zone that will hold the keyboard while the window is not the active one (it
     // takes the keyboard when the window becomes active).
     void noteZone(std::optional<app::FocusArea> area);

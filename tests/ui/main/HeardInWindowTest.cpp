@@ -3,6 +3,7 @@
 
 #include "SearchTyped.h"
 #include "app/UiState.h"
+#include "design/Button.h"
 #include "support/HeardEvents.h"
 #include "support/QtChecks.h"
 #include "support/TestContext.h"
@@ -18,6 +19,8 @@
 #include "ui/main/SearchResults.h"
 #include "ui/main/ShortcutsSheet.h"
 #include "ui/main/Sidebar.h"
+#include "ui/onboarding/FinishSteps.h"
+#include "ui/onboarding/OnboardingFlow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -672,4 +675,30 @@ TEST_F(HeardInWindow, TheSearchFieldTellsItTookTheKeyboardBeforeItsCaretMoves)
         EXPECT_EQ(told.first().type, QAccessible::Focus) << heard.describe().toStdString();
         EXPECT_EQ(told.first().name, QStringLiteral("Rechercher"));
     }
+}
+
+// The first run ends on an empty inbox ("Ouvrir pelko": nothing found to sort): the window's
+// arrival says what it shows, the empty pile, once the keyboard is on the sidebar's row.
+TEST_F(HeardInWindow, TheFirstRunEndingOnAnEmptyInboxSaysTheEmptyPile)
+{
+    ctx.preferences.setOnboarded(false);
+    MainWindow &w = open();
+    auto *flow = w.findChild<ui::onboarding::OnboardingFlow *>();
+    ASSERT_NE(flow, nullptr);
+    flow->go(ui::onboarding::OnboardingFlow::Step::ready);
+    auto *ready = qobject_cast<ui::onboarding::ReadyStep *>(flow->stepWidget());
+    ASSERT_NE(ready, nullptr);
+    ASSERT_EQ(ready->button()->text(), QStringLiteral("Ouvrir pelko"));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == ready->firstFocus(), pelko::test::waitMs());
+    heard.clear();
+    press(Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(ctx.preferences.onboarded() && w.sidebar()->hasFocus(), pelko::test::waitMs());
+    settle();
+    const auto said = [&] {
+        const QStringList all = heard.said();
+        return std::any_of(all.begin(), all.end(), [](const QString &text) {
+            return text.startsWith(QStringLiteral("Pile vide.")) && text.contains(QStringLiteral("Tout est trié."));
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(said, pelko::test::waitMs())) << heard.describe().toStdString();
 }
