@@ -86,11 +86,14 @@ TEST_F(ScreenReaderJourney, WhatOrcaSaysIsTheTopicTheNextKeyActsOn)
     // Each key waits for the row it named: a person hears it before pressing the next key, and a
     // region's description holding a title is no row reached.
     EXPECT_TRUE(program().contains(person->heardRow())) << "the program's current row is named\n" << person->sinceKey();
+    // With what the row shows besides its title: its slot and its length.
+    EXPECT_TRUE(person->heard(QStringLiteral("0:00 · 15 min"))) << person->sinceKey();
     QString heard;
     for (int i = 0; i < 2; ++i) {
         person->press(QStringLiteral("Down"));
         const QString now = person->heardRow();
         EXPECT_TRUE(program().contains(now)) << "the program's row reached is named\n" << person->sinceKey();
+        EXPECT_TRUE(person->heard(QStringLiteral("0:%1 · 15 min").arg(15 * (i + 1)))) << person->sinceKey();
         EXPECT_NE(now, heard) << "a new row for each arrow\n" << person->sinceKey();
         heard = now;
     }

@@ -176,6 +176,13 @@ TimelineRow::TimelineRow(const Environment &env, const Plan::Slot &slot, QWidget
     duration->setObjectName(QStringLiteral("timelineDuration"));
     duration->setFixedWidth(std::max(duration->sizeHint().width(), m_urgent ? m_urgent->sizeHint().width() : 0));
     trailing->addWidget(duration, 0, Qt::AlignRight);
+    // Named by its title, the row a reader names; what it shows besides follows, in its order:
+    // its slot, its urgent tag, its length.
+    QStringList shown{timeLabel(slot.start)};
+    if (m_urgent)
+        shown << UrgentTag::text();
+    shown << durationText(topic.minutes);
+    setAccessibleDescription(shown.join(QStringLiteral(" · ")));
     trailing->addStretch(1);
     card->addLayout(trailing);
     layout->addWidget(m_card, 1);
