@@ -197,11 +197,19 @@ TEST(KeyboardJourney, TheFirstRunAndEveryScreenWithoutAClick)
         << screen.describe().toStdString();
     journey.screenshot(QStringLiteral("keyboard-territory"));
 
-    // The settings by their key: the search day, in the watch pane.
+    // The settings by their key: the search day, in the watch pane. The pane tabs are one Tab
+    // stop, the shown pane's; Down shows the next pane, the watch.
     ASSERT_TRUE(keys.key(QStringLiteral("ctrl+comma")));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Réglages"), {}, kWaitMs)) << screen.describe().toStdString();
-    ASSERT_TRUE(tabTo(keys, screen, QStringLiteral("Veille"))) << screen.describe().toStdString();
-    ASSERT_TRUE(keys.key(QStringLiteral("space")));
+    ASSERT_TRUE(tabTo(keys, screen, QStringLiteral("Apparence"))) << screen.describe().toStdString();
+    ASSERT_TRUE(keys.key(QStringLiteral("Down")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto node = focused(screen);
+            return node && named(*node, QStringLiteral("Veille"));
+        },
+        kWaitMs))
+        << screen.describe().toStdString();
     ASSERT_TRUE(tabTo(keys, screen, QStringLiteral("mardi"))) << screen.describe().toStdString();
     const std::set<int> daysBefore = settings()->preferences.schedule().weekdays;
     ASSERT_TRUE(keys.key(QStringLiteral("space")));

@@ -9,6 +9,7 @@
 #include "design/ElidedLabel.h"
 #include "design/ElidedText.h"
 #include "design/Fade.h"
+#include "design/FocusRing.h"
 #include "design/Icons.h"
 #include "design/KeyText.h"
 #include "design/Metrics.h"
@@ -267,6 +268,7 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     for (SettingsPane pane : app::SettingsPanes::all()) {
         auto *row = new SettingsSidebarRow(context.design, pane, sidebar);
         connect(row, &QAbstractButton::clicked, this, [this, pane] { m_context.ui.setSettingsPane(pane); });
+        row->installEventFilter(this); // its arrows
         rows->addWidget(row);
         m_rows.append(row);
     }
@@ -345,8 +347,11 @@ void SettingsPanel::showPane()
     if (m_pane && pane == m_shown)
         return;
     m_shown = pane;
-    for (SettingsSidebarRow *row : std::as_const(m_rows))
+    // The tabs are one Tab stop, the shown pane's; the arrows walk them.
+    for (SettingsSidebarRow *row : std::as_const(m_rows)) {
         row->setSelected(row->pane() == pane);
+        row->setFocusPolicy(row->pane() == pane ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     m_title->setText(title(pane));
     QWidget *next = makePane(pane);
     next->setObjectName(QStringLiteral("pane"));
@@ -402,6 +407,30 @@ void SettingsPanel::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool SettingsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const qsizetype at = m_rows.indexOf(static_cast<SettingsSidebarRow *>(watched));
+    if (at < 0 || (key->modifiers() & ~Qt::KeypadModifier))
+        return QWidget::eventFilter(watched, event);
+    qsizetype to = at;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: to = at - 1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: to = at + 1; break;
+    default: return QWidget::eventFilter(watched, event);
+    }
+    if (to < 0 || to >= m_rows.size())
+        return true; // an end: the keyboard stays
+    // The pane first, then the keyboard onto its tab: a reader hears the tab once the pane is in.
+    m_context.ui.setSettingsPane(m_rows[to]->pane());
+    design::FocusRing::giveFocus(m_rows[to]);
+    return true;
 }
 
 void SettingsPanel::paintEvent(QPaintEvent *)

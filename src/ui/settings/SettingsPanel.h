@@ -47,6 +47,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The arrows on the pane tabs: the tab beside takes the keyboard and shows its pane.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showPane();

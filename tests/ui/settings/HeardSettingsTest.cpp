@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -129,4 +130,60 @@ TEST(HeardSettings, TheChosenPaneThemeAndAccentAreTold)
             << iface->text(QAccessible::Name).toStdString();
     }
     EXPECT_EQ(tabs, 5);
+}
+
+namespace {
+
+// The panel's pane tabs, in order.
+QList<QAbstractButton *> paneTabs(SettingsPanel &panel)
+{
+    QList<QAbstractButton *> tabs;
+    for (QAbstractButton *row : panel.findChildren<QAbstractButton *>())
+        if (QAccessible::queryAccessibleInterface(row)->role() == QAccessible::PageTab)
+            tabs << row;
+    return tabs;
+}
+
+} // namespace
+
+// The pane tabs are one stop, the chosen pane's tab (a reader's "page tab" is then the pane shown);
+// an arrow moves to the tab beside and shows its pane, the reader told the tab, selected, after
+// the pane is in. The arrows stop at the ends.
+TEST(HeardSettings, AnArrowOnThePaneTabsShowsThePaneItReaches)
+{
+    test::HeardEvents heard;
+    Panel panel(SettingsPane::watch);
+    const QList<QAbstractButton *> tabs = paneTabs(*panel.panel);
+    ASSERT_EQ(tabs.size(), 5);
+    for (QAbstractButton *tab : tabs)
+        EXPECT_EQ(bool(tab->focusPolicy() & Qt::TabFocus), tab == tabs[1]) << tab->accessibleName().toStdString();
+    tabs[1]->setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        SettingsPane shown;
+    } walk[] = {{Qt::Key_Down, SettingsPane::launch},        {Qt::Key_Right, SettingsPane::capture},
+                {Qt::Key_Down, SettingsPane::notifications}, {Qt::Key_Down, SettingsPane::notifications},
+                {Qt::Key_Up, SettingsPane::capture},         {Qt::Key_Left, SettingsPane::launch},
+                {Qt::Key_Up, SettingsPane::watch},           {Qt::Key_Up, SettingsPane::appearance},
+                {Qt::Key_Up, SettingsPane::appearance}};
+    for (const auto &step : walk) {
+        const QString title = SettingsPanel::title(step.shown);
+        SCOPED_TRACE(title.toStdString());
+        heard.clear();
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QTest::qWait(0);
+        EXPECT_EQ(panel.ctx.ui.settingsPane(), step.shown);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->accessibleName(), title);
+        for (QAbstractButton *tab : tabs)
+            EXPECT_EQ(bool(tab->focusPolicy() & Qt::TabFocus), tab->accessibleName() == title)
+                << tab->accessibleName().toStdString();
+        const auto told = heard.lastFocus();
+        if (heard.all().isEmpty())
+            continue; // an end: nothing moved
+        ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
+        EXPECT_EQ(told->name, title);
+        EXPECT_EQ(told->role, QAccessible::PageTab);
+        EXPECT_TRUE(told->state.selected) << heard.describe().toStdString();
+    }
 }
