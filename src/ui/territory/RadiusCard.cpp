@@ -59,8 +59,7 @@ design::AccessibleValue radiusValue(RadiusTarget *target)
 }
 
 // A zone chip as assistive tools see it: one choice of three, a radio button checked while its zone
-// is the current one, pressed to choose it. (Qt would call a checkable button a check box; the chips
-// are no exclusive group for the keyboard, so that Tab reaches each one.)
+// is the current one, pressed to choose it. (Qt would call a checkable button a check box.)
 class ZoneChipAccessible final : public QAccessibleWidget {
 public:
     explicit ZoneChipAccessible(ZoneChip *chip) : QAccessibleWidget(chip, QAccessible::RadioButton) {}
@@ -482,12 +481,37 @@ ZoneChip::ZoneChip(const design::Environment &env, RadiusTarget &target, int zon
     setText(Preferences::RadiusZone{zone}.label());
     setAccessibleName(text());
     setCheckable(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The chips are one radio group, one Tab stop: the chosen zone's chip; the arrows walk the
+    // others (keyPressEvent).
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool chosen) { setFocusPolicy(chosen ? Qt::StrongFocus : Qt::ClickFocus); });
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this,
             [this] { m_target.setLevel(RadiusScale::chipLevels[std::size_t(m_zone)]); });
     connect(&env.accent, &AccentState::valueChanged, this, qOverload<>(&QWidget::update));
+}
+
+void ZoneChip::keyPressEvent(QKeyEvent *event)
+{
+    // An arrow moves to the chip beside, within the group, and chooses its zone.
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: step = 1; break;
+    default: QAbstractButton::keyPressEvent(event); return;
+    }
+    event->accept();
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return;
+    ZoneChip *next = m_target.chip(m_zone + step);
+    if (!next || !next->isEnabled())
+        return;
+    next->click();
+    design::FocusRing::giveFocus(next);
 }
 
 void ZoneChip::paintEvent(QPaintEvent *)

@@ -123,7 +123,8 @@ private:
 };
 
 // A zone chip of the target: a button over its place in the drawing, checked while its zone is the
-// current one; a click or Space sets the zone's level.
+// current one; a click or Space sets the zone's level. The three are one Tab stop (the chosen
+// one), walked by the arrows.
 class ZoneChip final : public QAbstractButton, public design::PaintedTexts {
     Q_OBJECT
 public:
@@ -135,6 +136,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void nextCheckState() override {}
 
 private:

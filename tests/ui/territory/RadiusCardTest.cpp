@@ -147,9 +147,10 @@ TEST(RadiusCard, DragToAStopChipsAndArrowKeys)
     EXPECT_EQ(ctx.preferences.radiusLevel(), 5);
 }
 
-// Assistive tools and the keyboard: the target is a slider with its level as value, each zone chip
-// a radio button of its own that Tab reaches after the slider, and Space on a chip sets its zone.
-TEST(RadiusCard, TheTargetIsASliderAndTheChipsAreButtonsTabReaches)
+// Assistive tools and the keyboard: the target is a slider with its level as value, the zone chips
+// radio buttons of one group, one Tab stop after the slider (the chosen zone's chip), the arrows
+// moving within it and choosing the zone they reach, and Space on a chip sets its zone.
+TEST(RadiusCard, TheTargetIsASliderAndTheChipsAreOneTabStopWalkedByArrows)
 {
     test::TestContext ctx;
     ctx.preferences.setRadiusLevel(2);
@@ -173,28 +174,36 @@ TEST(RadiusCard, TheTargetIsASliderAndTheChipsAreButtonsTabReaches)
     EXPECT_EQ(ctx.preferences.radiusLevel(), 5);
     EXPECT_EQ(value->currentValue().toInt(), 6);
 
+    // The chips are one radio group: Tab reaches the chosen zone's chip alone, then leaves the
+    // group; the arrows walk the chips, each choosing its zone.
     target->setFocus(Qt::TabFocusReason);
-    QStringList reached;
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        auto *chip = qobject_cast<ZoneChip *>(QApplication::focusWidget());
-        ASSERT_NE(chip, nullptr) << i;
-        reached << chip->accessibleName();
+    QTest::keyClick(target, Qt::Key_Tab);
+    auto *chosen = qobject_cast<ZoneChip *>(QApplication::focusWidget());
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->zone(), 2);
+    for (ZoneChip *chip : {target->chip(0), target->chip(1), target->chip(2)}) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(chip);
         EXPECT_EQ(button->role(), QAccessible::RadioButton) << "one zone of three, chosen";
-        EXPECT_EQ(button->state().checked, chip->zone() == 2) << i;
+        EXPECT_EQ(button->state().checked, chip->zone() == 2) << chip->zone();
     }
-    EXPECT_EQ(reached,
-              (QStringList{Preferences::RadiusZone{0}.label(), Preferences::RadiusZone{1}.label(),
-                           Preferences::RadiusZone{2}.label()}));
-    // On the last chip, Shift+Tab back to the first zone's chip and Space on it.
+    QTest::keyClick(chosen, Qt::Key_Tab);
+    EXPECT_EQ(qobject_cast<ZoneChip *>(QApplication::focusWidget()), nullptr) << "one Tab stop for the group";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), target->chip(0));
+    ASSERT_EQ(QApplication::focusWidget(), target->chip(2)) << "Shift+Tab comes back to the chosen chip";
+    const struct {
+        Qt::Key key;
+        int zone;
+    } walk[] = {{Qt::Key_Left, 1}, {Qt::Key_Up, 0},   {Qt::Key_Left, 0}, {Qt::Key_Right, 1},
+                {Qt::Key_Down, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}};
+    for (const auto &step : walk) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        ASSERT_EQ(QApplication::focusWidget(), target->chip(step.zone)) << step.zone;
+        EXPECT_EQ(ctx.preferences.radiusLevel(), RadiusScale::chipLevels[std::size_t(step.zone)]);
+        for (ZoneChip *chip : {target->chip(0), target->chip(1), target->chip(2)})
+            EXPECT_EQ(chip->isChecked(), chip->zone() == step.zone);
+    }
     QTest::keyClick(target->chip(0), Qt::Key_Space);
     EXPECT_EQ(ctx.preferences.radiusLevel(), RadiusScale::chipLevels[0]);
-    EXPECT_TRUE(target->chip(0)->isChecked());
-    EXPECT_FALSE(target->chip(2)->isChecked());
     EXPECT_TRUE(design::FocusRing::shown(*target->chip(0)));
     // A screen reader presses the middle chip.
     QAccessibleInterface *middle = QAccessible::queryAccessibleInterface(target->chip(1));
