@@ -60,6 +60,13 @@ void DomainTimeCard::setInterests(const QStringList &interests, const QMap<QStri
     update();
 }
 
+void DomainTimeCard::tellWhatReplaceReplaces()
+{
+    // The line the link stands on, as the card shows it: what it replaces.
+    const auto name = idleInterest();
+    m_replace->setAccessibleDescription(name ? *name + idleText() : QString());
+}
+
 std::optional<QString> DomainTimeCard::idleInterest(const QStringList &interests,
                                                     const QList<Insights::DomainLine> &lines)
 {
@@ -198,6 +205,7 @@ void DomainTimeCard::resizeEvent(QResizeEvent *event)
 void DomainTimeCard::insightsChanged()
 {
     placeReplace();
+    tellWhatReplaceReplaces();
 }
 
 void DomainTimeCard::paintContent(QPainter &painter, const QRectF &content)

@@ -59,6 +59,8 @@ private:
     bool legendBelow() const;
     qreal headerHeight() const;
     void placeReplace();
+    // "Le remplacer ›" tells assistive tools the line of the interest it replaces.
+    void tellWhatReplaceReplaces();
 
     QStringList m_interests;
     QMap<QString, int> m_weights;

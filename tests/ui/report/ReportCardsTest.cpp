@@ -16,6 +16,7 @@
 #include "ui/report/ReportView.h"
 #include "ui/report/TrendsCard.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
@@ -334,6 +335,33 @@ TEST_F(Cards, ADomainsNameIsCutOnlyWhenTheCellsNeedItsRoom)
         card->resize(440, int(card->naturalHeight(440)));
         return card;
     });
+}
+
+// "Le remplacer ›" says what it replaces: a reader reaching it by Tab hears the idle interest's
+// line it stands on, as the card shows it, and nothing once no interest is idle.
+TEST_F(Cards, TheReplaceLinkSaysWhatItReplaces)
+{
+    DomainTimeCard card(design);
+    card.setInsights(std::make_shared<const Insights>(Insights{}));
+    const struct {
+        QStringList interests;
+        QMap<QString, int> weights;
+        QString told;
+    } rows[] = {
+        {{QStringLiteral("Rust"), QStringLiteral("Go")},
+         {},
+         QStringLiteral("Rust réglé à 3, aucun sujet traité sur la période.")},
+        {{QStringLiteral("Kotlin")},
+         {{QStringLiteral("Kotlin"), 5}},
+         QStringLiteral("Kotlin réglé à 5, aucun sujet traité sur la période.")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.told.toStdString());
+        card.setInterests(row.interests, row.weights);
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(card.replaceLink());
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->text(QAccessible::Description), row.told);
+    }
 }
 
 TEST_F(Cards, EmptyTrendsSayIt)
