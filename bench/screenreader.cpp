@@ -1,14 +1,17 @@
-// What a blind person waits for in the inbox: with Debian's Orca reading the real Pelko on a test
-// desktop, the time from an arrow key (↓, then ↑ back, over and over) to the first word Orca says,
-// and how many accessibility events Pelko sends for that one row change besides the focus. The
-// goal: a median within 0.3 s, and no more than a handful of events besides the focus.
+// What a blind person waits for in the four lists (the inbox, the program, the reserve and the
+// library): with Debian's Orca reading the real Pelko on a test desktop, the time from an arrow key
+// (↓, then ↑ back, over and over) to the first word Orca says, and how many accessibility events
+// Pelko sends for that one row change besides the focus. The goal: a median within 0.3 s in the
+// inbox, the other lists within 1.2 times the inbox's, and no more than a handful of events
+// besides the focus in any of them.
 //   bench_screenreader                     (PELKO_BENCH_PROGRAM=<another pelko> to compare)
-//   PELKO_BENCH_SOURCES=1                  which objects the first key's events came from
+//   PELKO_BENCH_SOURCES=1                  which objects each list's first key's events came from
 //   PELKO_BENCH_ORCA_LOG=<file>            Orca's debug log kept there at the end
-// Each of the 21 repetitions is one key; its time is the key-to-speech time (the median is among
-// the aggregates). Counters: events (all the events
-// Pelko sent until it fell quiet), besides_focus (those that are not the focus), the most frequent
-// kinds in the label of the last iteration.
+// One Pelko serves every case: each case opens its list by its section's key (Ctrl+1 to Ctrl+4)
+// before its first key. Each of the 21 repetitions is one key; its time is the key-to-speech time
+// (the median is among the aggregates). Counters: events (all the events Pelko sent until it fell
+// quiet), besides_focus (those that are not the focus), the most frequent kinds in the label of
+// the last iteration.
 #include "support/ScreenReader.h"
 #include "BenchHome.h"
 #include "BenchMain.h"
@@ -39,20 +42,33 @@ constexpr int kWaitMs = 60000;
 // Pelko has said all it had to once no event came for this long.
 constexpr int kQuietMs = 700;
 
-// Twenty topics to sort, of every tier, with their cards' whole text.
-QList<Topic> inbox()
+// Twenty topics in each list, of every tier, with their cards' whole text.
+QList<Topic> everyList()
 {
     QList<Topic> topics;
-    for (int i = 0; i < 20; ++i)
-        topics << test::judged(QStringLiteral("Sujet %1 : une nouvelle version à lire").arg(i + 1), 9 - i / 3);
+    const TopicStatus statuses[] = {TopicStatus::inbox, TopicStatus::program, TopicStatus::reserve, TopicStatus::done};
+    for (const TopicStatus status : statuses) {
+        for (int i = 0; i < 20; ++i) {
+            Topic topic = test::judged(
+                QStringLiteral("Sujet %1.%2 : une nouvelle version à lire").arg(int(status)).arg(i + 1), 9 - i / 3);
+            topic.status = status;
+            topics << topic;
+        }
+    }
     return topics;
 }
+
+// The lists measured: each one's section key and the title Orca names as it opens.
+struct List {
+    const char *key;
+    const char *title;
+};
 
 // Pelko started on the test desktop with Orca listening, its window heard.
 struct Listened {
     Listened()
     {
-        bench::settleHome(home, inbox(), bench::TopicFileWrittenBy::another);
+        bench::settleHome(home, everyList(), bench::TopicFileWrittenBy::another);
         if (!desktop.unavailable().isEmpty()) {
             why = desktop.unavailable();
             return;
@@ -91,7 +107,27 @@ struct Listened {
     std::unique_ptr<test::ScreenReader> reader;
     std::unique_ptr<test::AccessibilityEvents> events;
     std::unique_ptr<test::Program> pelko;
+    // Opens the list of `title` by its section's key, unless it is open; false when Orca did not
+    // name it.
+    bool open(const List &list)
+    {
+        if (shown == QString::fromUtf8(list.title))
+            return true;
+        const int said = reader->mark();
+        if (!desktop.key(QString::fromLatin1(list.key)))
+            return false;
+        const QString title = QString::fromUtf8(list.title);
+        if (reader->waitFor(
+                said, [&](const QString &text) { return text.contains(title); }, kWaitMs) < 0)
+            return false;
+        quiet();
+        shown = title;
+        presses = 0;
+        return true;
+    }
+
     QString why;
+    QString shown = QStringLiteral("À trier"); // the list Pelko opens on
     int presses = 0;
 };
 
@@ -102,13 +138,17 @@ std::unique_ptr<Listened> &listenedPelko()
     return listened;
 }
 
-void BM_ArrowToSpeech(benchmark::State &state)
+void BM_ArrowToSpeech(benchmark::State &state, const List &list)
 {
     std::unique_ptr<Listened> &listened = listenedPelko();
     if (!listened)
         listened = std::make_unique<Listened>();
     if (!listened->why.isEmpty()) {
         state.SkipWithError(listened->why.toStdString().c_str());
+        return;
+    }
+    if (!listened->open(list)) {
+        state.SkipWithError("Orca did not name the list its key opened");
         return;
     }
     for (auto _ : state) {
@@ -147,10 +187,9 @@ void BM_ArrowToSpeech(benchmark::State &state)
         for (int i = 0; i < std::min<qsizetype>(4, ranked.size()); ++i)
             top << QStringLiteral("%1×%2").arg(ranked[i].first).arg(ranked[i].second);
         state.SetLabel(top.join(QStringLiteral(", ")).toStdString());
-        // Which objects the events other than the focus came from, once: the first key's.
-        static bool told = false;
-        if (!told && qEnvironmentVariableIsSet("PELKO_BENCH_SOURCES")) {
-            told = true;
+        // Which objects the events other than the focus came from, once a list: its first key's.
+        if (listened->presses == 1 && qEnvironmentVariableIsSet("PELKO_BENCH_SOURCES")) {
+            std::fprintf(stderr, "%s:\n", list.title);
             QDBusConnection bus = listened->desktop.bus().connect(QStringLiteral("bench-names"));
             for (const test::AccessibilityEvent &event : events) {
                 QDBusMessage get = QDBusMessage::createMethodCall(event.sender, event.path,
@@ -172,14 +211,27 @@ void BM_ArrowToSpeech(benchmark::State &state)
     }
 }
 
+const List kInbox{"ctrl+1", "À trier"};
+const List kProgram{"ctrl+2", "Programme"};
+const List kReserve{"ctrl+3", "Réserve"};
+const List kLibrary{"ctrl+4", "Bibliothèque"};
+
+// Each repetition one key, timed by the bench itself.
+void asKeys(benchmark::internal::Benchmark *keys)
+{
+    keys->Iterations(1)
+        ->Repetitions(bench::repetitions(21))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
+}
+
 } // namespace
 
-BENCHMARK(BM_ArrowToSpeech)
-    ->Iterations(1)
-    ->Repetitions(21)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("max", [](const std::vector<double> &v) { return *std::max_element(v.begin(), v.end()); });
+BENCHMARK_CAPTURE(BM_ArrowToSpeech, inbox, kInbox)->Apply(asKeys);
+BENCHMARK_CAPTURE(BM_ArrowToSpeech, program, kProgram)->Apply(asKeys);
+BENCHMARK_CAPTURE(BM_ArrowToSpeech, reserve, kReserve)->Apply(asKeys);
+BENCHMARK_CAPTURE(BM_ArrowToSpeech, library, kLibrary)->Apply(asKeys);
 
 int main(int argc, char **argv)
 {

@@ -5,7 +5,7 @@
 # down weighs on both alike. Prints each figure's median for both and the ratio new / old.
 #
 #   tools/bench-compare.sh OLD NEW [--rounds N] [--quick] [--only REGEX] [--benches-from REF]
-#                                  [--repetitions N] [--work DIR]
+#                                  [--repetitions N] [--benches LIST] [--work DIR]
 #
 # OLD and NEW are anything git names a commit by (main, HEAD~3, a hash).
 # --quick keeps the 50,000-topic figures: the start from the record and from another program's
@@ -18,16 +18,18 @@
 # "—" and the reason below the table.
 # --repetitions N repeats each case that starts a window or a process N times rather than its
 # bench's usual 3 to 7 (a bench from before that choice keeps its own: the counts say so).
-# Builds and runs go under --work (default: /tmp/pelko-bench-compare); the worktrees are removed
-# at the end, their builds kept for a later run of the same commits. Raw results stay in
+# --benches LIST runs those benches ("screenreader", "inbox sections") in place of the start-up,
+# section and inbox benches; the screen-reader bench starts Orca on a private display.
+# Builds and runs go under --work (default: /tmp/pelko-bench-compare); the worktrees it added are
+# removed at the end, their builds kept for a later run of the same commits. Raw results stay in
 # DIR/results/*.json. The expected duration is printed before the runs start.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-usage() { sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+usage() { sed -n '2,25p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 [ $# -ge 2 ] || usage
 old_ref="$1" new_ref="$2"
 shift 2
-rounds=3 only="" work="/tmp/pelko-bench-compare" quick=0 benches_from=""
+rounds=3 only="" work="/tmp/pelko-bench-compare" quick=0 benches_from="" chosen=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --rounds) rounds="$2"; shift 2 ;;
@@ -35,6 +37,7 @@ while [ $# -gt 0 ]; do
         --quick) quick=1; shift ;;
         --benches-from) benches_from="$2"; shift 2 ;;
         --repetitions) export PELKO_BENCH_REPETITIONS="$2"; shift 2 ;;
+        --benches) chosen="$2"; shift 2 ;;
         --work) work="$2"; shift 2 ;;
         *) usage ;;
     esac
@@ -42,6 +45,8 @@ done
 old="$(git -C "$root" rev-parse --verify "$old_ref^{commit}")"
 new="$(git -C "$root" rev-parse --verify "$new_ref^{commit}")"
 benches=(startup sections inbox)
+# shellcheck disable=SC2206 # a list of names, split on purpose
+[ -z "$chosen" ] || benches=($chosen)
 jobs="${PELKO_JOBS:-$(nproc)}"
 mkdir -p "$work/results"
 rm -f "$work/results"/*
@@ -65,9 +70,11 @@ filter_of() {
 base="$(dirname "$root")"
 [ -d "$base/shared" ] || [ ! -d "$(dirname "$base")/shared" ] || base="$(dirname "$base")"
 trees="$base/.bench-trees"
+# The trees this run added: a tree another comparison added, and still builds from, stays.
+added=()
 cleanup() {
-    for sha in "$old" "$new"; do
-        git -C "$root" worktree remove --force "$trees/${sha:0:12}" 2>/dev/null || true
+    for tree in "${added[@]}"; do
+        git -C "$root" worktree remove --force "$tree" 2>/dev/null || true
     done
     rmdir "$trees" 2>/dev/null || true
 }
@@ -89,7 +96,10 @@ missing() { echo "$2" >"$work/results/missing-$1.txt"; }
 build_commit() {
     local sha="$1" tree="$trees/${1:0:12}" build="$work/build-${1:0:12}"
     mkdir -p "$trees"
-    [ -d "$tree" ] || git -C "$root" worktree add -q --detach "$tree" "$sha"
+    if [ ! -d "$tree" ]; then
+        git -C "$root" worktree add -q --detach "$tree" "$sha"
+        added+=("$tree")
+    fi
     if [ -n "$sources" ]; then
         python3 "$root/tools/bench_adapt.py" "$tree" "$sources" "${benches[@]}"
     fi

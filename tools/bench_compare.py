@@ -117,9 +117,10 @@ def table(old, new, old_name, new_name, old_errors=None, new_errors=None):
 SECONDS_PER_REPETITION = {
     "BM_StartToPaintedInbox": 7, "BM_MapToFirstPaint": 4, "BM_SectionShow": 8, "BM_Burst": 8,
     "BM_KeyAtStart": 12, "BM_SectionAfterRead": 10, "BM_UndoComesBack": 12,
+    "BM_ArrowToSpeech": 3,
 }
 # A case's own set-up: the start-up bench's home and the inbox's look learnt from a first start.
-SECONDS_PER_CASE = {"BM_StartToPaintedInbox": 15, "BM_MapToFirstPaint": 20}
+SECONDS_PER_CASE = {"BM_StartToPaintedInbox": 15, "BM_MapToFirstPaint": 20, "BM_ArrowToSpeech": 10}
 SECONDS_PER_CASE_WITHOUT_REPETITIONS = 15
 SECONDS_PER_PROCESS = 15  # making a 50,000-topic store once
 

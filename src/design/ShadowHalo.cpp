@@ -1,5 +1,7 @@
 #include "design/ShadowHalo.h"
 
+#include "design/QuietPart.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <cmath>
@@ -12,6 +14,8 @@ ShadowHalo::ShadowHalo(QWidget *target, ShapeFn shape)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    // A shadow follows its widget as it comes and goes: nothing a screen reader has to hear of.
+    keepSilentWhileAway(this);
     target->installEventFilter(this);
     // The halo is its widget's: it goes with it rather than stay behind in the parent.
     connect(target, &QObject::destroyed, this, &QObject::deleteLater);

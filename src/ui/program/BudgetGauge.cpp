@@ -100,9 +100,13 @@ void BudgetGauge::setWeek(const Plan &plan, const QList<Topic> &done, qint64 bud
     m_plan = plan;
     m_done = done;
     m_budget = budget;
-    setAccessibleName(tr("Budget de la semaine"));
+    // Told only when they change: each arrow shows the week again, and a screen reader works
+    // through every change before it says the row the arrow reached.
+    if (const QString name = tr("Budget de la semaine"); accessibleName() != name)
+        setAccessibleName(name);
     const Legend l = legend();
-    setAccessibleDescription(listText({l.done, l.planned, l.free, l.budget}));
+    if (const QString told = listText({l.done, l.planned, l.free, l.budget}); accessibleDescription() != told)
+        setAccessibleDescription(told);
     updateGeometry(); // a longer legend may need a second line
     update();
 }

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/UiState.h"
 #include "design/PictureFade.h"
+#include "design/QuietPart.h"
 #include "platform/Motion.h"
 #include "ui/common/topic/CardBackground.h"
 #include "ui/common/topic/TopicInspector.h"
@@ -20,6 +21,9 @@ InspectorScreen::InspectorScreen(const app::AppContext &context, const app::Topi
                                  const QString &name, QWidget *parent, std::optional<qsizetype> inPlaceLimit)
     : common::SectionScreen(context, query, name, parent, inPlaceLimit), m_slot(new QWidget(this))
 {
+    // The detail is made again for each topic reached: a screen reader hears the row the keyboard
+    // is on, not the pieces of the detail coming and going (each would come before the row).
+    design::keepSilentWhileAway(m_slot);
     // Entering or leaving reading mode, from anywhere, brings the keyboard back here.
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, [this] {
@@ -61,10 +65,12 @@ void InspectorScreen::showTopic(const std::optional<Topic> &topic, bool animated
         m_card = new common::TriageCard(m_context, *topic, true, m_slot);
         m_card->show();
         m_bar = new ActionCapsule(this);
+        design::keepSilentWhileAway(m_bar);
         m_bar->row()->addWidget(actionsFor(*topic, true, m_bar));
         m_bar->show();
     } else {
         m_inspector = new common::TopicInspector(m_context, topic->id, kickerFor(*topic), this);
+        design::keepSilentWhileAway(m_inspector);
         m_inspector->setActions(actionsFor(*topic, false, nullptr));
         // Placed before it shows: its body is laid out at its own width, once.
         placeChildren();

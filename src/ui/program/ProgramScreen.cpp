@@ -11,6 +11,7 @@
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
+#include "design/QuietPart.h"
 #include "design/SlimScrollBar.h"
 #include "design/Theme.h"
 #include "model/Clock.h"
@@ -64,6 +65,8 @@ ProgramScreen::ProgramScreen(const app::AppContext &context, QWidget *parent)
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBar(new design::SlimScrollBar(m_scroll));
+    // The program scrolls to the row reached: the row is what a reader says.
+    design::keepSilentWhileAway(m_scroll->verticalScrollBar());
     m_scroll->viewport()->setAutoFillBackground(false);
     m_timeline = new ProgramTimeline(context.design);
     m_scroll->setWidget(m_timeline);

@@ -10,6 +10,7 @@
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
+#include "design/QuietPart.h"
 #include "design/RoundedSurface.h"
 #include "design/Spinner.h"
 #include "design/Theme.h"
@@ -73,6 +74,8 @@ ShelfScreen::ShelfScreen(const app::AppContext &context, ShelfKind kind, QWidget
     // A shelf of thousands of topics: only the rows on show are measured before a frame.
     m_list->measureRowsWhenShown([this](int row) { return m_delegate->measure(row); });
     design::tellRowsByRealFocus(m_list, this);
+    // The list scrolls to the row reached: the row is what a reader says.
+    design::keepSilentWhileAway(m_list->verticalScrollBar());
     paneLayout->addWidget(m_list);
     // While a start's part of the topics lacks this shelf's, the pane shows that they are on
     // their way (the inspector's room kept beside it), and the rows once every topic is in.

@@ -100,6 +100,18 @@ protected:
         return heard.said().isEmpty() ? QString() : heard.said().last();
     }
 
+    // Lets the window finish what a key set off: until no event came for a while (the work
+    // ahead of the next key, the selection's changes told after the row).
+    void quiet()
+    {
+        settle();
+        qsizetype seen = -1;
+        while (seen != heard.all().size()) {
+            seen = heard.all().size();
+            QTest::qWait(ui::common::SectionScreen::quietWithReaderMs + 300);
+        }
+    }
+
     test::HeardEvents heard;
     test::TestContext ctx;
     std::unique_ptr<MainWindow> window;
@@ -338,6 +350,53 @@ TEST_F(HeardInWindow, AnArrowInTheInboxTellsTheRowReachedFirstAndLittleElse)
         });
         EXPECT_EQ(focus, 1) << heard.describe().toStdString();
         EXPECT_LE(events.size() - focus, 5) << heard.describe().toStdString();
+    }
+}
+
+// An arrow in each of the four lists: the row reached is the first thing told, once, and little
+// else comes with it. The detail shown again for the topic reached (the inbox's card, the
+// inspector with its header, its texts, its buttons and ratings, the program's week) is nothing a
+// reader should work through before it says the row.
+TEST_F(HeardInWindow, AnArrowInEachListTellsTheRowReachedFirstAndLittleElse)
+{
+    const struct {
+        AppSection section;
+        TopicStatus status;
+    } lists[] = {{AppSection::inbox, TopicStatus::inbox},
+                 {AppSection::program, TopicStatus::program},
+                 {AppSection::reserve, TopicStatus::reserve},
+                 {AppSection::library, TopicStatus::done}};
+    QList<Topic> topics;
+    for (const auto &list : lists)
+        for (int i = 0; i < 4; ++i)
+            topics << test::judgedTopic(QStringLiteral("%1 %2").arg(app::Sections::title(list.section)).arg(i + 1),
+                                        8 - i, list.status);
+    ctx.addTopics(topics);
+    open();
+    for (const auto &list : lists) {
+        SCOPED_TRACE(app::Sections::title(list.section).toStdString());
+        ui::common::SectionScreen *screen = openWithKeyboard(list.section);
+        ASSERT_NE(screen, nullptr);
+        quiet();
+        for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            const std::optional<Topic> before = screen->current();
+            ASSERT_TRUE(before.has_value());
+            heard.clear();
+            press(key);
+            ASSERT_TRUE(screen->current().has_value());
+            ASSERT_NE(screen->current()->id, before->id);
+            const QString reached = screen->current()->title.toString();
+            quiet();
+            const QList<test::HeardEvent> &events = heard.all();
+            ASSERT_FALSE(events.isEmpty());
+            EXPECT_EQ(events.first().type, QAccessible::Focus) << heard.describe().toStdString();
+            EXPECT_EQ(events.first().name.toStdString(), reached.toStdString()) << heard.describe().toStdString();
+            const auto focus = std::count_if(events.begin(), events.end(), [](const test::HeardEvent &event) {
+                return event.type == QAccessible::Focus;
+            });
+            EXPECT_EQ(focus, 1) << heard.describe().toStdString();
+            EXPECT_LE(events.size() - focus, 5) << heard.describe().toStdString();
+        }
     }
 }
 
