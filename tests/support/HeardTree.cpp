@@ -6,6 +6,36 @@ namespace pelko::test {
 
 namespace {
 
+// The texts under `iface` a reader takes as labelling nothing, as readWithRegion() gives them.
+void loneTexts(QAccessibleInterface *iface, const QString &regionName, int depth, QStringList &out)
+{
+    if (!iface || !iface->isValid() || depth > 60)
+        return;
+    const QAccessible::State state = iface->state();
+    if (state.invisible || state.offscreen)
+        return;
+    switch (iface->role()) {
+    case QAccessible::ComboBox:
+    case QAccessible::MenuBar:
+    case QAccessible::PopupMenu:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::Splitter: return;
+    case QAccessible::StaticText: {
+        const QString name = iface->text(QAccessible::Name);
+        const QAccessibleInterface *parent = iface->parent();
+        const bool itsParents = parent && parent->text(QAccessible::Name) == name;
+        if (iface->relations().isEmpty() && name.split(u' ', Qt::SkipEmptyParts).size() >= 3 && !itsParents &&
+            !regionName.contains(name))
+            out << name;
+        break;
+    }
+    default: break;
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        loneTexts(iface->child(i), regionName, depth + 1, out);
+}
+
 void hear(QAccessibleInterface *iface, const QString &above, bool hiddenAbove, int depth, QList<HeardObject> &out)
 {
     if (!iface || !iface->isValid() || depth > 60)
@@ -32,6 +62,17 @@ QList<HeardObject> heardTree(QWidget *widget)
 {
     QList<HeardObject> out;
     hear(QAccessible::queryAccessibleInterface(widget), QString(), false, 0, out);
+    return out;
+}
+
+QStringList readWithRegion(QWidget *region)
+{
+    QStringList out;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(region);
+    if (!iface)
+        return out;
+    for (int i = 0; i < iface->childCount(); ++i)
+        loneTexts(iface->child(i), iface->text(QAccessible::Name), 0, out);
     return out;
 }
 

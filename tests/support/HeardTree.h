@@ -28,4 +28,11 @@ QList<HeardObject> heardTree(QWidget *widget);
 // belong to is hidden, each as its place: what a screen reader would announce that no one sees.
 QStringList announcedThoughHidden(QWidget *widget);
 
+// What a screen reader (Orca) reads out of a region besides its name, as the keyboard comes into
+// it or onto it: the texts on screen inside it (static texts) of three words or more that label
+// nothing (no relation), outside lists of choices, menu bars, tables, trees and split panes, and
+// other than the region's own name, in the tree's order. Each is said before the object that
+// took the keyboard.
+QStringList readWithRegion(QWidget *region);
+
 } // namespace pelko::test

@@ -17,7 +17,9 @@
 #include "ui/settings/SettingsForm.h"
 
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace pelko::ui::settings {
 
@@ -28,7 +30,8 @@ AccentSwatch::AccentSwatch(AccentTheme theme, QWidget *parent) : QAbstractButton
 {
     setFixedSize(28, 28);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(platform::plainToolTip(accentLabel(theme)));
+    // Its name shows as a tip under the pointer, and is said once by a screen reader: a tooltip
+    // would be read again as the swatch's description ("Braise, radio button, Braise").
     setAccessibleName(accentLabel(theme));
     // The swatches are one choice: a screen reader hears radio buttons, the chosen one checked.
     setCheckable(true);
@@ -40,6 +43,16 @@ void AccentSwatch::setSelected(bool selected)
     m_selected = selected;
     setChecked(selected);
     update();
+}
+
+bool AccentSwatch::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), platform::plainToolTip(accentLabel(m_theme)),
+                           this, rect());
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void AccentSwatch::enterEvent(QEnterEvent *event)

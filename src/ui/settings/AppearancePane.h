@@ -35,6 +35,7 @@ public:
     QSize sizeHint() const override { return {28, 28}; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;

@@ -5,6 +5,7 @@
 #include "app/UiState.h"
 #include "design/Button.h"
 #include "support/HeardEvents.h"
+#include "support/HeardTree.h"
 #include "support/QtChecks.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -273,6 +274,41 @@ TEST_F(HeardInWindow, ASectionsKeyFromAnotherSectionNamesTheSectionAndItsCurrent
                 EXPECT_TRUE(event.state.focused) << event.name.toStdString() << "\n" << heard.describe().toStdString();
             }
         }
+    }
+}
+
+// A section's key: a screen reader says the section's name, then its list and the row the keyboard
+// is on, and nothing else of the screen first. The texts of the card or the inspector beside the
+// list (the title, the summary, why, the first step, the brief being written) are no part of what
+// it reads with the section's name: the title would come twice, the row last.
+TEST_F(HeardInWindow, ASectionsKeyReadsTheSectionsNameThenItsRowAndNothingOfTheDetailFirst)
+{
+    const struct {
+        AppSection section;
+        TopicStatus status;
+    } lists[] = {{AppSection::program, TopicStatus::program},
+                 {AppSection::reserve, TopicStatus::reserve},
+                 {AppSection::library, TopicStatus::done},
+                 {AppSection::inbox, TopicStatus::inbox}};
+    QList<Topic> topics;
+    for (const auto &list : lists)
+        for (int i = 0; i < 3; ++i)
+            topics << test::judgedTopic(QStringLiteral("%1 %2").arg(app::Sections::title(list.section)).arg(i + 1),
+                                        8 - i, list.status);
+    ctx.addTopics(topics);
+    open();
+    for (const auto &list : lists) {
+        const QString title = app::Sections::title(list.section);
+        SCOPED_TRACE(title.toStdString());
+        heard.clear();
+        ui::common::SectionScreen *screen = openWithKeyboard(list.section);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->current().has_value());
+        const auto told = heard.lastFocus();
+        ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
+        EXPECT_EQ(told->name.toStdString(), screen->current()->title.toString().toStdString());
+        EXPECT_EQ(told->region, title);
+        EXPECT_EQ(test::readWithRegion(screen).join(u'\n').toStdString(), "");
     }
 }
 

@@ -87,7 +87,8 @@ TEST(HeardSettings, ValuesReadAsTheyAreShown)
 }
 
 // The theme is a group named by its row, the chosen theme the radio button the keyboard lands on
-// (told after the group itself); the accents a group of radio buttons, the chosen one checked;
+// (told after the group itself); the accents a group of radio buttons, the chosen one checked,
+// each named once;
 // the panes page tabs, the shown one selected.
 TEST(HeardSettings, TheChosenPaneThemeAndAccentAreTold)
 {
@@ -113,6 +114,8 @@ TEST(HeardSettings, TheChosenPaneThemeAndAccentAreTold)
     for (AccentSwatch *swatch : pane->swatches()) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(swatch);
         EXPECT_EQ(iface->role(), QAccessible::RadioButton) << swatch->accessibleName().toStdString();
+        // Named once: a description repeating the name is read after it.
+        EXPECT_NE(iface->text(QAccessible::Description).toStdString(), iface->text(QAccessible::Name).toStdString());
         const bool chosen = swatch->theme() == looks.ctx.preferences.accent();
         EXPECT_EQ(bool(iface->state().checked), chosen) << swatch->accessibleName().toStdString();
         checked += iface->state().checked ? 1 : 0;

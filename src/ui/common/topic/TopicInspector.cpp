@@ -6,6 +6,7 @@
 #include "design/Inset.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
+#include "design/ParagraphTexts.h"
 #include "design/SlimScrollBar.h"
 #include "design/Theme.h"
 #include "design/Type.h"
@@ -80,6 +81,10 @@ TopicInspector::TopicInspector(const app::AppContext &context, const QUuid &id, 
     : QWidget(parent), m_context(context), m_id(id), m_kicker(std::move(kicker))
 {
     setAttribute(Qt::WA_StyledBackground, false);
+    // Its texts (the topic's, the brief's, the brief being written or failing) are read as the
+    // person goes through the panel, not with the section's name each time the keyboard comes
+    // back to the list beside it.
+    design::tellTextsAsParagraphs(this);
     auto *panel = new QVBoxLayout(this);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(0);
@@ -251,6 +256,8 @@ void TopicInspector::placeBody(bool fromTop)
         bar->setValue(position);
     }
     placeFade();
+    // The body's texts, made apart and put in the panel, are read as paragraphs too.
+    design::tellTextsAsParagraphs(this);
     emit bodyChanged(m_body);
 }
 

@@ -6,6 +6,7 @@
 #include "design/Inset.h"
 #include "design/Metrics.h"
 #include "design/MoreBelowHint.h"
+#include "design/ParagraphTexts.h"
 #include "design/ReadingScroll.h"
 #include "design/SlimScrollBar.h"
 #include "design/Theme.h"
@@ -79,6 +80,9 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
     const TopicTexts texts = topic.decodeTexts();
     const Elements elements = elementsFor(topic, texts, reading);
     setAccessibleName(topic.title);
+    // Its texts are read as the person goes through the card, not with the section's name each
+    // time the keyboard comes back to the list beside it.
+    design::tellTextsAsParagraphs(this);
     auto *card = new QVBoxLayout(this);
     card->setContentsMargins(0, 0, 0, 0);
     card->setSpacing(0);
