@@ -32,7 +32,7 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        if (const QString named = widget()->accessibleName(); !named.isEmpty())
+        if (QString named = widget()->accessibleName(); !named.isEmpty())
             return named;
         // What the label shows, without its markup.
         const auto *label = static_cast<const QLabel *>(widget());
