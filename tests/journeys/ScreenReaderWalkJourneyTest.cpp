@@ -28,6 +28,18 @@ bool saysMoreThanTheWindow(const QStringList &said)
     return false;
 }
 
+// Presses Tab until the reader names `name`, which it may have done already (the keyboard landing
+// there first); false when it never does within a few presses.
+bool tabUntilHeard(Listener &person, const QString &name)
+{
+    bool heard = person.heard(name);
+    for (int press = 0; press < 8 && !heard; ++press) {
+        person.press(QStringLiteral("Tab"));
+        heard = person.heard(name);
+    }
+    return heard;
+}
+
 } // namespace
 
 // The first run by the keyboard alone: each step says its title as it comes, each stop Tab
@@ -50,12 +62,7 @@ TEST_F(ScreenReaderJourney, TheFirstRunIsHeardFromItsFirstStepToTheInbox)
     // The agent: the step's title, then its button once the agents are known.
     EXPECT_TRUE(person->heard(QStringLiteral("Je fouille le web pour toi"))) << person->sinceKey();
     const QString agent = QStringLiteral("Continuer avec Claude Code");
-    bool onButton = person->heard(agent);
-    for (int press = 0; press < 8 && !onButton; ++press) {
-        person->press(QStringLiteral("Tab"));
-        onButton = person->heard(agent);
-    }
-    ASSERT_TRUE(onButton) << person->transcript().toStdString();
+    ASSERT_TRUE(tabUntilHeard(*person, agent)) << person->transcript().toStdString();
 
     // The ground: the step's title and the field that holds the keyboard, by its name.
     person->press(QStringLiteral("Return"));
@@ -119,12 +126,7 @@ TEST_F(ScreenReaderJourney, AFirstRunThatFindsNothingSaysTheEmptyPile)
         return;
 
     const QString agent = QStringLiteral("Continuer avec Claude Code");
-    bool onButton = person->heard(agent);
-    for (int press = 0; press < 8 && !onButton; ++press) {
-        person->press(QStringLiteral("Tab"));
-        onButton = person->heard(agent);
-    }
-    ASSERT_TRUE(onButton) << person->transcript().toStdString();
+    ASSERT_TRUE(tabUntilHeard(*person, agent)) << person->transcript().toStdString();
     person->press(QStringLiteral("Return"));
     EXPECT_TRUE(person->heard(QStringLiteral("Montre-moi tes projets"))) << "the second step, on arrival\n"
                                                                          << person->sinceKey();

@@ -69,6 +69,23 @@ protected:
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }
 
+    // A list of topics of one status, shown in one section.
+    struct List {
+        AppSection section;
+        TopicStatus status;
+    };
+    // Opens the window on `count` topics in each of `lists`, named after their section and rank.
+    void openOnLists(const QList<List> &lists, int count)
+    {
+        QList<Topic> topics;
+        for (const List &list : lists)
+            for (int i = 0; i < count; ++i)
+                topics << test::judgedTopic(QStringLiteral("%1 %2").arg(app::Sections::title(list.section)).arg(i + 1),
+                                            8 - i, list.status);
+        ctx.addTopics(topics);
+        open();
+    }
+
     // Lets the window settle: the section's screen in, the turns after a key run.
     void settle()
     {
@@ -283,20 +300,11 @@ TEST_F(HeardInWindow, ASectionsKeyFromAnotherSectionNamesTheSectionAndItsCurrent
 // it reads with the section's name: the title would come twice, the row last.
 TEST_F(HeardInWindow, ASectionsKeyReadsTheSectionsNameThenItsRowAndNothingOfTheDetailFirst)
 {
-    const struct {
-        AppSection section;
-        TopicStatus status;
-    } lists[] = {{AppSection::program, TopicStatus::program},
-                 {AppSection::reserve, TopicStatus::reserve},
-                 {AppSection::library, TopicStatus::done},
-                 {AppSection::inbox, TopicStatus::inbox}};
-    QList<Topic> topics;
-    for (const auto &list : lists)
-        for (int i = 0; i < 3; ++i)
-            topics << test::judgedTopic(QStringLiteral("%1 %2").arg(app::Sections::title(list.section)).arg(i + 1),
-                                        8 - i, list.status);
-    ctx.addTopics(topics);
-    open();
+    const QList<List> lists = {{AppSection::program, TopicStatus::program},
+                               {AppSection::reserve, TopicStatus::reserve},
+                               {AppSection::library, TopicStatus::done},
+                               {AppSection::inbox, TopicStatus::inbox}};
+    openOnLists(lists, 3);
     for (const auto &list : lists) {
         const QString title = app::Sections::title(list.section);
         SCOPED_TRACE(title.toStdString());
@@ -395,20 +403,11 @@ TEST_F(HeardInWindow, AnArrowInTheInboxTellsTheRowReachedFirstAndLittleElse)
 // reader should work through before it says the row.
 TEST_F(HeardInWindow, AnArrowInEachListTellsTheRowReachedFirstAndLittleElse)
 {
-    const struct {
-        AppSection section;
-        TopicStatus status;
-    } lists[] = {{AppSection::inbox, TopicStatus::inbox},
-                 {AppSection::program, TopicStatus::program},
-                 {AppSection::reserve, TopicStatus::reserve},
-                 {AppSection::library, TopicStatus::done}};
-    QList<Topic> topics;
-    for (const auto &list : lists)
-        for (int i = 0; i < 4; ++i)
-            topics << test::judgedTopic(QStringLiteral("%1 %2").arg(app::Sections::title(list.section)).arg(i + 1),
-                                        8 - i, list.status);
-    ctx.addTopics(topics);
-    open();
+    const QList<List> lists = {{AppSection::inbox, TopicStatus::inbox},
+                               {AppSection::program, TopicStatus::program},
+                               {AppSection::reserve, TopicStatus::reserve},
+                               {AppSection::library, TopicStatus::done}};
+    openOnLists(lists, 4);
     for (const auto &list : lists) {
         SCOPED_TRACE(app::Sections::title(list.section).toStdString());
         ui::common::SectionScreen *screen = openWithKeyboard(list.section);
