@@ -8,7 +8,9 @@
 //   moment 2: a show right after a decision changed the topics (opened, left, a topic kept).
 // The iteration's time is the longest the interface thread stayed busy at a stretch from the key
 // until the section settled (whatever came back from other threads included); busy_cpu_ms is the
-// processor time the thread itself spent in that stretch, which the other programs do not change.
+// processor time the thread itself spent in that stretch, which the other programs do not change;
+// fade_frame_ms is the longest frame the window drew while the change's veil stood over the content
+// (from the key until the fade is back in), fade_frames how many it drew.
 //
 // A burst: Ctrl+2, Ctrl+3, Ctrl+4, Ctrl+5, Ctrl+6 and Ctrl+3, 60 ms apart, 100 ms after the window
 // shows while the whole file may still be on its way (arg 0), or once it is in and the inbox
@@ -26,6 +28,7 @@
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileSync.h"
 #include "support/TestContext.h"
+#include "ui/main/ContentArea.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
@@ -70,6 +73,38 @@ struct StartedWindow : bench::StartedWindow {
     bool ready = false;
 };
 
+// The frames a window draws while the content area's veil stands: how long the longest took, and
+// how many there were. A frame is the window's paint of what changed (its update request).
+class FadeFrames : public QObject {
+public:
+    FadeFrames(QWidget &window, const ui::main::ContentArea &area) : m_window(window), m_area(area)
+    {
+        window.installEventFilter(this);
+    }
+    double longestMs = 0;
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &m_window || event->type() != QEvent::UpdateRequest || m_inFrame || !m_area.veil())
+            return false;
+        m_inFrame = true;
+        QElapsedTimer frame;
+        frame.start();
+        QCoreApplication::sendEvent(&m_window, event);
+        longestMs = std::max(longestMs, double(frame.nsecsElapsed()) / 1e6);
+        ++frames;
+        m_inFrame = false;
+        return true;
+    }
+
+private:
+    QWidget &m_window;
+    const ui::main::ContentArea &m_area;
+    bool m_inFrame = false;
+};
+
 void BM_SectionShow(benchmark::State &state)
 {
     const QByteArray &bytes = bench::personStoreFile(50000);
@@ -93,6 +128,7 @@ void BM_SectionShow(benchmark::State &state)
         }
 
         bench::StallMeter meter;
+        FadeFrames fade(*started.window, *started.window->contentArea());
         QElapsedTimer key;
         key.start();
         started.ctx->commands.openSection(section);
@@ -101,6 +137,8 @@ void BM_SectionShow(benchmark::State &state)
         state.SetIterationTime(meter.longestMs() / 1000.0);
         state.counters["key_ms"] = keyMs;
         state.counters["busy_cpu_ms"] = meter.longestCpuMs();
+        state.counters["fade_frame_ms"] = fade.longestMs;
+        state.counters["fade_frames"] = fade.frames;
     }
     state.SetLabel(QStringLiteral("load average %1").arg(bench::loadAverage()).toStdString());
 }
