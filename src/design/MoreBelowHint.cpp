@@ -98,8 +98,7 @@ protected:
         // The viewport's own picture (the effect's source picture would be new memory at each paint).
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : m_viewport->devicePixelRatioF();
         PictureMemory &memory = PictureMemory::forInterface();
-        PictureMemory::Picture whole = memory.take((QSizeF(m_viewport->size()) * dpr).toSize(), dpr);
-        QImage &picture = whole.image();
+        QImage picture = memory.take((QSizeF(m_viewport->size()) * dpr).toSize(), dpr);
         if (picture.isNull())
             return;
         m_viewport->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -114,13 +113,12 @@ protected:
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (firstRow > 0)
             painter->drawImage(QPointF(0, 0), picture, QRectF(0, 0, picture.width(), firstRow));
-        PictureMemory::Picture strip = memory.take(QSize(picture.width(), picture.height() - firstRow), dpr);
-        if (!strip.image().isNull()) {
+        QImage strip = memory.take(QSize(picture.width(), picture.height() - firstRow), dpr);
+        if (!strip.isNull()) {
             {
-                QPainter mask(&strip.image());
+                QPainter mask(&strip);
                 mask.setCompositionMode(QPainter::CompositionMode_Source);
-                mask.drawImage(QPointF(0, 0), picture,
-                               QRectF(0, firstRow, strip.image().width(), strip.image().height()));
+                mask.drawImage(QPointF(0, 0), picture, QRectF(0, firstRow, strip.width(), strip.height()));
                 mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
                 mask.translate(0, -firstRow / dpr);
                 QColor end(Qt::black);
@@ -131,7 +129,7 @@ protected:
                 mask.fillRect(QRectF(0, top, bounds.width(), bounds.height() - band - top), fade);
                 mask.fillRect(QRectF(0, bounds.height() - band, bounds.width(), band), end);
             }
-            painter->drawImage(QPointF(0, firstRow / dpr), strip.image());
+            painter->drawImage(QPointF(0, firstRow / dpr), strip);
         }
         painter->restore();
     }

@@ -9,52 +9,45 @@
 
 namespace pelko::design {
 
-// Memory for pictures drawn and dropped within one paint (a fade's picture of its viewport), kept
-// from paint to paint and shared by every such drawing of the thread. Fresh memory is dear the
-// first time it is written: 2.5 MB of it take 5 to 7 ms to fill on a virtual machine, one frame's
-// worth for a paint that reuses memory in 0.1 ms. A picture taken while another is held (one
-// drawn inside the other) gets memory of its own, kept as well.
+// The memory of every still picture the interface keeps for a while or draws and drops within one
+// paint: a fade's picture of its viewport, the still a veil draws in the place of a view, the
+// backdrop behind it. Fresh memory is dear the first time it is written: 2.5 MB of it take 5 to 7 ms
+// to fill on a virtual machine, one frame's worth for a paint that reuses memory in 0.1 ms.
+//
+// It owns every byte, and one rule says when they are free: a picture taken is an image over a
+// block of the memory, and the block is held while that image or any copy of it lives (a veil
+// drawing it, the owner that drew it); when the last goes, the block is free for the next picture.
+// Blocks are kept for the memory's life, never handed back to the system: a free block too small
+// for a new picture is grown. Pictures held together never share a block.
 class PictureMemory {
 public:
-    // A picture held until it goes: an image over the shared memory.
-    class Picture {
-    public:
-        Picture(Picture &&other) noexcept;
-        Picture(const Picture &) = delete;
-        Picture &operator=(const Picture &) = delete;
-        Picture &operator=(Picture &&) = delete;
-        ~Picture();
-        QImage &image() { return m_image; }
+    PictureMemory() = default;
+    PictureMemory(const PictureMemory &) = delete;
+    PictureMemory &operator=(const PictureMemory &) = delete;
+    ~PictureMemory();
 
-    private:
-        friend class PictureMemory;
-        Picture(bool *held, QImage image) : m_held(held), m_image(std::move(image)) {}
-        bool *m_held;
-        QImage m_image;
-    };
-
-    // A premultiplied picture of `pixels` device pixels at `ratio`, cleared to transparent.
-    Picture take(QSize pixels, qreal ratio);
+    // A premultiplied picture of `pixels` device pixels at `ratio`, cleared to transparent (none for
+    // an empty size). Drawn into while it is the only copy, it stays in its block.
+    QImage take(QSize pixels, qreal ratio);
     // Writes ahead, on a quiet turn, the memory of pictures of these sizes (in device pixels)
-    // taken together, one inside the other, while none is held.
+    // taken together, while those held now stay held.
     void reserve(std::initializer_list<QSize> pictures);
-    // The bytes kept.
+    // The bytes kept, and those held by a picture now.
     qsizetype kept() const;
+    qsizetype held() const;
 
-    // The interface thread's memory, where every fade draws.
+    // The interface thread's memory, where every fade and veil draws.
     static PictureMemory &forInterface();
 
 private:
-    struct Block {
-        std::unique_ptr<uchar[]> bytes;
-        qsizetype size = 0;
-        bool held = false;
-        bool written = false; // fresh memory costs its first writing
-    };
-    Block &blockFor(qsizetype bytes);
+    struct Block;
+    const std::shared_ptr<Block> &blockFor(qsizetype bytes);
     static qsizetype bytesOf(QSize pixels);
+    // Told by the last image over a block as it goes.
+    static void letGo(void *block);
 
-    std::vector<std::unique_ptr<Block>> m_blocks;
+    // Shared with the images over them: a block outlives the memory until its last image goes.
+    std::vector<std::shared_ptr<Block>> m_blocks;
 };
 
 } // namespace pelko::design

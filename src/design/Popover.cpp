@@ -1,11 +1,13 @@
 #include "design/Popover.h"
 
 #include "design/PictureFade.h"
+#include "design/PictureMemory.h"
 #include "design/Shadow.h"
 #include "design/Shapes.h"
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Veil.h"
+#include "design/WidgetPicture.h"
 #include "platform/Motion.h"
 
 #include <QAccessibleWidget>
@@ -63,7 +65,7 @@ namespace {
 // would draw their scroll areas dark). It deletes itself at the end.
 class OpeningVeil final : public Veil {
 public:
-    OpeningVeil(QWidget *host, const QRect &place, const QPixmap &behind, const platform::MotionCurve &curve)
+    OpeningVeil(QWidget *host, const QRect &place, const QImage &behind, const platform::MotionCurve &curve)
         : Veil(host, behind), m_progress(new Tween(
                                   0.0,
                                   [this] {
@@ -238,9 +240,9 @@ void Popover::open(QWidget *anchor, const QRect &rect, Side side)
     qApp->installEventFilter(this);
     // What lies behind it now, to fade away over it as it comes in.
     const platform::MotionCurve curve = m_motion ? m_motion->panel() : platform::MotionCurve{};
-    QPixmap behind;
+    QImage behind;
     if (curve.animates() && parentWidget()->isVisible())
-        behind = parentWidget()->grab(geometry());
+        behind = grabbed(*parentWidget(), geometry(), PictureMemory::forInterface());
     show();
     raise();
     if (!behind.isNull()) {

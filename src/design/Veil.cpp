@@ -6,7 +6,7 @@
 
 namespace pelko::design {
 
-Veil::Veil(QWidget *host, const QPixmap &backdrop) : QWidget(host), m_backdrop(backdrop)
+Veil::Veil(QWidget *host, const QImage &backdrop) : QWidget(host), m_backdrop(backdrop)
 {
     setObjectName(QStringLiteral("veil"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -23,7 +23,7 @@ void Veil::setOpacity(qreal opacity)
     update();
 }
 
-void Veil::setPicture(const QPixmap &backdrop)
+void Veil::setPicture(const QImage &backdrop)
 {
     m_backdrop = backdrop;
     update();
@@ -52,7 +52,7 @@ void Veil::paintEvent(QPaintEvent *)
 {
     if (!m_still.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(rect(), m_backdrop);
+        painter.drawImage(rect(), m_backdrop);
         painter.setOpacity(1.0 - m_opacity);
         painter.drawImage(m_stillOffset, m_still);
         return;
@@ -61,7 +61,7 @@ void Veil::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setOpacity(m_opacity);
-    painter.drawPixmap(rect(), m_backdrop);
+    painter.drawImage(rect(), m_backdrop);
 }
 
 } // namespace pelko::design

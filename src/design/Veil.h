@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 namespace pelko::design {
@@ -15,29 +14,33 @@ namespace pelko::design {
 // It can also hold a still picture of the view, taken once: it then draws the view itself, the
 // picture over what lies behind at 1 - opacity, and covers the live widgets whole, so that they
 // are not drawn again at each frame of a fade (the owner drops the picture before the live view
-// must show, e.g. before something in it moves, and before the picture's memory goes).
+// must show, e.g. before something in it moves).
+//
+// Both pictures are the owner's, drawn in the interface's picture memory (PictureMemory): the veil
+// keeps no memory of its own, and the pictures' blocks are free again once neither it nor their
+// owner holds them.
 class Veil : public QWidget {
     Q_OBJECT
 public:
-    Veil(QWidget *host, const QPixmap &backdrop);
+    Veil(QWidget *host, const QImage &backdrop);
 
     qreal opacity() const { return m_opacity; }
     void setOpacity(qreal opacity);
     // A new picture of what lies behind (after a resize).
-    void setPicture(const QPixmap &backdrop);
+    void setPicture(const QImage &backdrop);
     // The still picture of the view drawn in its place (none: the live view shows through), and
     // where it stands (the view's slide on its way).
     void setStill(const QImage &still);
     bool holdsStill() const { return !m_still.isNull(); }
     const QImage &still() const { return m_still; }
-    const QPixmap &backdrop() const { return m_backdrop; }
+    const QImage &backdrop() const { return m_backdrop; }
     void setStillOffset(QPoint offset);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_backdrop;
+    QImage m_backdrop;
     QImage m_still;
     QPoint m_stillOffset;
     qreal m_opacity = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
@@ -7,6 +8,8 @@
 class QWidget;
 
 namespace pelko::design {
+
+class PictureMemory;
 
 // A picture of a widget and its children as they are drawn, on a transparent ground: what the
 // widget leaves unpainted (the corners of a rounded card, a see-through viewport) stays
@@ -16,17 +19,20 @@ QPixmap pictureOf(QWidget &widget);
 // place, without any of the parent's children (the widget and its siblings); a window's own
 // background for a window. A parent that paints nothing leaves it transparent.
 QPixmap pictureBehind(QWidget &widget);
+// What `widget` shows of `rect` (in its coordinates), as QWidget::grab() draws it, in `memory`.
+QImage grabbed(QWidget &widget, const QRect &rect, PictureMemory &memory);
 
-// pictureBehind() kept for the next time: drawn again only once the parent's size, the widget's
-// place in it, the pixel ratio or the parent's palette changed. The parent's backdrop may take
-// several milliseconds to draw, and a new picture the size of a window as many again to fill its
-// fresh memory.
+// pictureBehind() kept for the next time, in `memory`: drawn again only once the parent's size, the
+// widget's place in it, the pixel ratio or the parent's palette changed. The parent's backdrop may
+// take several milliseconds to draw.
 class BehindPicture {
 public:
-    const QPixmap &of(QWidget &widget);
+    explicit BehindPicture(PictureMemory &memory) : m_memory(memory) {}
+    const QImage &of(QWidget &widget);
 
 private:
-    QPixmap m_picture;
+    PictureMemory &m_memory;
+    QImage m_picture;
     QSize m_groundSize;
     QRect m_place;
     qreal m_ratio = 0;

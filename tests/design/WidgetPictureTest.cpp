@@ -1,4 +1,5 @@
 #include "design/WidgetPicture.h"
+#include "design/PictureMemory.h"
 
 #include <QPainter>
 #include <QTest>
@@ -23,20 +24,25 @@ struct Ground : QWidget {
 
 // The picture behind a widget is drawn again only when what it shows may have changed: the
 // parent's size, the widget's place, the parent's palette. Otherwise a fade over a window's
-// content would draw the window's backdrop again at each key.
+// content would draw the window's backdrop again at each key. It is drawn in the picture memory it
+// is given, and lets go of the picture before as it draws the next.
 TEST(BehindPicture, DrawnAgainOnlyOnceTheParentsSizeTheWidgetsPlaceOrThePaletteChanged)
 {
     Ground ground;
     ground.resize(300, 200);
     QWidget view(&ground);
     view.setGeometry(20, 10, 200, 150);
-    design::BehindPicture backdrop;
+    design::PictureMemory memory;
+    design::BehindPicture backdrop(memory);
 
-    const QPixmap first = backdrop.of(view);
-    ASSERT_EQ(ground.paints, 1);
-    EXPECT_EQ(first.toImage().pixelColor(5, 5), QColor(Qt::darkCyan));
-    EXPECT_EQ(backdrop.of(view).cacheKey(), first.cacheKey());
-    EXPECT_EQ(ground.paints, 1) << "nothing changed";
+    {
+        const QImage first = backdrop.of(view);
+        ASSERT_EQ(ground.paints, 1);
+        EXPECT_EQ(first.pixelColor(5, 5), QColor(Qt::darkCyan));
+        EXPECT_EQ(backdrop.of(view).cacheKey(), first.cacheKey());
+        EXPECT_EQ(ground.paints, 1) << "nothing changed";
+    }
+    EXPECT_EQ(memory.held(), 200 * 150 * 4) << "in the memory given";
 
     const struct Change {
         const char *what;
@@ -56,10 +62,11 @@ TEST(BehindPicture, DrawnAgainOnlyOnceTheParentsSizeTheWidgetsPlaceOrThePaletteC
         SCOPED_TRACE(change.what);
         const int before = ground.paints;
         change.make();
-        const QPixmap again = backdrop.of(view);
+        const QImage again = backdrop.of(view);
         EXPECT_EQ(ground.paints, before + 1);
-        EXPECT_EQ(again.toImage().pixelColor(5, 5), ground.colour);
+        EXPECT_EQ(again.pixelColor(5, 5), ground.colour);
         backdrop.of(view);
         EXPECT_EQ(ground.paints, before + 1);
+        EXPECT_EQ(memory.held(), 200 * 150 * 4) << "the picture before let go";
     }
 }

@@ -9,6 +9,7 @@
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
 #include "design/Banner.h"
+#include "design/PictureMemory.h"
 #include "design/TransitionEffect.h"
 #include "design/Tween.h"
 #include "model/Clock.h"
@@ -48,7 +49,7 @@ ContentArea::ContentArea(const app::AppContext &context, AppSection section, QWi
       m_header(new SectionHeader(context, this)), m_bannerPresence(new design::Tween(
                                                       0.0, [this] { bannerMoved(); }, this)),
       m_fade(
-          *this, context.design.motion,
+          *this, context.design.motion, design::PictureMemory::forInterface(),
           [this] {
               return QList<QWidget *>{m_stack, m_header};
           },
@@ -177,8 +178,6 @@ void ContentArea::keyMayHaveChanged()
 
 void ContentArea::swap()
 {
-    // The new screen is drawn live from its first frame.
-    m_fade.dropStill();
     m_context.ui.setExpanded(false);
     m_shownSection = m_section;
     m_shownSearch = app::UiState::hasQuery(m_context.ui.query());
@@ -187,17 +186,16 @@ void ContentArea::swap()
     // Another section's header, not a change of this one's lines: it comes in with the content.
     replaceHeader();
     place();
+    // The new content's first paint comes on a turn of its own, then the way back in (a key told
+    // in between fades out again from there).
+    m_fade.swapped();
     emit swapped();
-    // Back in once the new content is laid out.
-    QTimer::singleShot(0, this, [this] {
-        if (m_pending.isActive())
-            return;
-        m_fade.in();
-    });
 }
 
 void ContentArea::evaluate()
 {
+    // What the screens show may change: while the fade comes in they show live.
+    m_fade.layersChanged();
     const QPointer<QWidget> before = m_stack->shown();
     const bool hadKeyboard = m_stack->holdsKeyboard();
     // The area takes the keyboard when its screen has nothing to hold it: a screen reader names it
@@ -225,6 +223,7 @@ HeaderContent ContentArea::headerContent() const
 
 void ContentArea::refreshHeader()
 {
+    m_fade.layersChanged();
     m_header->setContent(headerContent());
 }
 

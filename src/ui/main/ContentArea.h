@@ -37,7 +37,8 @@ class SearchResults;
 // 85 ms after the last change of a burst and fades it back in: the screens never animate into
 // one another, and a burst of changes swaps once. The screen chosen is made and laid out ahead,
 // hidden, during the fade (SectionStack::prepare), so that the swap only shows it; the new screen
-// is live from the swap on.
+// takes the keyboard from the swap on, and is first drawn on a turn after it, into the picture the
+// fade draws on its way in (SwitchFade).
 class ContentArea final : public QWidget {
     Q_OBJECT
 
@@ -146,7 +147,6 @@ private:
     QPointer<design::Banner> m_leavingBanner;
     bool m_bannerSlides = false; // the running move slides the banner (motion not reduced when it began)
     QString m_setAsideClosed;
-    // Last: it lets go of its picture while the area's widgets are all there.
     SwitchFade m_fade;
 };
 

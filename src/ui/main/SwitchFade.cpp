@@ -1,9 +1,11 @@
 #include "ui/main/SwitchFade.h"
 
+#include "design/PictureMemory.h"
 #include "design/Tween.h"
 #include "design/Veil.h"
 #include "platform/Motion.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QPainter>
 #include <QTimer>
@@ -22,18 +24,22 @@ constexpr qreal kSlide = 8;
 
 } // namespace
 
-SwitchFade::SwitchFade(QWidget &area, const platform::Motion &motion, std::function<QList<QWidget *>()> layers,
-                       std::function<void()> moved)
-    : m_area(area), m_motion(motion), m_layers(std::move(layers)), m_moved(std::move(moved)),
+SwitchFade::SwitchFade(QWidget &area, const platform::Motion &motion, design::PictureMemory &memory,
+                       std::function<QList<QWidget *>()> layers, std::function<void()> moved)
+    : m_area(area), m_motion(motion), m_memory(memory), m_layers(std::move(layers)), m_moved(std::move(moved)),
       m_presence(new design::Tween(
-          1.0, [this] { setPresence(m_presence->real()); }, this))
-{}
+          1.0, [this] { setPresence(m_presence->real()); }, this)),
+      m_backdrop(memory)
+{
+    m_comeIn.setSingleShot(true);
+    m_comeIn.setInterval(0);
+    connect(&m_comeIn, &QTimer::timeout, this, &SwitchFade::comeIn);
+}
 
 SwitchFade::~SwitchFade()
 {
-    // The veil lets go of the picture before its memory does.
-    if (m_veil)
-        m_veil->setStill({});
+    if (qApp)
+        qApp->removeEventFilter(this);
 }
 
 design::Veil *SwitchFade::veil() const
@@ -43,14 +49,20 @@ design::Veil *SwitchFade::veil() const
 
 void SwitchFade::out()
 {
-    if (!m_veil || !m_veil->holdsStill()) {
+    // A key between the swap and its new still: the veil still draws the layers before the swap.
+    const bool stale = m_comeIn.isActive();
+    m_comeIn.stop();
+    // A key while the fade comes in: the still the veil holds is of the layers on show.
+    m_comingIn = false;
+    qApp->removeEventFilter(this);
+    if (!m_veil || !m_veil->holdsStill() || stale) {
         // At rest the window shows the layers as they are: the picture is a copy of it.
         const bool atRest = !m_veil && m_presence->real() >= 1.0;
         if (!m_veil) {
             m_veil = new design::Veil(&m_area, m_backdrop.of(m_area));
             m_veil->setOpacity(1.0 - std::max(0.0, m_presence->real()));
         }
-        takeStill(atRest, m_veil->backdrop());
+        takeStill(atRest);
         m_veil->show();
         m_moved();
     }
@@ -60,24 +72,67 @@ void SwitchFade::out()
     m_presence->animateTo(veiledPresence, out);
 }
 
-void SwitchFade::dropStill()
+void SwitchFade::swapped()
 {
-    if (m_veil)
-        m_veil->setStill({});
-    m_still.reset();
+    // The veil draws the layers before the swap over the swap's turn: nothing of the new ones is
+    // drawn in it.
+    m_comeIn.start();
 }
 
-void SwitchFade::in()
+void SwitchFade::comeIn()
 {
-    m_presence->animateTo(1.0, m_motion.panel());
+    const platform::MotionCurve in = m_motion.panel();
+    if (m_veil && in.animates()) {
+        // The new layers' first paint, into their still picture: the frames of the way in draw
+        // only pictures. What came in since the swap (a screen's detail, on the turn after its
+        // rows) is laid out first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        takeStill(false);
+        m_comingIn = true;
+        // Whatever the person does in the layers shows at once, live.
+        qApp->installEventFilter(this);
+    } else {
+        dropStill();
+        m_comingIn = true;
+    }
+    m_presence->animateTo(1.0, in);
+}
+
+void SwitchFade::layersChanged()
+{
+    if (m_comingIn)
+        dropStill();
+}
+
+void SwitchFade::dropStill()
+{
+    qApp->removeEventFilter(this);
+    if (m_veil)
+        m_veil->setStill({});
+}
+
+bool SwitchFade::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin: dropStill(); break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SwitchFade::setPresence(qreal presence)
 {
     // The layers fade under a picture of the backdrop that comes over them and goes again; they
-    // themselves are drawn as they are, and keep the keyboard. Until the still is dropped the veil
-    // draws it instead.
-    if (presence >= 1.0 && m_veil && !m_veil->holdsStill()) {
+    // themselves are drawn as they are, and keep the keyboard. While the veil holds their still
+    // picture it draws that instead; the way in ends live.
+    if (presence >= 1.0 && m_veil && (m_comingIn || !m_veil->holdsStill())) {
+        dropStill();
+        m_comingIn = false;
         m_veil->hide();
         m_veil->deleteLater();
         m_veil = nullptr;
@@ -95,14 +150,13 @@ QSize SwitchFade::stillPixels() const
     return m_area.size() * m_area.devicePixelRatioF();
 }
 
-void SwitchFade::takeStill(bool onScreen, const QPixmap &backdrop)
+void SwitchFade::takeStill(bool onScreen)
 {
-    // The memory of the picture before is the next one's: the veil lets go of it first.
+    // The memory of the picture before is the next one's: the veil lets go of it first (both are
+    // in the same turn: no frame shows the veil without a still).
     m_veil->setStill({});
-    m_still.reset();
     const qreal ratio = m_area.devicePixelRatioF();
-    m_still.emplace(design::PictureMemory::forInterface().take(stillPixels(), ratio));
-    QImage &still = m_still->image();
+    QImage still = m_memory.take(stillPixels(), ratio);
     if (still.isNull())
         return;
     const QList<QWidget *> layers = m_layers();
@@ -141,16 +195,19 @@ void SwitchFade::takeStill(bool onScreen, const QPixmap &backdrop)
     }
     if (!redraw.isEmpty()) {
         painter.setClipRegion(redraw);
-        painter.drawPixmap(area, backdrop);
-        const QPoint lift(0, -slide());
-        for (QWidget *layer : layers) {
-            if (!layer || !layer->isVisible())
-                continue;
-            const QPoint at = layer->pos() + lift;
-            layer->render(&painter, at, redraw.translated(-at), QWidget::DrawChildren);
-        }
+        painter.drawImage(area, m_veil->backdrop());
     }
     painter.end();
+    const QPoint lift(0, -slide());
+    for (QWidget *layer : layers) {
+        if (!layer || !layer->isVisible())
+            continue;
+        const QPoint at = layer->pos() + lift;
+        // Rendering puts the top left corner of the part drawn at the offset given, not the layer's.
+        const QRegion part = redraw.translated(-at) & layer->rect();
+        if (!part.isEmpty())
+            layer->render(&still, at + part.boundingRect().topLeft(), part, QWidget::DrawChildren);
+    }
     m_veil->setStill(still);
 }
 
@@ -174,7 +231,7 @@ void SwitchFade::resized()
         return;
     m_veil->setPicture(m_backdrop.of(m_area));
     if (m_veil->holdsStill())
-        takeStill(false, m_veil->backdrop());
+        takeStill(false);
 }
 
 void SwitchFade::shown()
@@ -193,7 +250,7 @@ void SwitchFade::warm()
     m_backdrop.of(m_area);
     QTimer::singleShot(0, this, [this] {
         if (!m_veil && m_area.isVisible())
-            design::PictureMemory::forInterface().reserve({stillPixels()});
+            m_memory.reserve({stillPixels()});
     });
 }
 

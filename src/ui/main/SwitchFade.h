@@ -1,19 +1,18 @@
 #pragma once
 
-#include "design/PictureMemory.h"
 #include "design/WidgetPicture.h"
 
 #include <QList>
 #include <QObject>
-#include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
 namespace pelko::design {
+class PictureMemory;
 class Tween;
 class Veil;
 } // namespace pelko::design
@@ -25,16 +24,21 @@ class Motion;
 namespace pelko::ui::main {
 
 // The fade of a change of section over an area's layers (the screens, the header). The fade is a
-// picture of the backdrop laid over the live layers, so that their scroll areas never come out
-// dark and the new screen takes the keyboard as soon as it is in. It stops short of empty
-// (veiledPresence): through a whole burst of keys the screen shown before stays in sight, dimmed,
-// and the new one comes in under the same veil, never a bare backdrop.
+// picture of the backdrop laid over the layers, so that their scroll areas never come out dark and
+// the new screen takes the keyboard as soon as it is in. It stops short of empty (veiledPresence):
+// through a whole burst of keys the screen shown before stays in sight, dimmed, and the new one
+// comes in under the same veil, never a bare backdrop.
 //
-// Until the owner says the new layers are in (dropStill()), the veil draws a still picture of the
-// layers, taken as the fade begins, so that the frames of the fade draw none of their widgets. The
-// picture is drawn into the interface's picture memory (design::PictureMemory), over the backdrop
-// kept from one fade to the next; both are made on quiet turns after the area first shows
-// (warmAfterMs), not at the first key.
+// Through the whole fade the veil draws a still picture of the layers, not their widgets: the
+// layers as they stood at the first key until the swap, then the new layers, drawn once on a turn
+// of their own after the swap (swapped()), so that the swap and the new screen's first paint never
+// share a turn and no frame of the fade draws a widget of the layers. The layers are live again
+// under the veil once the fade is in, or as soon as something in them must show as it is now (a
+// key, a click or a change of the topics while it comes in: layersChanged()).
+//
+// Every picture it keeps is drawn in `memory` (the backdrop, kept from one fade to the next, and
+// the stills, which the veil holds while it draws them); both are made ahead on quiet turns after
+// the area first shows (warmAfterMs), not at the first key.
 class SwitchFade final : public QObject {
     Q_OBJECT
 public:
@@ -46,16 +50,18 @@ public:
     // `layers`: what the fade veils, back to front, children of `area` (the area's other children,
     // a banner, stand over them). `moved`: told at each step of the fade, for the owner to place
     // the layers at slide() and the veil (placeVeil()).
-    SwitchFade(QWidget &area, const platform::Motion &motion, std::function<QList<QWidget *>()> layers,
-               std::function<void()> moved);
+    SwitchFade(QWidget &area, const platform::Motion &motion, design::PictureMemory &memory,
+               std::function<QList<QWidget *>()> layers, std::function<void()> moved);
     ~SwitchFade() override;
 
     // Fades out down to the veil, the layers held in a still picture from now.
     void out();
-    // The layers are live again under the veil (the new screen is in).
-    void dropStill();
-    // Fades back in, with the panels' motion.
-    void in();
+    // The new layers are in: on a turn of its own their still picture takes the place of the one
+    // before, and the fade comes back in, with the panels' motion.
+    void swapped();
+    // Something in the layers must show as it is now: while the fade comes in they are live again
+    // under the veil.
+    void layersChanged();
     // How present the layers are: 1 in place, veiledPresence at the deepest of the fade.
     design::Tween *presence() const { return m_presence; }
     // The picture of the backdrop over the layers while they fade; none at rest.
@@ -69,23 +75,33 @@ public:
     void resized();
     void shown();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setPresence(qreal presence);
-    // A picture of the layers at rest over `backdrop`; `onScreen`: taken from what the window shows
-    // now, which are the layers at rest, redrawing only what stands over them.
-    void takeStill(bool onScreen, const QPixmap &backdrop);
+    // A picture of the layers at rest over the backdrop, handed to the veil; `onScreen`: taken from
+    // what the window shows now, which are the layers at rest, redrawing only what stands over them.
+    void takeStill(bool onScreen);
+    // The new layers' picture, then the way in.
+    void comeIn();
+    // The layers live again under the veil.
+    void dropStill();
     void warm();
     QSize stillPixels() const;
 
     QWidget &m_area;
     const platform::Motion &m_motion;
+    design::PictureMemory &m_memory;
     std::function<QList<QWidget *>()> m_layers;
     std::function<void()> m_moved;
     design::Tween *m_presence;
     QPointer<design::Veil> m_veil;
     design::BehindPicture m_backdrop;
-    // The still picture the veil draws, held in the picture memory until it is dropped.
-    std::optional<design::PictureMemory::Picture> m_still;
+    // The turn after the swap, where the new layers are drawn (a timer, not a queued call: the
+    // event loop goes round, and may draw a frame, between the two).
+    QTimer m_comeIn;
+    bool m_comingIn = false; // the fade comes back in, after the swap
     bool m_warmAsked = false;
 };
 

@@ -50,8 +50,12 @@
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <tuple>
 
 using namespace pelko;
@@ -785,12 +789,16 @@ public:
             w->installEventFilter(this);
     }
     int paints = 0;
+    std::function<void()> onPaint; // told at each paint
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            if (onPaint)
+                onPaint();
+        }
         return false;
     }
 };
@@ -862,6 +870,99 @@ TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsW
         GTEST_SKIP() << "the machine was too slow for a frame before the swap";
     EXPECT_GT(veil->paints, 0) << "the frames were drawn";
     EXPECT_EQ(drawn, 0) << "the screen on show or the header was drawn again under the fade";
+}
+
+// After the swap too the fade draws a still picture, now of the new screen, drawn once before the
+// way in: the frames of the way in draw none of its widgets nor the header's, and each looks as the
+// live layers under the veil would. A key pressed on the way in shows live at once.
+TEST_F(ContentAreaTest, TheWayInDrawsAStillPictureOfTheNewScreenNotItsWidgets)
+{
+    ctx.addTopics(threeInEachList());
+    ContentArea &a = open(AppSection::inbox);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    QTest::qWait(ContentArea::warmAfterMs + 50);
+    design::Tween &presence = *a.switchPresence();
+    a.setSection(AppSection::program);
+    // On the way in (the way out may still run at the swap).
+    ASSERT_TRUE(test::waitFor([&] {
+        return a.shownSection() == AppSection::program && presence.running() && presence.target().toReal() >= 1.0;
+    }));
+    QWidget *program = a.shownWidget();
+    ASSERT_TRUE(whole(program));
+    PaintCount screen(*program);
+    PaintCount header(*a.header());
+    ASSERT_NE(a.veil(), nullptr);
+    PaintCount veil(*a.veil());
+    int drawn = 0; // paints of the screen and its header in the frames of the way in
+    for (const qreal at : {0.2, 0.4, 0.6, 0.8}) {
+        test::seek(presence, at);
+        ASSERT_NE(a.veil(), nullptr);
+        const int paintsBefore = screen.paints + header.paints;
+        QCoreApplication::processEvents();
+        drawn += screen.paints + header.paints - paintsBefore;
+        const QImage seen = a.grab().toImage();
+        a.veil()->hide();
+        const QImage bare = a.grab().toImage();
+        a.veil()->show();
+        const QImage behind = design::pictureBehind(a).toImage();
+        QImage expected(bare.size(), QImage::Format_RGB32);
+        QPainter mix(&expected);
+        mix.drawImage(0, 0, bare);
+        mix.setOpacity(a.veil()->opacity());
+        mix.drawImage(0, 0, behind);
+        mix.end();
+        EXPECT_LT(meanApart(seen, expected), 1.0) << "fade at " << at;
+    }
+    EXPECT_GT(veil.paints, 0) << "the frames were drawn";
+    EXPECT_EQ(drawn, 0) << "the new screen or the header was drawn again at a frame of the way in";
+
+    // A key on the way in: the screen is live under the veil from then on.
+    QWidget *keyboard = a.focusContent() ? a.focusWidget() : program;
+    QTest::keyClick(keyboard, Qt::Key_Down);
+    ASSERT_NE(a.veil(), nullptr);
+    EXPECT_FALSE(a.veil()->holdsStill());
+    const int paintsBefore = screen.paints;
+    test::seek(presence, 0.9);
+    QCoreApplication::processEvents();
+    EXPECT_GT(screen.paints, paintsBefore) << "live again";
+    test::seek(presence, 1.0);
+    EXPECT_EQ(a.veil(), nullptr);
+}
+
+// The swap only shows the new screen: its first paint comes on a turn of the event loop after the
+// swap's, so that a frame can be drawn between the two (a timer due at every turn counts them).
+TEST_F(ContentAreaTest, TheNewScreensFirstPaintComesOnATurnAfterItsSwap)
+{
+    ctx.addTopics(threeInEachList());
+    ContentArea &a = open(AppSection::inbox);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    QTest::qWait(ContentArea::warmAfterMs + 50);
+    for (const AppSection section : {AppSection::program, AppSection::reserve, AppSection::inbox}) {
+        SCOPED_TRACE(int(section));
+        int turns = 0;
+        QTimer turn;
+        turn.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+        turn.start(0);
+        std::optional<int> swappedAt;
+        std::optional<int> firstPaintAt;
+        std::unique_ptr<PaintCount> screen;
+        const auto watch = QObject::connect(&a, &ContentArea::swapped, &a, [&] {
+            swappedAt = turns;
+            screen = std::make_unique<PaintCount>(*a.shownWidget());
+            screen->onPaint = [&] {
+                if (!firstPaintAt)
+                    firstPaintAt = turns;
+            };
+        });
+        a.setSection(section);
+        ASSERT_TRUE(test::waitFor([&] { return firstPaintAt.has_value(); }));
+        QObject::disconnect(watch);
+        EXPECT_GT(*firstPaintAt, *swappedAt) << "the first paint came in the swap's turn";
+        ASSERT_TRUE(test::waitFor([&] { return !a.swapPending() && a.veil() == nullptr; }));
+    }
 }
 
 // The territory, once hidden, learns nothing from the topics: a change leaves its reflexes behind,

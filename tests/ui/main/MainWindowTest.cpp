@@ -854,7 +854,9 @@ TEST_F(MainWindowTest, TheToolbarGivesWayToTheHeadersFirstLine)
     MainWindow &w = open();
     w.resize(MainWindow::minimumWidth, MainWindow::minimumHeight);
     w.setSection(AppSection::report);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.contentArea()->shownSection() == AppSection::report; }));
+    // The change's fade in: the header is drawn live again.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.contentArea()->shownSection() == AppSection::report && w.contentArea()->veil() == nullptr; }));
     auto *capture = w.toolbar()->findChild<design::TextAction *>(QStringLiteral("captureButton"));
     ASSERT_NE(capture, nullptr);
     SectionHeader *header = w.contentArea()->header();
