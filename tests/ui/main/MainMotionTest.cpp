@@ -447,8 +447,13 @@ TEST(MainMotionScreens, TheInboxHalfWayInAfterASectionChange)
             auto *area = static_cast<ContentArea *>(built);
             area->setSection(AppSection::inbox);
             design::Tween &presence = *area->switchPresence();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return area->shownSection() == AppSection::inbox && presence.running(); },
-                                        pelko::test::waitMs()));
+            // On the way in (the way out may still run at the swap).
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return area->shownSection() == AppSection::inbox && presence.running() &&
+                        presence.target().toReal() >= 1.0;
+                },
+                pelko::test::waitMs()));
             test::seek(presence, 0.5);
         });
     EXPECT_EQ(saved.size(), 2);
