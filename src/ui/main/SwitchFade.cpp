@@ -96,6 +96,10 @@ void SwitchFade::comeIn()
         m_comingIn = true;
     }
     m_presence->animateTo(1.0, in);
+    // A machine too busy to draw one frame of the way out reaches the swap with the presence still
+    // whole: there is nothing to animate, no step comes, and the fade ends here, live.
+    if (m_presence->real() >= 1.0)
+        setPresence(1.0);
 }
 
 void SwitchFade::layersChanged()
