@@ -819,6 +819,23 @@ double meanApart(const QImage &a, const QImage &b)
     return sum / (3.0 * x.width() * x.height());
 }
 
+// How far a frame of the fade is from the live layers under a veil of the same depth.
+double apartFromLiveUnderVeil(ContentArea &a)
+{
+    const QImage seen = a.grab().toImage();
+    a.veil()->hide();
+    const QImage bare = a.grab().toImage();
+    a.veil()->show();
+    const QImage behind = design::pictureBehind(a).toImage();
+    QImage expected(bare.size(), QImage::Format_RGB32);
+    QPainter mix(&expected);
+    mix.drawImage(0, 0, bare);
+    mix.setOpacity(a.veil()->opacity());
+    mix.drawImage(0, 0, behind);
+    mix.end();
+    return meanApart(seen, expected);
+}
+
 } // namespace
 
 // Until the swap, the fade draws a still picture of the screen on show, taken as the key comes, in
@@ -853,18 +870,7 @@ TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsW
             break; // the machine was too slow for the pause before the swap
         ++frames;
         // What the frame shows against the live layers under a veil of the same depth.
-        const QImage seen = a.grab().toImage();
-        a.veil()->hide();
-        const QImage bare = a.grab().toImage();
-        a.veil()->show();
-        const QImage behind = design::pictureBehind(a).toImage();
-        QImage expected(bare.size(), QImage::Format_RGB32);
-        QPainter mix(&expected);
-        mix.drawImage(0, 0, bare);
-        mix.setOpacity(a.veil()->opacity());
-        mix.drawImage(0, 0, behind);
-        mix.end();
-        EXPECT_LT(meanApart(seen, expected), 1.0) << "fade at " << at;
+        EXPECT_LT(apartFromLiveUnderVeil(a), 1.0) << "fade at " << at;
     }
     if (frames == 0)
         GTEST_SKIP() << "the machine was too slow for a frame before the swap";
@@ -901,18 +907,7 @@ TEST_F(ContentAreaTest, TheWayInDrawsAStillPictureOfTheNewScreenNotItsWidgets)
         const int paintsBefore = screen.paints + header.paints;
         QCoreApplication::processEvents();
         drawn += screen.paints + header.paints - paintsBefore;
-        const QImage seen = a.grab().toImage();
-        a.veil()->hide();
-        const QImage bare = a.grab().toImage();
-        a.veil()->show();
-        const QImage behind = design::pictureBehind(a).toImage();
-        QImage expected(bare.size(), QImage::Format_RGB32);
-        QPainter mix(&expected);
-        mix.drawImage(0, 0, bare);
-        mix.setOpacity(a.veil()->opacity());
-        mix.drawImage(0, 0, behind);
-        mix.end();
-        EXPECT_LT(meanApart(seen, expected), 1.0) << "fade at " << at;
+        EXPECT_LT(apartFromLiveUnderVeil(a), 1.0) << "fade at " << at;
     }
     EXPECT_GT(veil.paints, 0) << "the frames were drawn";
     EXPECT_EQ(drawn, 0) << "the new screen or the header was drawn again at a frame of the way in";
