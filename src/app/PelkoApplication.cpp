@@ -151,10 +151,12 @@ PelkoApplication::PelkoApplication(const AppContext &context, DataWriters data, 
         showMainWindow();
         m_context.updates->checkForUpdates();
     });
+    qApp->installNativeEventFilter(&m_focusEchoes);
 }
 
 PelkoApplication::~PelkoApplication()
 {
+    qApp->removeNativeEventFilter(&m_focusEchoes);
     for (QWidget *w : {m_trayPanel.data(), m_capture.data(), m_main.data()})
         delete w;
 }
@@ -592,6 +594,12 @@ void PelkoApplication::onFocusWindowChanged(QWindow *focused)
     m_departedFrom = nullptr;
     if (!previous || previous == focused)
         return;
+    // Given back where the desktop still had it as a held key came up (the capture key itself,
+    // held while the capture window opened): nobody chose that window, so nothing goes for it.
+    if (m_focusEchoes.cameBackFromGrab(focused)) {
+        qCDebug(lcShell) << "shell: keyboard back to" << focused << "as a key grab ended";
+        return;
+    }
     for (const QString &id : {kCaptureWindowId, kTrayPanelId})
         if (QWidget *w = window(id); w && w->windowHandle() == previous)
             dismiss(id);

@@ -9,6 +9,7 @@
 #include "base/AppGroup.h"
 #include "model/ShareInbox.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/GrabFocusEchoes.h"
 #include "platform/HotKey.h"
 #include "platform/ShareDropSignal.h"
 
@@ -161,6 +162,8 @@ private:
     // The floating window that had the keyboard when it left for no window of Pelko's.
     QPointer<QWindow> m_departedFrom;
     QTimer m_departure;
+    // Which windows got the keyboard back only because a held key's grab ended.
+    platform::GrabFocusEchoes m_focusEchoes;
     // The keyboard left the capture window while a mouse button was held (a drag from another
     // program may be on its way to it): the decision waits once more after the button came up,
     // for the drop to arrive.

@@ -24,6 +24,7 @@
 #include "ui/shell/ShellScenes.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -42,6 +43,7 @@
 #include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
+#include <xcb/xcb.h>
 
 using namespace pelko;
 using namespace pelko::app;
@@ -255,6 +257,45 @@ TEST_F(Shell, TheCaptureWindowStaysWhenTheKeyboardComesBackAtOnceAndGoesWhenItSt
     app.window(kMainWindowId)->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), pelko::test::waitMs());
     EXPECT_FALSE(app.keyboardDeparturePending());
+}
+
+// A capture key held a little: the capture window opens and takes the keyboard on Qt's side
+// before the desktop has moved it, and as the key comes up the X server says the keyboard is back
+// in the main window (a grab's end, where the desktop still had it). That is nobody choosing the
+// main window: the capture window stays. The main window chosen afterwards still closes it.
+TEST_F(Shell, TheCaptureWindowStaysWhenAHeldKeysGrabEndsInTheMainWindow)
+{
+    app.start(false, false);
+    app.showMainWindow();
+    QWidget *main = app.window(kMainWindowId);
+    ASSERT_NE(main, nullptr);
+    app.toggleCapture();
+    QWidget *capture = app.window(kCaptureWindowId);
+    ASSERT_NE(capture, nullptr);
+    capture->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), pelko::test::waitMs());
+
+    // What the X server sends the main window, as Qt reads it before it moves the keyboard.
+    auto focusIn = [&](quint8 mode) {
+        xcb_focus_in_event_t event{};
+        event.response_type = XCB_FOCUS_IN;
+        event.detail = XCB_NOTIFY_DETAIL_ANCESTOR;
+        event.event = xcb_window_t(main->windowHandle()->winId());
+        event.mode = mode;
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+        main->activateWindow();
+    };
+    focusIn(XCB_NOTIFY_MODE_UNGRAB);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == main->windowHandle(), pelko::test::waitMs());
+    EXPECT_TRUE(app.isShown(kCaptureWindowId));
+
+    // The desktop then gives the capture window the keyboard; the person later picks the main window.
+    capture->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == capture->windowHandle(), pelko::test::waitMs());
+    EXPECT_TRUE(app.isShown(kCaptureWindowId));
+    focusIn(XCB_NOTIFY_MODE_NORMAL);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.isShown(kCaptureWindowId), pelko::test::waitMs());
 }
 
 // The tray panel drops from the icon, the card centred under it and kept on the screen, or from
