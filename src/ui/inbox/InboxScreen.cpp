@@ -55,7 +55,6 @@ QColor paneFill(const QWidget &widget)
     return mixed(Theme::windowColor(scheme), over, alpha);
 }
 
-constexpr int hintHeight = 30;
 // Room around the card inside its slot for the card's shadow (blur 30, 20 down), never over the list.
 const QMargins shadowRoom(InboxScreen::columnSpacing, 30, 30, 50);
 constexpr int expandedBottom = 22;
@@ -116,6 +115,7 @@ InboxScreen::InboxScreen(const app::AppContext &context, QWidget *parent)
     // Under the bar: the keyboard hint, or during the first triage its progress and the lesson
     // of the latest decision.
     m_hint = new common::TriageHint(context, fallbackHint(false), this);
+    m_hint->setWraps(true);
     m_hint->installEventFilter(this);
 
     app::UiState &ui = context.ui;
@@ -506,21 +506,26 @@ InboxScreen::Layout InboxScreen::layoutFor(bool expanded) const
     layout.pane = QRect(content.left(), content.top() + top, paneWidth, content.height() - top);
     if (expanded) {
         layout.slot = QRect(content.left(), content.top() + top, content.width(), content.height() - top);
-        const int hintTop = content.bottom() - expandedBottom - hintHeight;
         const int width = std::min(hintWidth, content.width());
-        layout.hint = QRect(content.center().x() - width / 2, hintTop, width, hintHeight);
+        const int height = m_hint->heightForWidth(width);
+        const int hintTop = content.bottom() - expandedBottom - height;
+        layout.hint = QRect(content.center().x() - width / 2, hintTop, width, height);
         layout.bar = QRect(content.center().x() - barSize.width() / 2, hintTop - expandedSpacing - barSize.height(),
                            barSize.width(), barSize.height());
         return layout;
     }
     const int columnLeft = content.left() + paneWidth + columnSpacing;
     const int columnTop = content.top() + (hasBanner() ? top : cardTopWithoutBanner);
-    const int hintTop = content.bottom() - hintHeight;
+    // The keyboard hint no wider than the bar above it: a longer one wraps onto another line. (The
+    // first triage's capsule keeps the card's width for its lesson.)
+    const int room = m_hint->showsProgress() ? cardWidth : std::min(cardWidth, barSize.width());
+    const int width = std::min(hintWidth, room);
+    const int height = m_hint->heightForWidth(width);
+    const int hintTop = content.bottom() - height;
     const int barTop = hintTop - cardSpacing - barSize.height();
     layout.slot = QRect(columnLeft, columnTop, cardWidth, std::max(0, barTop - cardSpacing - columnTop));
     layout.bar = QRect(columnLeft + (cardWidth - barSize.width()) / 2, barTop, barSize.width(), barSize.height());
-    const int width = std::min(hintWidth, cardWidth);
-    layout.hint = QRect(columnLeft + (cardWidth - width) / 2, hintTop, width, hintHeight);
+    layout.hint = QRect(columnLeft + (cardWidth - width) / 2, hintTop, width, height);
     return layout;
 }
 

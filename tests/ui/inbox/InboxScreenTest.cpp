@@ -1081,6 +1081,43 @@ TEST_F(InboxScreenTest, screenshots)
     }
 }
 
+// The keyboard hint under the bar is never wider than the bar above it, in every language of the
+// interface and at the widths the inbox has in the windows of a small screen, a usual one and a
+// large one: a longer hint wraps between its pieces onto another line, each piece whole, every
+// line inside the bar's width and below it, clear of the window's bottom.
+TEST_F(InboxScreenTest, theKeyboardHintIsNoWiderThanTheBarAboveIt)
+{
+    ctx.preferences.setCalibrated(true);
+    for (const QString &code : test::InterfaceLanguage::all()) {
+        const test::InterfaceLanguage language(code);
+        ASSERT_TRUE(language.loaded()) << code.toStdString();
+        for (const QSize size : {QSize(860, 700), QSize(1000, 740), QSize(1300, 800)}) {
+            SCOPED_TRACE(code.toStdString() + " " + std::to_string(size.width()));
+            InboxScreen screen(ctx);
+            screen.setAttribute(Qt::WA_DontShowOnScreen);
+            screen.resize(size);
+            screen.show();
+            test::settle(screen);
+            const QRect bar = screen.bar()->geometry();
+            TriageHint *hint = screen.hint();
+            ASSERT_TRUE(hint->isVisible());
+            EXPECT_LE(hint->width(), bar.width());
+            EXPECT_GE(hint->geometry().left(), bar.left());
+            EXPECT_LE(hint->geometry().right(), bar.right());
+            EXPECT_GT(hint->geometry().top(), bar.bottom());
+            EXPECT_LE(hint->geometry().bottom(), screen.rect().bottom());
+            hint->grab();
+            QString shown;
+            for (const design::PaintedText &line : hint->paintedTexts()) {
+                EXPECT_FALSE(line.elided()) << line.shown.toStdString();
+                EXPECT_TRUE(hint->rect().contains(line.rect.toAlignedRect())) << line.shown.toStdString();
+                shown += (shown.isEmpty() ? QString() : QStringLiteral(" · ")) + line.shown;
+            }
+            EXPECT_EQ(shown.toStdString(), InboxScreen::fallbackHint(false).toStdString()) << "every piece shows";
+        }
+    }
+}
+
 } // namespace
 
 // A row selected from the keyboard far down a long inbox shows whole, clear of the bottom fade and

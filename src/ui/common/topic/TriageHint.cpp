@@ -114,6 +114,50 @@ QString TriageHint::fittedFallback(const QString &fallback, const QFontMetrics &
     return metrics.horizontalAdvance(shown) <= width ? shown : metrics.elidedText(shown, Qt::ElideRight, width);
 }
 
+QStringList TriageHint::wrappedFallback(const QString &fallback, const QFontMetrics &metrics, int width)
+{
+    static const QString separator = QStringLiteral(" · ");
+    QStringList lines;
+    for (const QString &piece : fallback.split(separator)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + separator + piece) <= width)
+            lines.last() += separator + piece;
+        else
+            lines << piece;
+    }
+    return lines;
+}
+
+void TriageHint::setWraps(bool wraps)
+{
+    if (wraps == m_wraps)
+        return;
+    m_wraps = wraps;
+    setSizePolicy(QSizePolicy::Expanding, wraps ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    if (wraps) {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        setFixedHeight(int(kHeight));
+    }
+    updateGeometry();
+    update();
+}
+
+bool TriageHint::hasHeightForWidth() const
+{
+    return m_wraps;
+}
+
+int TriageHint::heightForWidth(int width) const
+{
+    if (!m_wraps || showsProgress())
+        return int(kHeight);
+    const QFontMetrics metrics(Theme::captionFont());
+    const qsizetype lines = wrappedFallback(m_fallback, metrics, width).size();
+    // One line keeps the line's height; each further one adds the font's line.
+    return int(kHeight) + int(lines - 1) * metrics.lineSpacing();
+}
+
 void TriageHint::setFallback(const QString &fallback)
 {
     if (fallback == m_fallback)
@@ -402,6 +446,19 @@ void TriageHint::paintEvent(QPaintEvent *)
     if (!showsProgress()) {
         p.setFont(Theme::captionFont());
         p.setPen(Theme::inkTertiary().in(*this));
+        if (m_wraps) {
+            // Each line centred under the one before, the block in the middle of the height.
+            const QFontMetrics metrics(Theme::captionFont());
+            const QStringList lines = wrappedFallback(m_fallback, metrics, width());
+            const int block = int(lines.size()) * metrics.lineSpacing();
+            int top = (height() - block) / 2;
+            for (const QString &line : lines) {
+                design::drawText(p, QRect(0, top, width(), metrics.lineSpacing()), Qt::AlignHCenter | Qt::AlignVCenter,
+                                 metrics.elidedText(line, Qt::ElideRight, width()), line);
+                top += metrics.lineSpacing();
+            }
+            return;
+        }
         const QString shown = fittedFallback(m_fallback, QFontMetrics(Theme::captionFont()), width());
         // Whole pieces dropped from the end leave a shorter hint, not a cut one.
         design::drawText(p, rect(), Qt::AlignLeft | Qt::AlignVCenter, shown,

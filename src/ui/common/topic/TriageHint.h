@@ -41,6 +41,13 @@ public:
     // The keyboard hint as it fits `width`: its pieces (between " · ") from the first, as many as
     // fit whole; the first alone is cut with an ellipsis only when even it does not fit.
     static QString fittedFallback(const QString &fallback, const QFontMetrics &metrics, int width);
+    // The keyboard hint on as many lines as it takes to fit `width`: its pieces packed in order,
+    // a line broken between two pieces (a piece wider than the line stands alone, its paint cuts it
+    // with an ellipsis).
+    static QStringList wrappedFallback(const QString &fallback, const QFontMetrics &metrics, int width);
+    // The keyboard hint wraps onto more lines when it is wider than the hint (its height then
+    // grows, heightForWidth()) rather than leaving its last pieces out.
+    void setWraps(bool wraps);
     // The capsule shows: calibration pending and its clock started.
     bool showsProgress() const;
     HintProgress progress() const;
@@ -49,6 +56,8 @@ public:
     void undoDecision();
     QAbstractButton *undoButton() const;
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
     // What is drawn while a change settles. Each new note comes in (fading in from 4 px lower;
     // without the slide when motion is reduced) while the one before leaves the same way; the
@@ -99,6 +108,7 @@ private:
 
     const app::AppContext &m_context;
     QString m_fallback;
+    bool m_wraps = false;
     design::TextAction *m_undo;
     // The last decision seen in the topic list: the topic and the status it was given, and whether
     // anything else changed in the topic list since.
