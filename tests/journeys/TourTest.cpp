@@ -448,10 +448,13 @@ class WindowPictures {
 public:
     WindowPictures(const Journey &journey, test::Program &pelko) : m_journey(journey), m_pelko(pelko) {}
 
+    // The window compared from now on, by its title (the main window's "pelko" at first).
+    void follow(const QByteArray &title) { m_title = title; }
+
     // The window's rectangle on the screen.
     QRect place() const
     {
-        const auto window = m_journey.desktop.windows().shown("pelko");
+        const auto window = m_journey.desktop.windows().shown(m_title);
         for (const auto &[id, rect] : m_journey.desktop.windows().mapped())
             if (id == window)
                 return rect;
@@ -482,8 +485,10 @@ public:
             if (next.size() != picture.size()) {
                 m_alive.assign(size_t(next.width()) * size_t(next.height()), false);
                 quiet.restart();
-            } else if (d.area.width() * d.area.height() > 80 * 80) {
-                quiet.restart(); // something larger moves: wait again
+            } else if (d.area.width() * d.area.height() > 80 * 80 && d.count > 2000) {
+                // Something larger moves: wait again. (Two small animations far apart, the
+                // sidebar's mascot and a panel's, span a large area with few pixels.)
+                quiet.restart();
             } else {
                 for (size_t i = 0; i < d.at.size(); ++i)
                     m_alive[i] = m_alive[i] || d.at[i];
@@ -558,6 +563,7 @@ public:
 private:
     const Journey &m_journey;
     test::Program &m_pelko;
+    QByteArray m_title = "pelko";
     std::vector<bool> m_alive;
 };
 
@@ -1231,4 +1237,467 @@ TEST_F(Walk, TheCalibrationSheetsControlsAreNamedAndReachedByTab)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GE(m_checked, 4) << "the walk found the controls it is about";
     report();
+}
+
+namespace {
+
+// The title of a result row or a shelf's row among the topics the steps search ("Sentry 8.12"),
+// or nothing.
+QString sentryIn(const QString &name)
+{
+    static const QRegularExpression title(QStringLiteral("Sentry 8\\.\\d+"));
+    return title.match(name).captured();
+}
+
+// The shown object of `role` whose extents hold `at`, the smallest of them (a row rather than its
+// list).
+std::optional<test::AccessibleNode> at(test::AccessibleTree &tree, const QString &role, const QPoint &point)
+{
+    std::optional<test::AccessibleNode> found;
+    for (const test::AccessibleNode &node : tree.shown()) {
+        const qint64 area = qint64(node.extents.width()) * node.extents.height();
+        if (node.role == role && node.extents.contains(point) &&
+            (!found || area < qint64(found->extents.width()) * found->extents.height()))
+            found = node;
+    }
+    return found;
+}
+
+// The list row the keyboard is on in the list named `list`, or nothing.
+std::optional<test::AccessibleNode> currentRow(test::AccessibleTree &tree, const QString &list)
+{
+    const QList<test::AccessibleNode> nodes = tree.shown();
+    QSet<QString> lists;
+    for (const test::AccessibleNode &node : nodes)
+        if (node.role == QLatin1String("list") && (list.isEmpty() || node.name == list))
+            lists.insert(node.path);
+    for (const test::AccessibleNode &node : nodes)
+        if (node.role == QLatin1String("list item") && lists.contains(node.parentPath) &&
+            (node.selected || node.focused))
+            return node;
+    return std::nullopt;
+}
+
+bool noneNamed(test::AccessibleTree &tree, const QString &name)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QList<test::AccessibleNode> nodes = tree.shown();
+            return std::none_of(nodes.begin(), nodes.end(),
+                                [&](const test::AccessibleNode &node) { return node.name == name; });
+        },
+        kWaitMs);
+}
+
+// How light a picture is on average (0 black, 255 white).
+int lightness(const QImage &picture)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            sum += qGray(picture.pixel(x, y));
+    const qint64 count = qint64((picture.height() + 1) / 2) * ((picture.width() + 1) / 2);
+    return count > 0 ? int(sum / count) : 0;
+}
+
+} // namespace
+
+// What a person still met in the first hour, each taken again on the tour's desktop (openbox,
+// picom, a panel with a tray, a notification service) from the keyboard and the pointer: after
+// each step, what a person sees is checked (through the accessible tree, the X server or the
+// topic file), the screen goes to tour-live/steps/<step>.png, and the window shows what a whole
+// repaint paints (<step>-whole.png beside a step that fails it).
+class TourSteps : public ::testing::Test {
+protected:
+    TourSteps() : m_journey(TourPlace::current().desktop()) {}
+
+    // A person with a few weeks of use and sixty topics read about one library; Pelko started
+    // with the motion a person has by default and the repaint the check asks for.
+    void start(Preferences::Appearance appearance)
+    {
+        m_journey.seedSettings([&](Preferences &preferences) {
+            preferences.setOnboarded(true);
+            preferences.setCalibrated(true);
+            preferences.setAppearance(appearance);
+            preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
+            preferences.setWeeklyMinutes(180);
+        });
+        QList<Topic> topics = aFewWeeks();
+        for (int i = 0; i < 60; ++i)
+            topics << test::topic(QStringLiteral("Sentry 8.%1 : les nouveautés de la version").arg(i), 4 + i % 5,
+                                  TopicStatus::done);
+        m_journey.seedTopics(topics);
+        QProcessEnvironment env = m_journey.environment();
+        env.insert(QStringLiteral("PELKO_REDUCE_MOTION"), QStringLiteral("0"));
+        env.insert(QStringLiteral("PELKO_TRACE_REPAINT"), QStringLiteral("1"));
+        m_pelko = std::make_unique<test::Program>(pelkoProgram(), QStringList{}, env);
+        ASSERT_TRUE(m_pelko->waitForLog("ready", kWaitMs)) << m_pelko->log().toStdString();
+        m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
+        ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Rubriques")), {}, kWaitMs))
+            << m_screen->describe().toStdString();
+        m_window.emplace(m_journey, *m_pelko);
+        m_window->learnAnimations();
+        QDir().mkpath(folder());
+    }
+
+    QString say(const QString &french) const { return TourPlace::current().say(french); }
+    QString folder() const { return TourPlace::current().folder() + QStringLiteral("/steps"); }
+
+    // The step's picture, then the stale-picture check on the window followed.
+    void after(const QString &step)
+    {
+        SCOPED_TRACE(step.toStdString());
+        const QImage picture = settled(m_journey);
+        EXPECT_TRUE(picture.save(folder() + u'/' + step + QStringLiteral(".png")));
+        const QImage shown = m_window->still();
+        ASSERT_FALSE(shown.isNull()) << "the window kept moving";
+        const QImage whole = m_window->repaintedWhole();
+        ASSERT_FALSE(whole.isNull()) << m_pelko->log().toStdString();
+        const QRect stale = m_window->staleArea(shown, whole);
+        if (!stale.isEmpty())
+            whole.save(folder() + u'/' + step + QStringLiteral("-whole.png"));
+        EXPECT_TRUE(stale.isEmpty()) << "stale at " << stale.x() << "," << stale.y() << " " << stale.width() << "×"
+                                     << stale.height() << " of the window";
+    }
+
+    // Waits until the topic file holds `count` topics set aside.
+    bool dismissedCount(qsizetype count)
+    {
+        return m_journey.waitForStore([count](const QList<Topic> &topics) {
+            return std::count_if(topics.begin(), topics.end(),
+                                 [](const Topic &topic) { return topic.status == TopicStatus::dismissed; }) == count;
+        });
+    }
+
+    Journey m_journey;
+    std::unique_ptr<test::Program> m_pelko;
+    std::optional<test::AccessibleTree> m_screen;
+    std::optional<WindowPictures> m_window;
+};
+
+// The search's results scrolled by the wheel, then a result clicked: the topic opened is the one
+// under the pointer, not the one that stood there before the wheel.
+TEST_F(TourSteps, AResultClickedAfterTheWheelOpensTheRowUnderThePointer)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    start(Preferences::Appearance::light);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+k")));
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Rechercher")), {}, kWaitMs));
+    ASSERT_TRUE(m_journey.desktop.type(QStringLiteral("Sentry 8")));
+    const auto results = m_screen->waitFor(say(QStringLiteral("Résultats de la recherche")), {}, kWaitMs);
+    ASSERT_TRUE(results) << m_screen->describe().toStdString();
+    const QPoint point(results->extents.center().x(), results->extents.top() + results->extents.height() * 2 / 3);
+    std::optional<test::AccessibleNode> before;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            before = at(*m_screen, QStringLiteral("list item"), point);
+            return before && !sentryIn(before->name).isEmpty();
+        },
+        kWaitMs))
+        << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_journey.desktop.xdotool(
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()), QString::number(point.y()),
+         QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("6"), QStringLiteral("5")}));
+    (void)settled(m_journey);
+    const auto under = at(*m_screen, QStringLiteral("list item"), point);
+    ASSERT_TRUE(under && !sentryIn(under->name).isEmpty()) << m_screen->describe().toStdString();
+    ASSERT_NE(sentryIn(under->name), sentryIn(before->name)) << "the wheel scrolled the results";
+    after(QStringLiteral("search-scrolled"));
+    ASSERT_TRUE(m_journey.desktop.click(point));
+    std::optional<test::AccessibleNode> opened;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            opened = currentRow(*m_screen, {});
+            return opened && sentryIn(opened->name) == sentryIn(under->name) &&
+                !m_screen->waitFor(say(QStringLiteral("Résultats de la recherche")), {}, 1);
+        },
+        kWaitMs))
+        << "opened " << (opened ? opened->name.toStdString() : std::string("nothing")) << " under "
+        << under->name.toStdString();
+    after(QStringLiteral("search-result-opened"));
+}
+
+// The next search's panel from the sidebar's tile: whole at the screen's size, its lower card
+// clear of the fade; a trusted site with a port is read over plain HTTP; and once the panel is
+// closed by Escape the decision keys act on the inbox again.
+TEST_F(TourSteps, TheNextSearchPanelIsWholeTakesASiteWithAPortAndLeavesTheKeysToTheInbox)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    m_journey.site.serve(QStringLiteral("/"), test::readablePage("Un site lu chez soi"));
+    start(Preferences::Appearance::light);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto open = [&] {
+        const auto tile = startingWith(*m_screen, say(QStringLiteral("Prochaine fouille")));
+        ASSERT_TRUE(tile) << m_screen->describe().toStdString();
+        ASSERT_TRUE(m_journey.desktop.click(tile->centre()));
+        ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Fouiller maintenant")), {}, kWaitMs))
+            << m_screen->describe().toStdString();
+    };
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    // Whole: the lower card's heading and the trusted sites' field in the window, nothing under
+    // the fade at the panel's foot.
+    const QRect window = m_window->place();
+    const auto heading = startingWith(
+        *m_screen, say(QStringLiteral("Ce que tu m’as confié · %1")).section(QStringLiteral("%1"), 0, 0).toUpper());
+    ASSERT_TRUE(heading) << m_screen->describe().toStdString();
+    const auto field = m_screen->waitFor(say(QStringLiteral("Un site que tu lis souvent")), {}, kWaitMs);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(window.contains(heading->extents)) << heading->extents.y() << " in " << window.bottom();
+    EXPECT_TRUE(window.contains(field->extents)) << field->extents.y() << " in " << window.bottom();
+    after(QStringLiteral("next-search-whole"));
+
+    // Escape, then "x": the first topic to sort is set aside.
+    const QList<Topic> seeded = aFewWeeks();
+    const qsizetype dismissed = std::count_if(
+        seeded.begin(), seeded.end(), [](const Topic &topic) { return topic.status == TopicStatus::dismissed; });
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(noneNamed(*m_screen, say(QStringLiteral("Fouiller maintenant"))));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("x")));
+    EXPECT_TRUE(dismissedCount(dismissed + 1)) << m_journey.storeBytes().toStdString();
+    after(QStringLiteral("next-search-closed-then-x"));
+
+    // A site of the person's own network, given with its port.
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        m_journey.desktop.clickOn(m_pelko->pid(), say(QStringLiteral("Un site que tu lis souvent")), {}, kWaitMs));
+    const QUrl site = m_journey.site.url(QStringLiteral("/"));
+    ASSERT_TRUE(m_journey.desktop.type(site.authority()));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
+    const QStringList read{say(QStringLiteral("· je cherche dedans")), say(QStringLiteral("· je lis ses nouveautés"))};
+    const QString unreachable = say(QStringLiteral("· injoignable, je réessaie à la prochaine fouille"));
+    QString state;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const test::AccessibleNode &node : m_screen->shown())
+                if (read.contains(node.name) || node.name == unreachable)
+                    state = node.name;
+            return !state.isEmpty();
+        },
+        kWaitMs))
+        << m_screen->describe().toStdString();
+    EXPECT_TRUE(read.contains(state)) << state.toStdString();
+    after(QStringLiteral("next-search-site-with-port"));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+}
+
+// "+ Ajouter" beside the radar brings the new domain's field into view, the keyboard in it; a
+// click in the inbox's card leaves the arrows to the list.
+TEST_F(TourSteps, TheRadarsAddShowsItsFieldAndTheArrowsWalkTheInboxAfterAClickInTheCard)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    start(Preferences::Appearance::light);
+    ASSERT_FALSE(HasFatalFailure());
+    qsizetype mark = m_pelko->log().size();
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+5")));
+    ASSERT_TRUE(m_pelko->waitForLog("main window shows Ton territoire", kWaitMs, mark));
+    const auto add = startingWith(
+        *m_screen, say(QStringLiteral("Ajouter un domaine, place %1 sur %2")).section(QStringLiteral("%1"), 0, 0));
+    ASSERT_TRUE(add) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_journey.desktop.click(add->centre()));
+    std::optional<test::AccessibleNode> field;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            field = std::nullopt;
+            for (const test::AccessibleNode &node : m_screen->shown())
+                if (node.name == say(QStringLiteral("Nouveau domaine")) && node.focused)
+                    field = node;
+            return field.has_value();
+        },
+        kWaitMs))
+        << m_screen->describe().toStdString();
+    (void)settled(m_journey);
+    field = m_screen->waitFor(say(QStringLiteral("Nouveau domaine")), {}, kWaitMs);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(m_window->place().contains(field->extents))
+        << "the field at " << field->extents.y() << ", the window ends at " << m_window->place().bottom();
+    after(QStringLiteral("territory-add-domain"));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+
+    mark = m_pelko->log().size();
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+1")));
+    ASSERT_TRUE(m_pelko->waitForLog("main window shows À trier", kWaitMs, mark));
+    std::optional<test::AccessibleNode> first;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (first = currentRow(*m_screen, {})).has_value(); }, kWaitMs))
+        << m_screen->describe().toStdString();
+    // The card stands right of the list: a click in its middle.
+    const QRect window = m_window->place();
+    const QRect list = first->extents;
+    ASSERT_TRUE(m_journey.desktop.click(QPoint((list.right() + window.right()) / 2, window.center().y())));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Down")));
+    std::optional<test::AccessibleNode> now;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            now = currentRow(*m_screen, {});
+            return now && now->name != first->name && now->extents.top() > first->extents.top();
+        },
+        kWaitMs))
+        << "still on " << first->name.toStdString();
+    after(QStringLiteral("inbox-click-in-card-then-down"));
+}
+
+// In "Sombre", the capture panel has one look whoever opens it, the tray icon or the capture key,
+// and neither asks for a task bar button; a link typed in it takes the title its page declares.
+TEST_F(TourSteps, TheCapturePanelHasOneLookAndALinkTakesItsPagesTitle)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    m_journey.site.serve(QStringLiteral("/billet"), test::readablePage("Un billet sur les allocateurs"));
+    start(Preferences::Appearance::dark);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString idea = say(QStringLiteral("Colle, glisse ou tape une idée…"));
+    const QByteArray title = say(QStringLiteral("Ajouter un sujet")).toUtf8();
+    test::XWindows &windows = m_journey.desktop.windows();
+    // The panel on show: no task bar button, drawn dark; its lightness.
+    const auto panelShown = [&](const char *step) {
+        test::XWindows::Window panel = 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (panel = windows.shown(title)) != 0; }, kWaitMs)) << step;
+        EXPECT_TRUE(windows.hasState(panel, "_NET_WM_STATE_SKIP_TASKBAR")) << step;
+        m_window->follow(title);
+        after(QString::fromLatin1(step));
+        const QImage picture = m_journey.desktop.grabScreen().copy(m_window->place());
+        return lightness(picture);
+    };
+
+    ASSERT_TRUE(m_journey.desktop.activateTrayIcon());
+    ASSERT_TRUE(m_screen->waitFor(idea, {}, kWaitMs)) << m_screen->describe().toStdString();
+    const int fromTray = panelShown("capture-from-the-tray");
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(noneNamed(*m_screen, idea));
+
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) { // an early press may come before the key is taken
+        ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+alt+space")));
+        shown = m_screen->waitFor(idea, {}, pelko::test::waitMs()).has_value();
+    }
+    ASSERT_TRUE(shown) << m_screen->describe().toStdString() << m_pelko->log().toStdString();
+    const int fromKey = panelShown("capture-from-the-key");
+    EXPECT_LT(fromTray, 110) << "the tray's panel is drawn dark";
+    EXPECT_LT(fromKey, 110) << "the key's panel is drawn dark";
+    EXPECT_LE(std::abs(fromTray - fromKey), 12) << fromTray << " against " << fromKey;
+
+    // A link typed bare, then its page's title.
+    const QUrl link = m_journey.site.url(QStringLiteral("/billet"));
+    ASSERT_TRUE(m_journey.desktop.type(link.toString()));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
+    EXPECT_TRUE(startingWith(*m_screen, QStringLiteral("Un billet sur les allocateurs")))
+        << m_screen->describe().toStdString();
+    after(QStringLiteral("capture-link-titled"));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
+    EXPECT_TRUE(m_journey.waitForTopic(QStringLiteral("Un billet sur les allocateurs"), [&](const Topic &topic) {
+        return topic.capturedURL == link;
+    })) << m_journey.storeBytes().toStdString();
+}
+
+// A decision taken back in the inbox: the row it brings back grows into the list while the rows
+// under it make room. Frames are grabbed as fast as the X server gives them, from the key on
+// (tour-live/steps/undo-frames/), for a person to look at: a growing row painted over the row
+// below it, the rows below not moved yet, would show in one of them.
+TEST_F(TourSteps, ADecisionTakenBackGrowsItsRowBackWithoutCoveringTheRowBelow)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    start(Preferences::Appearance::light);
+    ASSERT_FALSE(HasFatalFailure());
+    std::optional<test::AccessibleNode> first;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (first = currentRow(*m_screen, {})).has_value(); }, kWaitMs))
+        << m_screen->describe().toStdString();
+    // The first row set aside, the keyboard on the next: Ctrl+Z grows the first back above the
+    // row the keyboard stays on.
+    const QList<Topic> seeded = aFewWeeks();
+    const qsizetype dismissed = std::count_if(
+        seeded.begin(), seeded.end(), [](const Topic &topic) { return topic.status == TopicStatus::dismissed; });
+    const QString frames = folder() + QStringLiteral("/undo-frames");
+    QDir(frames).removeRecursively();
+    QDir().mkpath(frames);
+    const QRect window = m_window->place();
+    // A few rounds: each grab takes tens of milliseconds, so each round catches the growth at
+    // other moments.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("x")));
+        ASSERT_TRUE(dismissedCount(dismissed + 1));
+        (void)settled(m_journey);
+        ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+z")));
+        QElapsedTimer clock;
+        clock.start();
+        QList<std::pair<qint64, QImage>> grabbed;
+        while (clock.elapsed() < 800)
+            grabbed << std::pair{clock.elapsed(), m_journey.desktop.grabScreen().copy(window)};
+        for (qsizetype i = 0; i < grabbed.size(); ++i)
+            grabbed[i].second.save(QStringLiteral("%1/%2-%3-%4ms.png")
+                                       .arg(frames)
+                                       .arg(round)
+                                       .arg(i, 3, 10, QLatin1Char('0'))
+                                       .arg(grabbed[i].first));
+        std::printf("undo %d: %d frames grabbed in 0.8 s\n", round, int(grabbed.size()));
+        EXPECT_TRUE(dismissedCount(dismissed)) << m_journey.storeBytes().toStdString();
+        (void)settled(m_journey);
+    }
+    EXPECT_TRUE(startingWith(*m_screen, first->name)) << m_screen->describe().toStdString();
+    after(QStringLiteral("inbox-decision-taken-back"));
+}
+
+// The first run's ground step: each Tab shows where the keyboard went (a step or a scroll area
+// that takes the keyboard and shows nothing would leave the screen as it was).
+TEST_F(TourSteps, EveryTabOfTheFirstRunsGroundStepShowsWhereTheKeyboardWent)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    m_journey.home.write(QStringLiteral("code/atlas/package.json"),
+                         R"({"dependencies": {"react": "^19.0.0", "vite": "^6.0.0"}})");
+    QProcessEnvironment env = m_journey.environment();
+    env.insert(QStringLiteral("PELKO_TRACE_REPAINT"), QStringLiteral("1"));
+    m_pelko = std::make_unique<test::Program>(pelkoProgram(), QStringList{}, env);
+    ASSERT_TRUE(m_pelko->waitForLog("ready", kWaitMs)) << m_pelko->log().toStdString();
+    m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
+    const QString agent = say(QStringLiteral("Continuer avec %1")).arg(QStringLiteral("Claude Code"));
+    ASSERT_TRUE(m_screen->waitFor(agent, {}, kWaitMs)) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), agent));
+    ASSERT_TRUE(
+        m_journey.desktop.clickOn(m_pelko->pid(), say(QStringLiteral("Ajoute un sujet ou une envie…")), {}, kWaitMs))
+        << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_journey.desktop.type(QStringLiteral("Rust")));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Return")));
+    ASSERT_TRUE(m_screen->waitFor(QStringLiteral("Rust"), {}, kWaitMs)) << m_screen->describe().toStdString();
+    m_window.emplace(m_journey, *m_pelko);
+    m_window->learnAnimations();
+    QDir().mkpath(folder());
+    after(QStringLiteral("first-run-ground"));
+    QImage before = m_window->still();
+    for (int press = 1; press <= 8; ++press) {
+        SCOPED_TRACE(press);
+        ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Tab")));
+        const QImage now = m_window->still();
+        ASSERT_FALSE(now.isNull());
+        EXPECT_FALSE(m_window->staleArea(now, before).isEmpty()) << "Tab " << press << " showed nothing";
+        now.save(folder() + QStringLiteral("/first-run-ground-tab-%1.png").arg(press));
+        before = now;
+    }
+    after(QStringLiteral("first-run-ground-tabbed"));
+}
+
+// The topics cannot be saved (their file's place taken by a folder), then Ctrl+Q: the sheet says
+// where it keeps a copy, a place it can write, "Quitter quand même" stands apart and quieter;
+// "Garder une copie" writes the copy there and quits.
+TEST_F(TourSteps, TheQuitSheetAfterAFailedSaveKeepsItsCopyWhereItCanWrite)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    start(Preferences::Appearance::light);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString file = m_journey.topicFile();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/taken")));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("x")));
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Je n’arrive pas à enregistrer tes sujets.")), {}, kWaitMs))
+        << m_screen->describe().toStdString() << m_pelko->log().toStdString();
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+q")));
+    const auto keep =
+        m_screen->waitFor(say(QStringLiteral("Garder une copie")), QStringLiteral("push button"), kWaitMs);
+    ASSERT_TRUE(keep) << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Quitter quand même")), QStringLiteral("push button"), kWaitMs));
+    after(QStringLiteral("quit-sheet-after-a-failed-save"));
+    ASSERT_TRUE(m_journey.desktop.click(keep->centre()));
+    EXPECT_TRUE(m_pelko->waitForExit(kWaitMs)) << m_pelko->log().toStdString();
+    const QStringList copies = QFileInfo(file).dir().entryList({QStringLiteral("topics.json.unsaved-*")}, QDir::Files);
+    EXPECT_EQ(copies.size(), 1) << QFileInfo(file).dir().entryList().join(u' ').toStdString();
 }
