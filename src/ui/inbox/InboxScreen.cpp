@@ -203,17 +203,21 @@ void InboxScreen::decide(Decision decision)
     }
 
     app::UiState &ui = m_context.ui;
-    // The topic list first: the decision is made, whatever the picture does afterwards.
-    m_selection = next;
-    m_context.commands.decide(topic.id, Decisions::target(decision));
+    // The topic list first: the decision is made, whatever the picture does afterwards. What it
+    // sets off (the next topic, the enlarged card closed after the last one) shows once, after it.
+    showOnceAfter([&] {
+        m_selection = next;
+        m_context.commands.decide(topic.id, Decisions::target(decision));
+        if (!next && ui.expanded()) {
+            // The decided card stays in its place until its picture is taken: taken now, the place
+            // changes with the layout.
+            if (m_ghost)
+                m_ghost->takePictureNow();
+            ui.setExpanded(false);
+        }
+    });
+    // Said once the next topic is on show: a screen reader hears the row reached, then the outcome.
     design::Announcer::say(this, Decisions::said(decision));
-    if (!next && ui.expanded()) {
-        // The decided card stays in its place until its picture is taken: taken now, the place
-        // changes with the layout.
-        if (m_ghost)
-            m_ghost->takePictureNow();
-        ui.setExpanded(false);
-    }
 
     // The rest of the sequence acts on shared state only, so it runs to its end even when the
     // main window replaces this screen by its empty state meanwhile.
@@ -373,7 +377,7 @@ void InboxScreen::switchLayout()
     // graphics effect): the picture of the pane leaving is taken while it is still on show.
     if (moves && paneWasShown && m_context.ui.expanded())
         PictureFade::out(m_pane, this, m_context.design.motion.panel());
-    refresh(); // the card is made again in the other mode
+    refreshOrPutOff(); // the card is made again in the other mode (after a decision under way)
     takeKeyboard();
     const bool shown = isVisible() && m_card;
     if (shown && !paneWasShown && m_pane->isVisible())

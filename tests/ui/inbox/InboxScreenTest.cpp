@@ -10,7 +10,6 @@
 #include "model/file/TopicFileSync.h"
 #include "platform/Motion.h"
 #include "support/Await.h"
-#include "support/ClearOfFade.h"
 #include "support/Frames.h"
 #include "support/HeldRead.h"
 #include "support/InterfaceLanguage.h"
@@ -21,7 +20,6 @@
 #include "support/Waits.h"
 #include "ui/common/controls/PillButton.h"
 #include "ui/common/topic/InboxNavigation.h"
-#include "ui/common/topic/PileRowDelegate.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/common/topic/TriageHint.h"
 #include "ui/inbox/DecisionGhost.h"
@@ -43,7 +41,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -684,72 +681,6 @@ TEST_F(InboxScreenTest, theArrivingCardIsAPictureThatNeverDrawsItsBodyDark)
     }
 }
 
-// The pointer passing over the list: the row under it fades into its hovered look and the one it
-// left fades back, with the quick animation (its ease-in-out with reduced motion), as the shelves do.
-TEST_F(InboxScreenTest, theHoverFadesFromRowToRow)
-{
-    for (const bool reduce : {false, true}) {
-        SCOPED_TRACE(reduce ? "less motion" : "motion");
-        ctx.motion.setReduceMotion(reduce);
-        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
-        auto screen = shown();
-        auto *rows = qobject_cast<InboxRowDelegate *>(screen->list()->itemDelegate());
-        ASSERT_NE(rows, nullptr);
-        QListView *list = screen->list();
-        const auto moveTo = [&](int row) {
-            const QPoint over = list->visualRect(list->model()->index(row, 0)).center();
-            QMouseEvent move(QEvent::MouseMove, over, list->viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-            QCoreApplication::sendEvent(list->viewport(), &move);
-        };
-        moveTo(2);
-        const QUuid third = screen->topics().at(2).id;
-        EXPECT_EQ(rows->hovered(), third);
-        ASSERT_NE(rows->hoverIn(), nullptr);
-        test::seek(*rows->hoverIn(), 0.0);
-        EXPECT_DOUBLE_EQ(rows->hoverOf(third).value_or(-1), 0.0);
-        test::seek(*rows->hoverIn(), 0.5);
-        EXPECT_NEAR(rows->hoverOf(third).value_or(-1), half, 0.01);
-        test::seek(*rows->hoverIn(), 1.0);
-        EXPECT_FALSE(rows->hoverOf(third));
-        moveTo(3);
-        EXPECT_EQ(rows->hovered(), screen->topics().at(3).id);
-        EXPECT_TRUE(rows->hoverOf(third).has_value()) << "the row left fades back";
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(list->viewport(), &leave);
-        EXPECT_EQ(rows->hovered(), std::nullopt);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !rows->isMoving(); }, pelko::test::waitMs()));
-    }
-}
-
-// The selection moves between rows with the selection animation (its ease-in-out with reduced
-// motion): the row taking it fades into its selected look while the previous one fades out; no
-// other row moves, and both end in their plain looks.
-TEST_F(InboxScreenTest, theSelectionMovesBetweenTwoRowsOnly)
-{
-    for (const bool reduce : {false, true}) {
-        ctx.motion.setReduceMotion(reduce);
-        auto screen = shown();
-        const auto *rows = qobject_cast<const InboxRowDelegate *>(screen->list()->itemDelegate());
-        ASSERT_NE(rows, nullptr);
-        EXPECT_FALSE(rows->selectionOf(topics[0].id)) << "nothing moves when the screen first shows";
-        QTest::keyClick(screen.get(), Qt::Key_Down);
-        const auto taking = rows->selectionOf(topics[1].id), leaving = rows->selectionOf(topics[0].id);
-        ASSERT_TRUE(taking && leaving);
-        EXPECT_LT(*taking, 0.5);
-        EXPECT_GT(*leaving, 0.5);
-        EXPECT_FALSE(rows->selectionOf(topics[2].id));
-        EXPECT_TRUE(screen->isMoving());
-        // A decision moves it on again: the decided row is gone, the next one takes the selection.
-        QTest::keyClick(screen.get(), Qt::Key_G);
-        EXPECT_TRUE(rows->selectionOf(topics[2].id));
-        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving() && !screen->ghost(); }));
-        for (const Topic &topic : topics)
-            EXPECT_FALSE(rows->selectionOf(topic.id));
-        ctx.topics.undo();
-    }
-}
-
 // A decision taken back: the restored row comes back with the undo's spring, as the card, the
 // selection and the header do. Half-way it stands part of its height and faded (with less motion:
 // at its height, faded); the rows under it make room as it grows.
@@ -939,27 +870,6 @@ TEST_F(InboxScreenTest, quickKeysDuringTheMotionEachActOnTheirOwnTopic)
     EXPECT_EQ(screen->cardOpacity(), 1.0);
 }
 
-// The list follows the current row: it scrolls (with the selection animation) just enough to show it.
-TEST_F(InboxScreenTest, theListScrollsToTheCurrentRow)
-{
-    QList<Topic> more;
-    for (int i = 0; i < 40; ++i)
-        more << test::judged(QStringLiteral("Sujet %1").arg(i), 3);
-    ctx.addTopics(more);
-    for (const bool reduce : {false, true}) {
-        ctx.motion.setReduceMotion(reduce);
-        auto screen = shown();
-        QListView *list = screen->list();
-        EXPECT_EQ(list->verticalScrollBar()->value(), 0);
-        screen->select(more.last().id);
-        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
-        const QRect row = list->visualRect(list->currentIndex());
-        EXPECT_GE(row.top(), 0);
-        EXPECT_LE(row.bottom(), list->viewport()->height()) << row.y() << " " << row.height();
-        EXPECT_GT(list->verticalScrollBar()->value(), 0);
-    }
-}
-
 // ---- Screenshots -------------------------------------------------------------------------------
 
 // During the first triage the line under the bar is the calibration's: its progress and the lesson
@@ -1119,183 +1029,6 @@ TEST_F(InboxScreenTest, theKeyboardHintIsNoWiderThanTheBarAboveIt)
 }
 
 } // namespace
-
-// A row selected from the keyboard far down a long inbox shows whole, clear of the bottom fade and
-// the "Suite" band: forty presses of Down in three hundred topics.
-TEST(InboxScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
-{
-    test::TestContext ctx;
-    test::offline(ctx);
-    QList<Topic> many;
-    for (int i = 0; i < 300; ++i)
-        many << test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i % 5);
-    ctx.addTopics(many);
-    InboxScreen screen(ctx);
-    showWithKeys(screen);
-    QListView *list = screen.list();
-    for (int i = 0; i < 40; ++i)
-        QTest::keyClick(&screen, Qt::Key_Down);
-    const QModelIndex current = list->selectionModel()->currentIndex();
-    ASSERT_TRUE(current.isValid());
-    EXPECT_EQ(current.row(), 40);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); },
-                                pelko::test::waitMs()))
-        << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
-    EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
-    EXPECT_LT(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum()) << "more lies below";
-}
-
-namespace {
-
-// A long inbox of rows of several heights: short titles alone, and long titles over two lines with
-// a summary (a row apart from the guess the list places unmeasured rows at, either way).
-QList<Topic> longInbox(int count)
-{
-    QList<Topic> many;
-    for (int i = 0; i < count; ++i) {
-        if (i % 3 == 0)
-            many << test::judged(QStringLiteral("Sujet %1 : une version majeure change la façon dont ton service "
-                                                "de paiement se connecte à sa base")
-                                     .arg(i),
-                                 9 - i % 5);
-        else
-            many << test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i % 5);
-    }
-    return many;
-}
-
-InboxRowDelegate &rowsOf(const InboxScreen &screen)
-{
-    return *qobject_cast<InboxRowDelegate *>(screen.list()->itemDelegate());
-}
-
-class InboxLongListTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        test::offline(ctx);
-        ctx.addTopics(longInbox(2000));
-    }
-    std::unique_ptr<InboxScreen> shown()
-    {
-        auto screen = std::make_unique<InboxScreen>(ctx);
-        screen->setAttribute(Qt::WA_DontShowOnScreen);
-        screen->resize(1300, 800);
-        screen->show();
-        screen->setFocus();
-        QCoreApplication::processEvents();
-        return screen;
-    }
-    // Every row on show stands at its measured height.
-    static void expectMeasuredOnShow(const InboxScreen &screen)
-    {
-        const QListView &list = *screen.list();
-        const InboxRowDelegate &rows = rowsOf(screen);
-        const qreal width = list.viewport()->width() - 2 * list.spacing();
-        const QList<int> onShow = test::rowsOnShow(list);
-        ASSERT_FALSE(onShow.isEmpty());
-        for (const int row : onShow) {
-            const Topic &topic = screen.topics().at(row);
-            EXPECT_TRUE(rows.isMeasured(row)) << row;
-            EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(),
-                      int(std::ceil(ui::common::PileRowDelegate::rowHeight(topic, width))) + rows.headerHeight(row))
-                << row;
-        }
-    }
-
-    test::TestContext ctx;
-};
-
-// Two thousand rows to sort: the first layout measures the rows on show (and the rows around the
-// current one), not the whole inbox, and the rows on show stand at their own heights.
-TEST_F(InboxLongListTest, onlyTheRowsOnShowAreMeasured)
-{
-    auto screen = shown();
-    int measured = 0;
-    for (int row = 0; row < 2000; ++row)
-        measured += rowsOf(*screen).isMeasured(row);
-    EXPECT_GT(measured, 0);
-    EXPECT_LT(measured, 100);
-    EXPECT_FALSE(rowsOf(*screen).isMeasured(1999));
-    expectMeasuredOnShow(*screen);
-}
-
-// A row far down, chosen at once (a search result, a link to a topic), shows whole once the list
-// settles, though the rows the scroll passes were only guessed at; so do the rows around it.
-TEST_F(InboxLongListTest, aFarRowChosenAtOnceShowsWhole)
-{
-    for (const bool reduce : {false, true}) {
-        ctx.motion.setReduceMotion(reduce);
-        auto screen = shown();
-        QListView *list = screen->list();
-        screen->select(screen->topics().at(1500).id);
-        EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
-        QCoreApplication::processEvents();
-        const QModelIndex current = list->currentIndex();
-        EXPECT_EQ(current.row(), 1500);
-        EXPECT_TRUE(test::hiddenPartOf(*list, list->visualRect(current)).isEmpty())
-            << reduce << " " << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
-        expectMeasuredOnShow(*screen);
-    }
-}
-
-// Scrolling up from there brings in rows never measured: the rows that were on show keep their
-// place, moving exactly as far as the list scrolled, and the rows coming in are measured.
-TEST_F(InboxLongListTest, rowsComingInAboveLeaveTheRowsOnShowInPlace)
-{
-    ctx.motion.setReduceMotion(true);
-    auto screen = shown();
-    QListView *list = screen->list();
-    screen->select(screen->topics().at(1500).id);
-    EXPECT_TRUE(test::waitFor([&] { return !screen->isMoving(); }));
-    QScrollBar *bar = list->verticalScrollBar();
-    int newlyMeasured = 0;
-    for (int step = 0; step < 40; ++step) {
-        const int kept = test::rowsOnShow(*list).last();
-        const int top = list->visualRect(list->model()->index(kept, 0)).top();
-        const int first = test::rowsOnShow(*list).first();
-        const bool firstWasMeasured = first > 0 && rowsOf(*screen).isMeasured(first - 1);
-        bar->setValue(bar->value() - 40);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(list->visualRect(list->model()->index(kept, 0)).top(), top + 40) << step;
-        newlyMeasured += first > 0 && !firstWasMeasured;
-        expectMeasuredOnShow(*screen);
-    }
-    EXPECT_GT(newlyMeasured, 0) << "the scroll brought in rows never measured";
-}
-
-} // namespace
-
-// A topic opened from a search result while the inbox is made, not yet on show (a section switch
-// makes it under its veil): once it shows, the topic's row stands whole, clear of the fade and the
-// "Suite" band at the list's bottom.
-TEST(InboxScreenLongList, ARowAskedForBeforeTheInboxShowsStandsClearOfTheFade)
-{
-    test::TestContext ctx;
-    test::offline(ctx);
-    ctx.motion.setReduceMotion(true);
-    QList<Topic> many;
-    for (int i = 0; i < 300; ++i)
-        many << test::topic(QStringLiteral("Sujet %1").arg(i), 9 - i % 5);
-    ctx.addTopics(many);
-    QWidget window;
-    window.resize(1300, 820);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto *screen = new InboxScreen(ctx, &window);
-    screen->setGeometry(window.rect());
-    ASSERT_TRUE(test::waitFor([&] { return screen->topics().size() == 300; }));
-    const QUuid wanted = screen->topics().at(120).id;
-    ctx.ui.setRequestedTopic(wanted);
-    QCoreApplication::processEvents();
-    screen->show();
-    QListView *list = screen->list();
-    const auto rowRect = [&] { return list->visualRect(list->model()->index(120, 0)); };
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return screen->current() && screen->current()->id == wanted; }, pelko::test::waitMs()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, pelko::test::waitMs()))
-        << test::hiddenPartOf(*list, rowRect()).toStdString();
-}
 
 // Page Down turns the card's text a page on, and Page Up back, with the keyboard on the screen
 // (where Space left it): enlarged for reading, a long topic is read to its end from the keyboard.

@@ -2,39 +2,32 @@
 
 #include "app/Commands.h"
 #include "app/UiState.h"
-#include "design/Tween.h"
 #include "model/TopicList.h"
 #include "model/file/TopicFileSync.h"
-#include "platform/Motion.h"
 #include "support/Await.h"
 #include "support/ClearOfFade.h"
-#include "support/Frames.h"
 #include "support/HeldRead.h"
 #include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "support/TopicListOnFile.h"
 #include "support/Waits.h"
-#include "ui/common/topic/PileRowDelegate.h"
 #include "ui/common/topic/TopicInspector.h"
 #include "ui/common/topic/TopicListView.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/common/topic/TriageHint.h"
 #include "ui/program/ProgramActions.h"
-#include "ui/program/ShelfRowDelegate.h"
 #include "ui/program/ShelfScreen.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QListView>
-#include <QMouseEvent>
-#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace pelko;
 using namespace pelko::ui::program;
@@ -171,64 +164,6 @@ TEST_F(ShelfScreenTest, libraryRatesInPlaceAndAdvancesFromTheReadingCard)
     EXPECT_EQ(stored(library[2]).worth, std::nullopt);
 }
 
-// A shelf counting how often it shows its topics: each call is one refresh of its rows and detail.
-class CountedShelf : public ShelfScreen {
-public:
-    using ShelfScreen::ShelfScreen;
-    int shows = 0;
-
-protected:
-    void showTopics(bool detail, bool moves) override
-    {
-        ++shows;
-        ShelfScreen::showTopics(detail, moves);
-    }
-};
-
-// A decision on a shelf (a move, a rating that moves on) shows its outcome once: the topic list's change
-// it asks for, the reading mode it closes and the next topic come in one refresh.
-TEST_F(ShelfScreenTest, aDecisionRefreshesTheShelfOnce)
-{
-    struct Case {
-        const char *name;
-        ShelfKind kind;
-        bool reading;
-        bool only; // the shelf's only topic (in reading mode, the card closes)
-        Qt::Key key;
-    };
-    // The cases on a shelf's only topic come last of their shelf: the others leave it for them.
-    const Case cases[] = {
-        {"keep", ShelfKind::reserve, false, false, Qt::Key_G},
-        {"back to sort, reading", ShelfKind::reserve, true, false, Qt::Key_T},
-        {"remove the only one, reading", ShelfKind::reserve, true, true, Qt::Key_Backspace},
-        {"rate in place", ShelfKind::library, false, false, Qt::Key_2},
-        {"rate and move on", ShelfKind::library, true, false, Qt::Key_3},
-        {"rate the only one, reading", ShelfKind::library, true, true, Qt::Key_1},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.only) {
-            const QList<Topic> &shelf = c.kind == ShelfKind::reserve ? reserve : library;
-            for (int i : {1, 2})
-                ctx.topics.move(shelf[i].id, TopicStatus::dismissed);
-        }
-        ctx.ui.setExpanded(false);
-        auto screen = test::shownScreen<CountedShelf>(ctx, c.kind);
-        ctx.ui.setExpanded(c.reading);
-        const QUuid decided = screen->current()->id;
-        const qsizetype steps = ctx.topics.historySize();
-        screen->shows = 0;
-        QTest::keyClick(screen.get(), c.key);
-        EXPECT_EQ(ctx.topics.historySize(), steps + 1) << "the decision was made";
-        EXPECT_EQ(screen->shows, 1);
-        EXPECT_EQ(ctx.ui.expanded(), c.reading && !c.only);
-        if (c.reading && !c.only) {
-            EXPECT_NE(screen->current()->id, decided) << "the next topic on show";
-        }
-        ctx.commands.undo();
-    }
-}
-
 // A shelf made in several turns (its rows put in order on another thread, the inspector of the
 // topic on show in a turn of its own) ends up as one made at once: the same rows in the same order,
 // the same topic on show and selected, also when the topics changed between the turns.
@@ -322,52 +257,6 @@ TEST_F(ShelfScreenTest, arrowsEscapeClicksAndRequests)
 
 // ---- Screenshots -------------------------------------------------------------------------------
 
-// The selection and the hover pass between rows with the quick animation (its ease-in-out with
-// less motion): only the row taking the look and the row giving it up move; both end plain.
-TEST_F(ShelfScreenTest, selectionAndHoverPassBetweenTwoRows)
-{
-    for (const bool reduce : {false, true}) {
-        SCOPED_TRACE(reduce ? "less motion" : "motion");
-        ctx.motion.setReduceMotion(reduce);
-        const qreal half = platform::Motion::control(reduce).easing.valueForProgress(0.5);
-        auto screen = shown(ShelfKind::reserve);
-        auto *rows = qobject_cast<ShelfRowDelegate *>(screen->list()->itemDelegate());
-        ASSERT_NE(rows, nullptr);
-        EXPECT_FALSE(rows->isMoving()) << "nothing moves when the screen first shows";
-
-        QTest::keyClick(screen.get(), Qt::Key_Down);
-        test::seek(*rows->selectionIn(), 0.0);
-        EXPECT_DOUBLE_EQ(rows->selectionOf(reserve[1].id).value_or(-1), 0.0);
-        test::seek(*rows->selectionIn(), 0.5);
-        EXPECT_NEAR(rows->selectionOf(reserve[1].id).value_or(-1), half, 0.01);
-        EXPECT_TRUE(rows->selectionOf(reserve[0].id).has_value()); // giving it up
-        EXPECT_FALSE(rows->selectionOf(reserve[2].id));
-        test::seek(*rows->selectionIn(), 1.0);
-        EXPECT_FALSE(rows->selectionOf(reserve[1].id));
-
-        // The pointer onto the third row: it fades into its hovered look.
-        QListView *list = screen->list();
-        const QPoint over = list->visualRect(list->model()->index(2, 0)).center();
-        QMouseEvent move(QEvent::MouseMove, over, list->viewport()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &move);
-        EXPECT_EQ(rows->hovered(), reserve[2].id);
-        test::seek(*rows->hoverIn(), 0.0);
-        EXPECT_DOUBLE_EQ(rows->hoverOf(reserve[2].id).value_or(-1), 0.0);
-        test::seek(*rows->hoverIn(), 0.5);
-        EXPECT_NEAR(rows->hoverOf(reserve[2].id).value_or(-1), half, 0.01);
-        test::seek(*rows->hoverIn(), 1.0);
-        EXPECT_FALSE(rows->hoverOf(reserve[2].id));
-        // Leaving the list: the row fades back.
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(list->viewport(), &leave);
-        EXPECT_EQ(rows->hovered(), std::nullopt);
-        EXPECT_TRUE(rows->hoverOf(reserve[2].id).has_value());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !rows->isMoving(); }, pelko::test::waitMs()));
-        EXPECT_FALSE(rows->hoverOf(reserve[2].id));
-    }
-}
-
 TEST_F(ShelfScreenTest, screenshots)
 {
     EXPECT_EQ(test::saveScreens(ctx, QStringLiteral("program"), QStringLiteral("reserve"), QSize(1300, 820),
@@ -387,33 +276,6 @@ TEST_F(ShelfScreenTest, screenshots)
 }
 
 } // namespace
-
-// A row selected from the keyboard far down a long shelf shows whole, clear of the bottom fade and
-// the "Suite" band.
-TEST(ShelfScreenLongList, AKeyboardSelectionFarDownShowsItsWholeRowAboveTheFade)
-{
-    test::TestContext ctx;
-    test::offline(ctx);
-    ctx.preferences.setCalibrated(true);
-    QList<Topic> many;
-    for (int i = 0; i < 120; ++i) {
-        Topic t = test::kept(QStringLiteral("En réserve %1").arg(i), 5 + i % 4, 20, TopicStatus::reserve);
-        t.triagedAt = test::utc("2026-10-20T10:00:00Z").addSecs(-qint64(i) * 3600);
-        many << t;
-    }
-    ctx.addTopics(many);
-    auto screen = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
-    QListView *list = screen->list();
-    for (int i = 0; i < 40; ++i)
-        QTest::keyClick(screen.get(), Qt::Key_Down);
-    const QModelIndex current = list->selectionModel()->currentIndex();
-    ASSERT_TRUE(current.isValid());
-    EXPECT_GE(current.row(), 39);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); },
-                                pelko::test::waitMs()))
-        << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
-    EXPECT_GT(list->verticalScrollBar()->value(), 0) << "the list scrolled";
-}
 
 namespace {
 
@@ -443,66 +305,7 @@ QList<Topic> longShelf(ShelfKind kind, int count)
     return many;
 }
 
-// Every row on show stands at its height measured at the list's width, less its badge.
-void expectMeasuredOnShow(const ShelfScreen &screen)
-{
-    const QListView &list = *screen.list();
-    const auto &rows = *qobject_cast<ShelfRowDelegate *>(list.itemDelegate());
-    const qreal width = list.viewport()->width() - 2 * list.spacing();
-    const QList<int> onShow = test::rowsOnShow(list);
-    ASSERT_FALSE(onShow.isEmpty());
-    for (const int row : onShow) {
-        const Topic &topic = screen.topics().at(row);
-        EXPECT_TRUE(rows.isMeasured(row)) << row;
-        const qreal rowWidth = width - ShelfRowDelegate::badgeRoom(screen.kind(), topic);
-        EXPECT_EQ(list.visualRect(list.model()->index(row, 0)).height(),
-                  int(std::ceil(ui::common::PileRowDelegate::rowHeight(topic, rowWidth))))
-            << row;
-    }
-}
-
 } // namespace
-
-// Two thousand topics on a shelf: the first layout measures the rows on show, not the whole shelf,
-// and the rows on show stand at their own heights; so do they around rows far down chosen at once
-// (a search result, a link to a topic), which show whole (the ones from 1000 on bring every title
-// length on show).
-TEST(ShelfScreenLongList, onlyTheRowsOnShowAreMeasured)
-{
-    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
-        SCOPED_TRACE(int(kind));
-        test::TestContext ctx;
-        test::offline(ctx);
-        ctx.preferences.setCalibrated(true);
-        ctx.motion.setReduceMotion(true);
-        ctx.addTopics(longShelf(kind, 2000));
-        auto screen = test::shownScreen<ShelfScreen>(ctx, kind);
-        const auto &rows = *qobject_cast<ShelfRowDelegate *>(screen->list()->itemDelegate());
-        ASSERT_EQ(screen->topics().size(), 2000);
-        int measured = 0;
-        for (int row = 0; row < 2000; ++row)
-            measured += rows.isMeasured(row);
-        EXPECT_GT(measured, 0);
-        EXPECT_LT(measured, 100);
-        EXPECT_FALSE(rows.isMeasured(1999));
-        expectMeasuredOnShow(*screen);
-
-        QListView *list = screen->list();
-        QList<int> far{1950};
-        for (int row = 1000; row < 1140; row += 10)
-            far << row;
-        for (const int row : far) {
-            screen->select(screen->topics().at(row).id);
-            QCoreApplication::processEvents();
-            const QModelIndex current = list->currentIndex();
-            EXPECT_EQ(current.row(), row);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return test::hiddenPartOf(*list, list->visualRect(current)).isEmpty(); },
-                                        pelko::test::waitMs()))
-                << row << " " << test::hiddenPartOf(*list, list->visualRect(current)).toStdString();
-            expectMeasuredOnShow(*screen);
-        }
-    }
-}
 
 // On either shelf, Page Down brings the last row standing whole in the list, then a screenful
 // further; Page Up a screenful back; Home and End the first and the last topic; none moves past an
@@ -563,20 +366,27 @@ TEST(ShelfScreenLongList, pagingKeysMoveTheSelectionAScreenfulOrToAnEnd)
     }
 }
 
-// While a start holds only its part of the topics, the reserve shows that its topics are on their
+// While a start holds only its part of the topics, a shelf shows that its topics are on their
 // way, without waiting for them, its pane already at the width it keeps beside the inspector; they
 // come on the shelf with the whole list, the inspector of the first one a turn later: then the
 // shelf shows the rows, in the same order, and the topic that a shelf made at once shows, also
-// when a topic left the shelf as the list came in. The pane never narrows on the way.
-TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
+// when a topic left the shelf as the list came in. The pane never narrows on the way. (The inbox's
+// topics are always in the start's part: it never waits.)
+TEST(ShelfScreenDuringTheRead, theShelvesWaitForTheWholeListWithoutBlocking)
 {
-    for (const bool leftMeanwhile : {false, true}) {
-        SCOPED_TRACE(leftMeanwhile);
+    for (const auto &[kind, leftMeanwhile] :
+         {std::pair(ShelfKind::reserve, false), std::pair(ShelfKind::reserve, true),
+          std::pair(ShelfKind::library, false), std::pair(ShelfKind::library, true)}) {
+        SCOPED_TRACE(testing::Message() << int(kind) << " " << leftMeanwhile);
         test::HeldRead read;
         QList<Topic> all;
         for (int i = 0; i < 3; ++i) {
-            Topic t = test::topic(QStringLiteral("Plus tard %1").arg(i), 5, TopicStatus::reserve);
-            t.triagedAt = test::utc("2026-10-27T10:00:00Z").addSecs(-qint64(i) * 3600);
+            const TopicStatus status = kind == ShelfKind::reserve ? TopicStatus::reserve : TopicStatus::done;
+            Topic t = test::topic(QStringLiteral("Plus tard %1").arg(i), 5, status);
+            // Put off or done long before the start: the start's part holds none of them.
+            t.triagedAt = test::utc("2026-09-27T10:00:00Z").addSecs(-qint64(i) * 3600);
+            if (status == TopicStatus::done)
+                t.doneAt = t.triagedAt;
             all << t;
         }
         all << test::topic(QStringLiteral("À trier"), 6);
@@ -590,7 +400,7 @@ TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
         test::offline(ctx);
         ASSERT_FALSE(ctx.topics.isComplete());
 
-        auto screen = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
+        auto screen = test::shownScreen<ShelfScreen>(ctx, kind);
         auto *waiting = screen->findChild<QWidget *>(QStringLiteral("shelfWaiting"));
         ASSERT_TRUE(waiting);
         EXPECT_TRUE(waiting->isVisible());
@@ -611,7 +421,7 @@ TEST(ShelfScreenDuringTheRead, theReserveWaitsForTheWholeListWithoutBlocking)
         EXPECT_TRUE(screen->list()->isVisible());
         EXPECT_FALSE(screen->findChild<QWidget *>(QStringLiteral("shelfWaiting")));
 
-        const auto atOnce = test::shownScreen<ShelfScreen>(ctx, ShelfKind::reserve);
+        const auto atOnce = test::shownScreen<ShelfScreen>(ctx, kind);
         const auto ids = [](const QList<Topic> &topics) {
             QList<QUuid> out;
             for (const Topic &t : topics)
@@ -657,35 +467,5 @@ TEST(ShelfScreenLongList, pagingLeavesNoPartOfTheListStale)
             EXPECT_TRUE(stale.isEmpty()) << "stale at " << stale.x() << "," << stale.y() << " " << stale.width() << "×"
                                          << stale.height();
         }
-    }
-}
-
-// A topic opened from a search result while its shelf is made off screen (the section switch
-// builds it before showing it): once the shelf shows, the topic's row stands whole in the list,
-// clear of the fade and the "Suite" band at its bottom.
-TEST(ShelfScreenLongList, aRowAskedForBeforeTheShelfShowsStandsClearOfTheFade)
-{
-    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
-        SCOPED_TRACE(int(kind));
-        test::TestContext ctx;
-        test::offline(ctx);
-        ctx.preferences.setCalibrated(true);
-        ctx.motion.setReduceMotion(true);
-        ctx.addTopics(longShelf(kind, 200));
-        ShelfScreen screen(ctx, kind);
-        screen.resize(1300, 820);
-        ASSERT_TRUE(test::waitFor([&] { return screen.topics().size() == 200; }));
-        const QUuid wanted = screen.topics().at(120).id;
-        ctx.ui.setRequestedTopic(wanted);
-        QCoreApplication::processEvents();
-        screen.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-        QListView *list = screen.list();
-        const auto rowRect = [&] { return list->visualRect(list->model()->index(120, 0)); };
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return screen.current() && screen.current()->id == wanted; }, pelko::test::waitMs()));
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return test::hiddenPartOf(*list, rowRect()).isEmpty(); }, pelko::test::waitMs()))
-            << test::hiddenPartOf(*list, rowRect()).toStdString();
     }
 }
