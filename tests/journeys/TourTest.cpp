@@ -1638,8 +1638,9 @@ TEST_F(TourSteps, ADecisionTakenBackGrowsItsRowBackWithoutCoveringTheRowBelow)
     after(QStringLiteral("inbox-decision-taken-back"));
 }
 
-// The first run's ground step: each Tab shows where the keyboard went (a step or a scroll area
-// that takes the keyboard and shows nothing would leave the screen as it was).
+// The first run's ground step: each Tab shows where the keyboard went, a field by its caret and
+// anything else by a change on screen (a step or a scroll area that takes the keyboard and shows
+// nothing would leave the screen as it was).
 TEST_F(TourSteps, EveryTabOfTheFirstRunsGroundStepShowsWhereTheKeyboardWent)
 {
     PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
@@ -1669,14 +1670,23 @@ TEST_F(TourSteps, EveryTabOfTheFirstRunsGroundStepShowsWhereTheKeyboardWent)
         ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Tab")));
         const QImage now = m_window->still();
         ASSERT_FALSE(now.isNull());
-        EXPECT_FALSE(m_window->staleArea(now, before).isEmpty()) << "Tab " << press << " showed nothing";
+        // A text field shows the keyboard by its caret, which blinks: the picture may not say it.
+        QString holder;
+        bool field = false;
+        for (const test::AccessibleNode &node : m_screen->shown())
+            if (node.focused) {
+                holder = node.role + QStringLiteral(" \"") + node.name + u'"';
+                field = node.editable;
+            }
+        EXPECT_TRUE(field || !m_window->staleArea(now, before).isEmpty())
+            << "Tab " << press << " onto " << holder.toStdString() << " showed nothing";
         now.save(folder() + QStringLiteral("/first-run-ground-tab-%1.png").arg(press));
         before = now;
     }
     after(QStringLiteral("first-run-ground-tabbed"));
 }
 
-// The topics cannot be saved (their file's place taken by a folder), then Ctrl+Q: the sheet says
+// The topics cannot be saved (their file made read-only), then Ctrl+Q: the sheet says
 // where it keeps a copy, a place it can write, "Quitter quand même" stands apart and quieter;
 // "Garder une copie" writes the copy there and quits.
 TEST_F(TourSteps, TheQuitSheetAfterAFailedSaveKeepsItsCopyWhereItCanWrite)
@@ -1685,8 +1695,7 @@ TEST_F(TourSteps, TheQuitSheetAfterAFailedSaveKeepsItsCopyWhereItCanWrite)
     start(Preferences::Appearance::light);
     ASSERT_FALSE(HasFatalFailure());
     const QString file = m_journey.topicFile();
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/taken")));
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("x")));
     ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Je n’arrive pas à enregistrer tes sujets.")), {}, kWaitMs))
         << m_screen->describe().toStdString() << m_pelko->log().toStdString();
