@@ -8,6 +8,7 @@
 #include "support/Await.h"
 #include "support/ClearOfFade.h"
 #include "support/Frames.h"
+#include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/Topics.h"
@@ -24,6 +25,7 @@
 #include "ui/program/ShelfScreen.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -327,6 +329,35 @@ TEST_P(LongList, aRowAskedForBeforeTheScreenShowsStandsClearOfTheFade)
     EXPECT_TRUE(test::waitFor([&] { return screen->current() && screen->current()->id == wanted; }));
     EXPECT_TRUE(test::waitFor([&] { return hiddenPartOfRow(*screen, 120).isEmpty(); }))
         << hiddenPartOfRow(*screen, 120).toStdString();
+}
+
+// What the list shows after each key that walks it, once its motion ended, is what it shows
+// painted again whole: the selected row's shadow, which falls below its row, is painted wherever a
+// part of the list is (a scroll, the scroll bar coming and going, the selection passing), not left
+// out of it. The shelves walk it by the screenful too (the inbox's page keys turn its card's text).
+TEST_P(LongList, walkingTheListLeavesNoPartOfItStale)
+{
+    fill(60);
+    QList<Qt::Key> walk{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageUp};
+    if (GetParam() == ListScreen::inbox)
+        walk = QList<Qt::Key>(12, Qt::Key_Down) << Qt::Key_Up << Qt::Key_Up;
+    std::unique_ptr<SectionScreen> screen(make());
+    screen->resize(1300, 820);
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    ASSERT_TRUE(test::waitFor([&] { return !screen->detailComing(); }));
+    for (const Qt::Key key : walk) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(screen.get(), key);
+        test::settle(*screen);
+        const QImage shown = test::onScreen(*screen);
+        ASSERT_FALSE(shown.isNull());
+        const QImage whole = test::repaintedWhole(*screen);
+        const QRect stale = test::differingArea(shown, whole);
+        EXPECT_TRUE(stale.isEmpty()) << "stale at " << stale.x() << "," << stale.y() << " " << stale.width() << "×"
+                                     << stale.height();
+    }
+    EXPECT_GT(listOf(*screen).verticalScrollBar()->value(), 0) << "the walk scrolled the list";
 }
 
 // A screen hidden while another section shows follows the topics on an idle turn of its own, and

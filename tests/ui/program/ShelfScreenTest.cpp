@@ -7,7 +7,6 @@
 #include "support/Await.h"
 #include "support/ClearOfFade.h"
 #include "support/HeldRead.h"
-#include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "support/TopicListOnFile.h"
 #include "support/Waits.h"
@@ -277,36 +276,6 @@ TEST_F(ShelfScreenTest, screenshots)
 
 } // namespace
 
-namespace {
-
-// A long shelf of rows of several heights: titles of 40 to 110 characters (one line or two), every
-// third with a one-line summary; in the library the even rows rated (narrowed by the rating's
-// badge), their titles a character longer every two rows, so that some end within a badge's width
-// of a line's end.
-QList<Topic> longShelf(ShelfKind kind, int count)
-{
-    const QString words = QStringLiteral("une version majeure change la façon dont ton service de paiement se connecte "
-                                         "à sa base de données et à ses files de messages");
-    QList<Topic> many;
-    const TopicStatus status = kind == ShelfKind::reserve ? TopicStatus::reserve : TopicStatus::done;
-    for (int i = 0; i < count; ++i) {
-        const QString title = (QStringLiteral("Sujet %1 : ").arg(i) + words).left(40 + (i / 2) % 70).trimmed();
-        Topic t = i % 3 == 0 ? test::judged(title, 5 + i % 4) : test::topic(title, 5 + i % 4);
-        t.status = status;
-        t.triagedAt = test::utc("2026-10-20T10:00:00Z").addSecs(-qint64(i) * 60);
-        if (status == TopicStatus::done) {
-            t.keptAt = t.triagedAt;
-            t.doneAt = t.triagedAt;
-            if (i % 2 == 0)
-                t.worth = Worth(i % 3);
-        }
-        many << t;
-    }
-    return many;
-}
-
-} // namespace
-
 // On either shelf, Page Down brings the last row standing whole in the list, then a screenful
 // further; Page Up a screenful back; Home and End the first and the last topic; none moves past an
 // end. The arrows' neighbours: the list scrolls to the topic on show.
@@ -437,35 +406,5 @@ TEST(ShelfScreenDuringTheRead, theShelvesWaitForTheWholeListWithoutBlocking)
         EXPECT_EQ(screen->list()->currentIndex().row(), 0);
         EXPECT_EQ(screen->list()->parentWidget()->geometry(), paneWaiting) << "the pane kept the inspector's room";
         EXPECT_EQ(screen->list()->parentWidget()->geometry(), atOnce->list()->parentWidget()->geometry());
-    }
-}
-
-// What a shelf shows after each paging key, once its motion ended, is what it shows painted again
-// whole: the selected row's shadow, which falls below its row, is painted wherever a part of the
-// list is (a scroll, the scroll bar coming and going, the selection passing), not left out of it.
-TEST(ShelfScreenLongList, pagingLeavesNoPartOfTheListStale)
-{
-    for (const ShelfKind kind : {ShelfKind::reserve, ShelfKind::library}) {
-        SCOPED_TRACE(int(kind));
-        test::TestContext ctx;
-        test::offline(ctx);
-        ctx.preferences.setCalibrated(true);
-        ctx.addTopics(longShelf(kind, 60));
-        ShelfScreen screen(ctx, kind);
-        screen.resize(1300, 820);
-        screen.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
-        ASSERT_TRUE(test::waitFor([&] { return screen.inspector() != nullptr; }));
-        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageUp}) {
-            SCOPED_TRACE(key);
-            QTest::keyClick(&screen, key);
-            test::settle(screen);
-            const QImage shown = test::onScreen(screen);
-            ASSERT_FALSE(shown.isNull());
-            const QImage whole = test::repaintedWhole(screen);
-            const QRect stale = test::differingArea(shown, whole);
-            EXPECT_TRUE(stale.isEmpty()) << "stale at " << stale.x() << "," << stale.y() << " " << stale.width() << "×"
-                                         << stale.height();
-        }
     }
 }
