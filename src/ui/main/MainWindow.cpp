@@ -584,7 +584,8 @@ void MainWindow::sayEmptyState()
 
 void MainWindow::focusInto(QWidget *content, OverlayLayer *layer)
 {
-    if (content->focusPolicy() & Qt::TabFocus) {
+    // A panel that takes the keyboard itself does so, Tab stop or not (the settings).
+    if (content->focusPolicy() != Qt::NoFocus) {
         content->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -192,7 +192,9 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     setMinimumHeight(panelMinimumHeight);
     setMaximumHeight(panelHeight);
     setAcceptDrops(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Takes the keyboard as it opens, so that a reader names it, but is no stop of Tab: going
+    // round, it said "Prochaine fouille" alone.
+    setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(tr("Prochaine fouille"));
 
     auto *column = new QVBoxLayout(this);
@@ -210,6 +212,9 @@ NextSearchPanel::NextSearchPanel(const app::AppContext &context, AppSource insta
     m_body = new QScrollArea(this);
     m_body->setObjectName(QStringLiteral("nextSearchBody"));
     m_body->setFrameShape(QFrame::NoFrame);
+    // Its controls take the keyboard, each scrolled into view; the area itself is no stop (a
+    // reader heard it as the panel's name alone).
+    m_body->setFocusPolicy(Qt::NoFocus);
     m_body->setWidgetResizable(true);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

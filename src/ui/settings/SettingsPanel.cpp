@@ -244,7 +244,9 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
     Q_UNUSED(factory);
     setObjectName(QStringLiteral("settingsPanel"));
     setFixedSize(panelWidth, panelHeight);
-    setFocusPolicy(Qt::StrongFocus);
+    // The panel takes the keyboard as it opens, so that a reader names it, but is no stop of Tab:
+    // going round, it said "Réglages" alone and showed nothing of its own.
+    setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(tr("Réglages"));
 
     auto *layout = new QHBoxLayout(this);
@@ -298,6 +300,9 @@ SettingsPanel::SettingsPanel(const app::AppContext &context, QWidget *parent) : 
 
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The pane's controls take the keyboard, each scrolled into view; the scroll area itself is no
+    // stop (a reader heard it as the panel's name alone).
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBar(new design::SlimScrollBar(m_scroll));

@@ -479,7 +479,9 @@ TEST_F(HeardInWindow, EachSheetAndPanelKeepsTabInsideAndEscapeClosesItFromEachSt
         ASSERT_TRUE(QTest::qWaitFor([&] { return over.layer->isPresenting() && QApplication::focusWidget(); },
                                     pelko::test::waitMs()));
         QWidget *content = over.layer->content();
-        // Round the sheet by Tab until the keyboard comes back where it started.
+        // Round the sheet by Tab from its first stop until the keyboard comes back there (a panel
+        // holding the keyboard as it opens, to be named, is no stop of its own).
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QList<QWidget *> stops{QApplication::focusWidget()};
         for (int press = 0; press < 80; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -500,8 +502,8 @@ TEST_F(HeardInWindow, EachSheetAndPanelKeepsTabInsideAndEscapeClosesItFromEachSt
         EXPECT_EQ(QApplication::focusWidget(), stops.last());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
-        // Escape from each stop closes it.
-        for (int at = 0; at < stops.size(); ++at) {
+        // Escape from where it opened and from each stop closes it.
+        for (int at = 0; at <= stops.size(); ++at) {
             if (!over.isOpen()) {
                 over.open();
                 ASSERT_TRUE(QTest::qWaitFor([&] { return over.layer->isPresenting() && QApplication::focusWidget(); },

@@ -4,6 +4,7 @@
 #include "design/MenuButton.h"
 #include "design/SegmentedControl.h"
 #include "design/Slider.h"
+#include "design/TabCycle.h"
 #include "design/TimeField.h"
 #include "model/Preferences.h"
 #include "support/HeardEvents.h"
@@ -188,5 +189,34 @@ TEST(HeardSettings, AnArrowOnThePaneTabsShowsThePaneItReaches)
         EXPECT_EQ(told->name, title);
         EXPECT_EQ(told->role, QAccessible::PageTab);
         EXPECT_TRUE(told->state.selected) << heard.describe().toStdString();
+    }
+}
+
+// Round the panel by Tab as it stands over the window, in each pane: every stop is a control a
+// reader names for itself, never the panel nor a container in it, which a reader heard as the
+// panel's name alone ("Réglages.", twice a round).
+TEST(HeardSettings, EveryTabStopIsAControlOfItsOwn)
+{
+    const QList<QAccessible::Role> containers{QAccessible::Client, QAccessible::Grouping, QAccessible::Pane,
+                                              QAccessible::Window, QAccessible::Dialog};
+    for (SettingsPane pane : app::SettingsPanes::all()) {
+        SCOPED_TRACE(SettingsPanel::title(pane).toStdString());
+        Panel shown(pane);
+        const QString panelName = shown.panel->accessibleName();
+        shown.panel->setFocus(Qt::OtherFocusReason);
+        QList<QWidget *> stops;
+        while (design::cycleTab(shown.panel, true) && !stops.contains(QApplication::focusWidget())) {
+            QWidget *at = QApplication::focusWidget();
+            ASSERT_NE(at, nullptr);
+            stops << at;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(at);
+            ASSERT_NE(iface, nullptr);
+            const QString name = iface->text(QAccessible::Name);
+            EXPECT_FALSE(at == shown.panel ||
+                         (containers.contains(iface->role()) && (name.isEmpty() || name == panelName)))
+                << "a stop said as the panel's name alone: " << at->metaObject()->className() << " “"
+                << name.toStdString() << "”";
+        }
+        EXPECT_GE(stops.size(), 2); // the shown pane's tab and the close button at least
     }
 }
