@@ -1098,6 +1098,18 @@
         <source>Widget pelko</source>
         <translation>pelko-Widget</translation>
     </message>
+    <message>
+        <source>Trier tes sujets dans pelko</source>
+        <translation>Deine Themen in pelko sortieren</translation>
+    </message>
+    <message>
+        <source>Compléter ta semaine dans pelko</source>
+        <translation>Deine Woche in pelko auffüllen</translation>
+    </message>
+    <message>
+        <source>Ouvrir ton programme dans pelko</source>
+        <translation>Dein Programm in pelko öffnen</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>

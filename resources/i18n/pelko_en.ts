@@ -1098,6 +1098,18 @@
         <source>Widget pelko</source>
         <translation>pelko widget</translation>
     </message>
+    <message>
+        <source>Trier tes sujets dans pelko</source>
+        <translation>Sort your topics in pelko</translation>
+    </message>
+    <message>
+        <source>Compléter ta semaine dans pelko</source>
+        <translation>Complete your week in pelko</translation>
+    </message>
+    <message>
+        <source>Ouvrir ton programme dans pelko</source>
+        <translation>Open your program in pelko</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>

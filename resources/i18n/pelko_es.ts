@@ -1098,6 +1098,18 @@
         <source>Widget pelko</source>
         <translation>Widget de pelko</translation>
     </message>
+    <message>
+        <source>Trier tes sujets dans pelko</source>
+        <translation>Clasificar tus temas en pelko</translation>
+    </message>
+    <message>
+        <source>Compléter ta semaine dans pelko</source>
+        <translation>Completar tu semana en pelko</translation>
+    </message>
+    <message>
+        <source>Ouvrir ton programme dans pelko</source>
+        <translation>Abrir tu programa en pelko</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>

@@ -1098,6 +1098,18 @@
         <source>Widget pelko</source>
         <translation>Widget di pelko</translation>
     </message>
+    <message>
+        <source>Trier tes sujets dans pelko</source>
+        <translation>Smistare i tuoi argomenti in pelko</translation>
+    </message>
+    <message>
+        <source>Compléter ta semaine dans pelko</source>
+        <translation>Completare la tua settimana in pelko</translation>
+    </message>
+    <message>
+        <source>Ouvrir ton programme dans pelko</source>
+        <translation>Aprire il tuo programma in pelko</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>

@@ -1087,6 +1087,18 @@
         <source>Widget pelko</source>
         <translation>pelko ウィジェット</translation>
     </message>
+    <message>
+        <source>Trier tes sujets dans pelko</source>
+        <translation>pelko でトピックを仕分ける</translation>
+    </message>
+    <message>
+        <source>Compléter ta semaine dans pelko</source>
+        <translation>pelko できみの週を埋める</translation>
+    </message>
+    <message>
+        <source>Ouvrir ton programme dans pelko</source>
+        <translation>pelko でプログラムを開く</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>

@@ -1087,6 +1087,18 @@
         <source>Widget pelko</source>
         <translation>pelko 위젯</translation>
     </message>
+    <message>
+        <source>Trier tes sujets dans pelko</source>
+        <translation>pelko에서 주제 분류하기</translation>
+    </message>
+    <message>
+        <source>Compléter ta semaine dans pelko</source>
+        <translation>pelko에서 나의 한 주 채우기</translation>
+    </message>
+    <message>
+        <source>Ouvrir ton programme dans pelko</source>
+        <translation>pelko에서 프로그램 열기</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>

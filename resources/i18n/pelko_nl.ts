@@ -1098,6 +1098,18 @@
         <source>Widget pelko</source>
         <translation>pelko-widget</translation>
     </message>
+    <message>
+        <source>Trier tes sujets dans pelko</source>
+        <translation>Je onderwerpen sorteren in pelko</translation>
+    </message>
+    <message>
+        <source>Compléter ta semaine dans pelko</source>
+        <translation>Je week aanvullen in pelko</translation>
+    </message>
+    <message>
+        <source>Ouvrir ton programme dans pelko</source>
+        <translation>Je programma openen in pelko</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>

@@ -1098,6 +1098,18 @@
         <source>Widget pelko</source>
         <translation>Widget do pelko</translation>
     </message>
+    <message>
+        <source>Trier tes sujets dans pelko</source>
+        <translation>Triar seus assuntos no pelko</translation>
+    </message>
+    <message>
+        <source>Compléter ta semaine dans pelko</source>
+        <translation>Completar sua semana no pelko</translation>
+    </message>
+    <message>
+        <source>Ouvrir ton programme dans pelko</source>
+        <translation>Abrir seu programa no pelko</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>

@@ -1087,6 +1087,18 @@
         <source>Widget pelko</source>
         <translation>pelko 小组件</translation>
     </message>
+    <message>
+        <source>Trier tes sujets dans pelko</source>
+        <translation>在 pelko 中分拣话题</translation>
+    </message>
+    <message>
+        <source>Compléter ta semaine dans pelko</source>
+        <translation>在 pelko 中填满你的一周</translation>
+    </message>
+    <message>
+        <source>Ouvrir ton programme dans pelko</source>
+        <translation>在 pelko 中打开计划</translation>
+    </message>
 </context>
 <context>
     <name>PendingSource</name>

@@ -79,6 +79,18 @@ QUrl widgetUrl(Mode mode)
     return links::program();
 }
 
+QString linkName(Mode mode)
+{
+    switch (mode) {
+    case Mode::waiting: return WidgetText::tr("Trier tes sujets dans pelko");
+    case Mode::weekOpen: return WidgetText::tr("Compléter ta semaine dans pelko");
+    case Mode::planned:
+    case Mode::weekFull:
+    case Mode::asleep: return WidgetText::tr("Ouvrir ton programme dans pelko");
+    }
+    return WidgetText::tr("Ouvrir ton programme dans pelko");
+}
+
 AccentTheme accentOf(const WidgetSnapshot &snapshot)
 {
     return fromText<AccentTheme>(snapshot.accent).value_or(AccentTheme::braise);

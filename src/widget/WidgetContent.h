@@ -42,6 +42,8 @@ bool sleeping(Mode mode);
 // Where a click outside a row leads: the inbox while something waits, completing the week
 // while time is left, the program otherwise.
 QUrl widgetUrl(Mode mode);
+// The widget's name for a screen reader: what that click does ("Trier tes sujets dans pelko").
+QString linkName(Mode mode);
 // The account's accent of the snapshot (Braise for a name of no accent).
 AccentTheme accentOf(const WidgetSnapshot &snapshot);
 

@@ -184,7 +184,9 @@ void WidgetView::rebuild()
     m_content->setParent(this);
     m_content->setGeometry(rect().adjusted(contentMargin, contentMargin, -contentMargin, -contentMargin));
     m_content->show();
-    setAccessibleName(QStringLiteral("pelko"));
+    // Named by what a press does, the way its rows are by the topic each opens: "pelko" alone
+    // said nothing of it.
+    setAccessibleName(linkName(mode()));
     setAccessibleDescription(texts().join(QStringLiteral(", ")));
     update();
 }

@@ -165,6 +165,33 @@ TEST(WidgetView, EachListedTopicIsALinkForAssistiveToolsThatOpensIt)
     EXPECT_EQ(opened.at(0), links::topic(busy().toSort.at(last).id));
 }
 
+// The widget as a whole is one Tab stop, named by what its press opens, as its rows are: a reader
+// heard it as "pelko" alone.
+TEST(WidgetView, TheWidgetIsNamedByWhatItsPressOpens)
+{
+    const struct {
+        const char *mode;
+        WidgetSnapshot snapshot;
+        QString name;
+        QUrl opens;
+    } cases[] = {{"to sort", busy(), QStringLiteral("Trier tes sujets dans pelko"), links::inbox()},
+                 {"planned", planned(), QStringLiteral("Ouvrir ton programme dans pelko"), links::program()},
+                 {"week open", weekOpen(), QStringLiteral("Compléter ta semaine dans pelko"), links::completeWeek()},
+                 {"week full", weekFull(), QStringLiteral("Ouvrir ton programme dans pelko"), links::program()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        ViewFixture f(Family::small, c.snapshot);
+        QList<QUrl> opened;
+        QObject::connect(&f.view, &WidgetView::linkActivated, [&](const QUrl &url) { opened << url; });
+        QAccessibleInterface *widget = QAccessible::queryAccessibleInterface(&f.view);
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(widget->text(QAccessible::Name), c.name);
+        QTest::keyClick(&f.view, Qt::Key_Return);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.first(), c.opens);
+    }
+}
+
 TEST(WidgetView, ClicksOpenTheRowsTopicOrTheWidgetsLink)
 {
     ViewFixture f(Family::medium, shortTitles());
