@@ -26,6 +26,18 @@ QT_END_NAMESPACE
 
 namespace {
 
+// Types `text` into the field holding the keyboard, leaves it by Tab and comes back by Shift+Tab:
+// whether the reader then says what the field holds whole.
+bool typedAndEnteredAgainHeardWhole(Listener &person, const QString &text)
+{
+    person.type(text);
+    (void)person.whatTheKeySaid();
+    person.press(QStringLiteral("Tab"));
+    (void)person.whatTheKeySaid();
+    person.press(QStringLiteral("shift+Tab"));
+    return person.heardWhole(text);
+}
+
 bool waitForStatus(const Journey &journey, const QString &title, TopicStatus status)
 {
     return journey.waitForStore([&](const QList<Topic> &topics) {
@@ -167,6 +179,8 @@ TEST_F(ScreenReaderJourney, TheSidebarTheSectionKeysAndASearchAreHeard)
     EXPECT_TRUE(person->heard(QStringLiteral("1 sujet trouvé"))) << person->sinceKey();
     person->press(QStringLiteral("Down"));
     EXPECT_EQ(person->heardTopic(), program()[1]) << person->sinceKey();
+    // The list counts the rows it shows, one (it said two items for one result).
+    EXPECT_TRUE(person->heard(QStringLiteral("Liste à 1 élément"))) << person->sinceKey();
 
     // Return opens it in its section: the topic is named as the row the keys act on, and nothing
     // of the search emptied on the way.
@@ -285,7 +299,7 @@ TEST_F(ScreenReaderJourney, ThePutOffTheRatingsAndTheUndoOfARatingAreSaid)
 
 // A text field left by Tab and entered again by Shift+Tab selects what it holds, and the reader
 // says it whole: the search field's "rust", the territory's new domain "café" (each was said one
-// letter short).
+// letter short). The new domain's field is named as Tab first reaches it.
 TEST_F(ScreenReaderJourney, AFieldEnteredAgainByTabSaysWhatItHoldsWhole)
 {
     openTheWeek();
@@ -293,28 +307,21 @@ TEST_F(ScreenReaderJourney, AFieldEnteredAgainByTabSaysWhatItHoldsWhole)
         return;
 
     person->press(QStringLiteral("ctrl+k"));
-    person->type(QStringLiteral("rust"));
-    (void)person->whatTheKeySaid();
-    person->press(QStringLiteral("Tab"));
-    (void)person->whatTheKeySaid();
-    person->press(QStringLiteral("shift+Tab"));
-    EXPECT_TRUE(person->heardWhole(QStringLiteral("rust"))) << person->sinceKey();
+    EXPECT_TRUE(typedAndEnteredAgainHeardWhole(*person, QStringLiteral("rust"))) << person->sinceKey();
     person->press(QStringLiteral("Escape"));
     (void)person->whatTheKeySaid();
 
     person->press(QStringLiteral("ctrl+5"));
     ASSERT_TRUE(pelko->waitForLog("main window shows Ton territoire")) << pelko->log().toStdString();
     (void)person->whatTheKeySaid();
+    // Every Tab on the way is said, the field the first time Tab reaches it (it was silent then).
     bool onField = false;
     for (int press = 0; press < 60 && !onField; ++press) {
         person->press(QStringLiteral("Tab"));
-        onField = person->whatTheKeySaid().join(u' ').contains(QStringLiteral("Nouveau domaine"));
+        const QStringList said = person->whatTheKeySaid();
+        EXPECT_FALSE(said.isEmpty()) << "Tab " << press + 1 << " says nothing";
+        onField = said.join(u' ').contains(QStringLiteral("Nouveau domaine"));
     }
     ASSERT_TRUE(onField) << person->transcript().toStdString();
-    person->type(QStringLiteral("café"));
-    (void)person->whatTheKeySaid();
-    person->press(QStringLiteral("Tab"));
-    (void)person->whatTheKeySaid();
-    person->press(QStringLiteral("shift+Tab"));
-    EXPECT_TRUE(person->heardWhole(QStringLiteral("café"))) << person->sinceKey();
+    EXPECT_TRUE(typedAndEnteredAgainHeardWhole(*person, QStringLiteral("café"))) << person->sinceKey();
 }

@@ -28,6 +28,15 @@ bool saysMoreThanTheWindow(const QStringList &said)
     return false;
 }
 
+// Whether what a key made the reader say is `name` and nothing else: a stop that names only the
+// sheet around it (the sheet itself, or a container in it) shows nothing of its own.
+bool saysOnly(const QStringList &said, const QString &name)
+{
+    static const QRegularExpression edges(QStringLiteral("^\\W+|\\W+$"));
+    const QString all = plainSpaces(said.join(u' ')).remove(edges);
+    return all.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 // Presses Tab until the reader names `name`, which it may have done already (the keyboard landing
 // there first); false when it never does within a few presses.
 bool tabUntilHeard(Listener &person, const QString &name)
@@ -38,6 +47,18 @@ bool tabUntilHeard(Listener &person, const QString &name)
         heard = person.heard(name);
     }
     return heard;
+}
+
+// Presses Tab until a stop says `name`, each stop heard out before the next Tab; false when none
+// does within `presses`.
+bool tabUntilSaid(Listener &person, const QString &name, int presses)
+{
+    for (int press = 0; press < presses; ++press) {
+        person.press(QStringLiteral("Tab"));
+        if (person.whatTheKeySaid().join(u' ').contains(name))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -157,7 +178,8 @@ TEST_F(ScreenReaderJourney, AFirstRunThatFindsNothingSaysTheEmptyPile)
 }
 
 // The settings, the shortcuts and the next search's panel: Tab goes round inside each, never to
-// the sidebar or the topics behind, and Escape from the stop reached closes it, the keyboard back
+// the sidebar or the topics behind, each stop says more than the sheet's name (the settings had
+// two stops said "Réglages." alone), and Escape from the stop reached closes it, the keyboard back
 // on the inbox's topic.
 TEST_F(ScreenReaderJourney, TabStaysInsideEachSheetAndEscapeClosesItFromAnywhere)
 {
@@ -187,7 +209,10 @@ TEST_F(ScreenReaderJourney, TabStaysInsideEachSheetAndEscapeClosesItFromAnywhere
         ASSERT_TRUE(person->heard(sheet.name)) << person->sinceKey();
         for (int press = 0; press < sheet.tabs; ++press) {
             person->press(QStringLiteral("Tab"));
-            const QString said = person->whatTheKeySaid().join(u'\n');
+            const QStringList heard = person->whatTheKeySaid();
+            EXPECT_FALSE(saysOnly(heard, sheet.name))
+                << "Tab " << press + 1 << " reaches a stop named by the sheet alone";
+            const QString said = heard.join(u'\n');
             for (const QString &away : behind)
                 EXPECT_FALSE(said.contains(away))
                     << "Tab " << press + 1 << " leaves the sheet for “" << away.toStdString() << "”\n"
@@ -199,8 +224,8 @@ TEST_F(ScreenReaderJourney, TabStaysInsideEachSheetAndEscapeClosesItFromAnywhere
     }
 }
 
-// The widget beside a running Pelko: brought forward, it takes the keyboard and says its name;
-// Tab walks its topics, each named.
+// The widget beside a running Pelko: brought forward, it takes the keyboard and says its name and
+// what its press does; Tab walks its topics, each named, and comes back round to it.
 TEST_F(ScreenReaderJourney, TheWidgetBroughtForwardTakesTheKeyboardAndNamesItsTopics)
 {
     openTheWeek();
@@ -220,13 +245,21 @@ TEST_F(ScreenReaderJourney, TheWidgetBroughtForwardTakesTheKeyboardAndNamesItsTo
     ASSERT_TRUE(journey.desktop.xdotool(
         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window->trimmed().section(u'\n', 0, 0)}));
     EXPECT_TRUE(person->heard(QStringLiteral("Widget pelko"))) << person->sinceKey();
+    // The widget as a whole is named by what its press does (the inbox holds topics to sort).
+    const QString whole = QStringLiteral("Trier tes sujets dans pelko");
+    EXPECT_TRUE(person->heard(whole)) << person->sinceKey();
     // Past the widget as a whole (what it shows, said as its description), a topic at each Tab,
-    // named first by the stop.
+    // named first by the stop; then back round to the widget, named again by what it does, never
+    // by "pelko" alone.
     QStringList named;
-    for (int press = 0; press < 5 && named.size() < 3; ++press) {
+    bool roundAgain = false;
+    for (int press = 0; press < 8 && !roundAgain; ++press) {
         person->press(QStringLiteral("Tab"));
         const QStringList said = person->whatTheKeySaid();
         ASSERT_FALSE(said.isEmpty()) << "Tab " << press + 1 << " says nothing";
+        EXPECT_TRUE(saysMoreThanTheWindow(said)) << "Tab " << press + 1 << " reaches a stop named \"pelko\" alone\n"
+                                                 << person->sinceKey();
+        roundAgain = named.size() == 3 && said.join(u' ').contains(whole);
         const QString topic = person->titleIn(said.first());
         if (topic.isEmpty())
             continue;
@@ -234,4 +267,108 @@ TEST_F(ScreenReaderJourney, TheWidgetBroughtForwardTakesTheKeyboardAndNamesItsTo
         named << topic;
     }
     EXPECT_EQ(named.size(), 3) << person->transcript().toStdString();
+    EXPECT_TRUE(roundAgain) << person->transcript().toStdString();
+}
+
+// The settings' pane tabs are one stop, the tab of the pane shown: the first Tab in the panel
+// reaches it, Tab from it leaves the tabs, an arrow reaches the next tab and shows its pane, and
+// Shift+Tab back comes to that tab (Tab went through all five tabs, and an arrow left the pane
+// shown behind the tab heard).
+TEST_F(ScreenReaderJourney, TheSettingsPaneTabsAreOneStopThePaneShown)
+{
+    openTheWeek();
+    if (stopped())
+        return;
+    const QStringList tabs{QStringLiteral("Apparence"), QStringLiteral("Veille"), QStringLiteral("Lancement"),
+                           QStringLiteral("Capture"), QStringLiteral("Notifications")};
+    const auto tabsIn = [&](const QStringList &said) {
+        QStringList found;
+        for (const QString &tab : tabs)
+            if (said.join(u' ').contains(tab + QStringLiteral(" page tab")))
+                found << tab;
+        return found;
+    };
+    person->press(QStringLiteral("ctrl+comma"));
+    EXPECT_TRUE(person->heard(QStringLiteral("Réglages"))) << person->sinceKey();
+    person->press(QStringLiteral("Tab"));
+    EXPECT_EQ(tabsIn(person->whatTheKeySaid()), QStringList{QStringLiteral("Apparence")}) << person->sinceKey();
+    person->press(QStringLiteral("Tab"));
+    EXPECT_EQ(tabsIn(person->whatTheKeySaid()), QStringList()) << "Tab leaves the tabs\n" << person->sinceKey();
+    person->press(QStringLiteral("shift+Tab"));
+    EXPECT_EQ(tabsIn(person->whatTheKeySaid()), QStringList{QStringLiteral("Apparence")}) << person->sinceKey();
+    person->press(QStringLiteral("Down"));
+    EXPECT_TRUE(person->heard(QStringLiteral("Veille page tab"))) << person->sinceKey();
+    // The pane shown is the tab's: its first control comes after the close button.
+    person->press(QStringLiteral("Tab"));
+    EXPECT_EQ(tabsIn(person->whatTheKeySaid()), QStringList()) << "Tab leaves the tabs\n" << person->sinceKey();
+    person->press(QStringLiteral("Tab"));
+    EXPECT_TRUE(person->heard(QStringLiteral("Temps de veille par semaine"))) << "the watch pane is shown\n"
+                                                                              << person->sinceKey();
+    person->press(QStringLiteral("shift+Tab"));
+    (void)person->whatTheKeySaid();
+    person->press(QStringLiteral("shift+Tab"));
+    EXPECT_EQ(tabsIn(person->whatTheKeySaid()), QStringList{QStringLiteral("Veille")}) << person->sinceKey();
+}
+
+// The territory's search radius: the slider, then its zone chips as one stop, the zone chosen,
+// the arrows choosing the zone beside (Tab went through the three chips).
+TEST_F(ScreenReaderJourney, TheRadiusZoneChipsAreOneStopWalkedByTheArrows)
+{
+    openTheWeek();
+    if (stopped())
+        return;
+    const QStringList zones{QStringLiteral("Chez toi"), QStringLiteral("Autour"), QStringLiteral("Terres inconnues")};
+    const auto zonesIn = [&](const QStringList &said) {
+        QStringList found;
+        for (const QString &zone : zones)
+            if (said.join(u' ').contains(zone))
+                found << zone;
+        return found;
+    };
+    person->press(QStringLiteral("ctrl+5"));
+    ASSERT_TRUE(pelko->waitForLog("main window shows Ton territoire")) << pelko->log().toStdString();
+    (void)person->whatTheKeySaid();
+    ASSERT_TRUE(tabUntilSaid(*person, QStringLiteral("Rayon de fouille"), 60)) << person->transcript().toStdString();
+    person->press(QStringLiteral("Tab"));
+    const QStringList chosen = zonesIn(person->whatTheKeySaid());
+    ASSERT_EQ(chosen.size(), 1) << "one chip, the zone chosen\n" << person->sinceKey();
+    person->press(QStringLiteral("Tab"));
+    EXPECT_EQ(zonesIn(person->whatTheKeySaid()), QStringList()) << "Tab leaves the chips\n" << person->sinceKey();
+    person->press(QStringLiteral("shift+Tab"));
+    EXPECT_EQ(zonesIn(person->whatTheKeySaid()), chosen) << person->sinceKey();
+    const qsizetype at = zones.indexOf(chosen.first());
+    const QString key = at + 1 < zones.size() ? QStringLiteral("Right") : QStringLiteral("Left");
+    const QString beside = zones.at(at + 1 < zones.size() ? at + 1 : at - 1);
+    person->press(key);
+    EXPECT_TRUE(person->heard(beside)) << person->sinceKey();
+}
+
+// A trusted site added in the next search's panel is said with where its look-up stands, and its
+// chip, reached by Shift+Tab, says the site's state, not only whether its box is checked (adding
+// was silent).
+TEST_F(ScreenReaderJourney, ATrustedSiteAddedIsSaidAndItsChipSaysItsState)
+{
+    openTheWeek();
+    if (stopped())
+        return;
+    const QString site = journey.site.url().authority();
+    const QStringList states{QStringLiteral("je regarde"), QStringLiteral("injoignable"),
+                             QStringLiteral("je cherche dedans"), QStringLiteral("je lis ses nouveautés")};
+    for (const QString &keys :
+         {QStringLiteral("Left"), QStringLiteral("Down Down Down Down Down Down Down"), QStringLiteral("Return")})
+        person->press(keys);
+    ASSERT_TRUE(person->heard(QStringLiteral("Prochaine fouille"))) << person->sinceKey();
+    ASSERT_TRUE(tabUntilSaid(*person, QStringLiteral("Un site que tu lis souvent"), 12))
+        << person->transcript().toStdString();
+    person->type(site);
+    (void)person->whatTheKeySaid();
+    person->press(QStringLiteral("Return"));
+    EXPECT_TRUE(person->heard(site + QStringLiteral(" ajouté"))) << person->sinceKey();
+    EXPECT_TRUE(person->heardAny(states)) << person->sinceKey();
+    // Back past its remove button, the chip: its address, then its state.
+    person->press(QStringLiteral("shift+Tab"));
+    EXPECT_TRUE(person->heard(QStringLiteral("Retirer ") + site)) << person->sinceKey();
+    person->press(QStringLiteral("shift+Tab"));
+    EXPECT_TRUE(person->heard(site)) << person->sinceKey();
+    EXPECT_TRUE(person->heardAny(states)) << "the chip says the site's state\n" << person->sinceKey();
 }
