@@ -10,6 +10,7 @@
 #include "ui/common/topic/TriageCard.h"
 #include "ui/program/ActionButtons.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
 
@@ -24,6 +25,9 @@ InspectorScreen::InspectorScreen(const app::AppContext &context, const app::Topi
     // The detail is made again for each topic reached: a screen reader hears the row the keyboard
     // is on, not the pieces of the detail coming and going (each would come before the row).
     design::keepSilentWhileAway(m_slot);
+    m_owedDetail.setSingleShot(true);
+    m_owedDetail.setInterval(0);
+    connect(&m_owedDetail, &QTimer::timeout, this, &InspectorScreen::showOwedDetail);
     // Entering or leaving reading mode, from anywhere, brings the keyboard back here.
     app::UiState &ui = context.ui;
     connect(&ui, &app::UiState::expandedChanged, this, [this] {
@@ -37,6 +41,12 @@ void InspectorScreen::showTopic(const std::optional<Topic> &topic, bool animated
     const bool reading = m_context.ui.expanded() && topic;
     if (topic == m_shownTopic && reading == m_shownReading)
         return;
+    if (m_rowFirst && animated) {
+        // Told of the row by a queued call, the reader hears it before this timer's turn.
+        m_owedDetail.start();
+        return;
+    }
+    m_owedDetail.stop(); // shown now, whatever a key left owed
     const bool switching = reading != m_shownReading;
     const bool anotherTopic = (topic ? std::optional<QUuid>(topic->id) : std::nullopt) !=
         (m_shownTopic ? std::optional<QUuid>(m_shownTopic->id) : std::nullopt);
@@ -220,12 +230,12 @@ bool InspectorScreen::navigate(Navigation key)
     app::UiState &ui = m_context.ui;
     switch (key) {
     case Navigation::toSidebar: return false; // the main window gives the keyboard to the sidebar
-    case Navigation::up: moveSelection(-1); return true;
-    case Navigation::down: moveSelection(1); return true;
-    case Navigation::pageUp: moveSelection(-pageRows(-1)); return true;
-    case Navigation::pageDown: moveSelection(pageRows(1)); return true;
-    case Navigation::first: moveSelection(-int(topics().size())); return true;
-    case Navigation::last: moveSelection(int(topics().size())); return true;
+    case Navigation::up: moveRowFirst(-1); return true;
+    case Navigation::down: moveRowFirst(1); return true;
+    case Navigation::pageUp: moveRowFirst(-pageRows(-1)); return true;
+    case Navigation::pageDown: moveRowFirst(pageRows(1)); return true;
+    case Navigation::first: moveRowFirst(-int(topics().size())); return true;
+    case Navigation::last: moveRowFirst(int(topics().size())); return true;
     case Navigation::toggleExpanded:
         if (!current())
             return false;
@@ -238,6 +248,21 @@ bool InspectorScreen::navigate(Navigation key)
         return true;
     }
     return false;
+}
+
+void InspectorScreen::moveRowFirst(int step)
+{
+    // A screen reader says the row once it has asked about it; the inspector made in the key's own
+    // turn, with its buttons, ratings and texts, and drawn fading in, kept its questions waiting.
+    m_rowFirst = QAccessible::isActive();
+    moveSelection(step);
+    m_rowFirst = false;
+}
+
+void InspectorScreen::showOwedDetail()
+{
+    showTopic(current(), isVisible());
+    placeChildren();
 }
 
 void InspectorScreen::discard(std::initializer_list<QWidget *> widgets)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QUuid>
 #include <QWidget>
 
@@ -102,7 +103,8 @@ protected:
     // `hintSize`) centred over the card's lower part.
     void placeReading(QWidget *slot, QWidget *card, QWidget *bar, QWidget *hint, QSize hintSize);
     // Answers the navigation keys; false for a key the window should have (←, Escape outside
-    // reading mode, Space with nothing on show).
+    // reading mode, Space with nothing on show). While an assistive tool listens, the row a key
+    // reaches is told first, on its own: the detail of its topic comes on a turn after.
     bool navigate(Navigation key);
     // Hides and lets go of the widgets of the previous topic.
     static void discard(std::initializer_list<QWidget *> widgets);
@@ -123,12 +125,22 @@ protected:
 private:
     void leave(Move move);
     void arrive(Move move);
+    // Moves the selection `step` topics along; the detail waits for its own turn while a reader
+    // listens.
+    void moveRowFirst(int step);
+    // The detail owed to the topic a key reached, on a turn after the row was told.
+    void showOwedDetail();
 
     std::optional<Topic> m_shownTopic;
     bool m_shownReading = false;
     // The inspector or card going while the other mode comes, and where it stood.
     QPointer<design::PictureFade> m_morphing;
     QRect m_morphFrom;
+    // Inside a key's move with a reader listening: the detail is put off to m_owedDetail.
+    bool m_rowFirst = false;
+    // The detail's turn after a key's: a screen reader asks about the row as soon as it is told,
+    // and each question waits for the turn in progress to end.
+    QTimer m_owedDetail;
 };
 
 } // namespace pelko::ui::program

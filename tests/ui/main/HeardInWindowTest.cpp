@@ -11,6 +11,7 @@
 #include "support/Topics.h"
 #include "support/Waits.h"
 #include "ui/common/SectionScreen.h"
+#include "ui/common/topic/TopicInspector.h"
 #include "ui/common/topic/TriageCard.h"
 #include "ui/inbox/InboxScreen.h"
 #include "ui/main/ContentArea.h"
@@ -22,6 +23,7 @@
 #include "ui/main/Sidebar.h"
 #include "ui/onboarding/FinishSteps.h"
 #include "ui/onboarding/OnboardingFlow.h"
+#include "ui/program/InspectorScreen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -431,6 +433,42 @@ TEST_F(HeardInWindow, AnArrowInEachListTellsTheRowReachedFirstAndLittleElse)
             });
             EXPECT_EQ(focus, 1) << heard.describe().toStdString();
             EXPECT_LE(events.size() - focus, 5) << heard.describe().toStdString();
+        }
+    }
+}
+
+// An arrow in the program, the reserve and the library: the inspector of the topic reached is made
+// on a turn after the key's, once the row was told. A reader asks about the row as soon as it is
+// told, and each of its questions waits for the turn in progress: the inspector made with its
+// buttons, ratings and texts in the key's own turn kept the row unsaid meanwhile.
+TEST_F(HeardInWindow, AnArrowInTheProgramAndTheShelvesMakesTheInspectorAfterTheRowIsTold)
+{
+    const QList<List> lists = {{AppSection::program, TopicStatus::program},
+                               {AppSection::reserve, TopicStatus::reserve},
+                               {AppSection::library, TopicStatus::done}};
+    openOnLists(lists, 4);
+    for (const auto &list : lists) {
+        SCOPED_TRACE(app::Sections::title(list.section).toStdString());
+        auto *screen = qobject_cast<ui::program::InspectorScreen *>(openWithKeyboard(list.section));
+        ASSERT_NE(screen, nullptr);
+        quiet();
+        for (const int key : {Qt::Key_Down, Qt::Key_Up}) {
+            ASSERT_NE(screen->inspector(), nullptr);
+            const QUuid left = screen->inspector()->topicId();
+            ASSERT_EQ(left, screen->current()->id);
+            heard.clear();
+            press(key);
+            const QUuid reached = screen->current()->id;
+            ASSERT_NE(reached, left);
+            // The key's turn is over: the row is the keyboard's, the inspector still the one left.
+            EXPECT_EQ(screen->inspector()->topicId(), left);
+            QTRY_VERIFY_WITH_TIMEOUT(screen->inspector() && screen->inspector()->topicId() == reached,
+                                     pelko::test::waitMs());
+            quiet();
+            const auto told = heard.lastFocus();
+            ASSERT_TRUE(told.has_value()) << heard.describe().toStdString();
+            EXPECT_EQ(told->name.toStdString(), screen->current()->title.toString().toStdString());
+            EXPECT_TRUE(screen->inspector()->isVisible());
         }
     }
 }
