@@ -2050,6 +2050,10 @@
         <translation>Dein Datenordner wurde ersetzt, während ich lief (eine Kopie, eine Wiederherstellung): Ich schreibe nicht mehr hinein. Beende Pelko und starte es neu, um mit diesem Ordner weiterzumachen</translation>
     </message>
     <message>
+        <source>Le fichier %1 est en lecture seule</source>
+        <translation>Die Datei %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Deine Themendatei ist unlesbar und ich konnte sie nicht beiseitelegen: Ich überschreibe sie nicht</translation>
     </message>

@@ -2050,6 +2050,10 @@
         <translation>Your data folder was replaced while I was running (a copy, a restore): I no longer write in it. Quit and start Pelko again to carry on with this folder</translation>
     </message>
     <message>
+        <source>Le fichier %1 est en lecture seule</source>
+        <translation>The file %1 is read-only</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Your topics file is unreadable and I couldn’t set it aside: I won’t write over it</translation>
     </message>

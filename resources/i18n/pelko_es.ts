@@ -2050,6 +2050,10 @@
         <translation>Tu carpeta de datos fue reemplazada mientras yo funcionaba (una copia, una restauración): ya no escribo en ella. Cierra y vuelve a abrir Pelko para seguir con esta carpeta</translation>
     </message>
     <message>
+        <source>Le fichier %1 est en lecture seule</source>
+        <translation>El archivo %1 es de solo lectura</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Tu archivo de temas no se puede leer y no he podido apartarlo: no escribo encima</translation>
     </message>

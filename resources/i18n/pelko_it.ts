@@ -2050,6 +2050,10 @@
         <translation>La tua cartella dei dati è stata sostituita mentre ero in funzione (una copia, un ripristino): non ci scrivo più. Esci e riavvia Pelko per riprendere con questa cartella</translation>
     </message>
     <message>
+        <source>Le fichier %1 est en lecture seule</source>
+        <translation>Il file %1 è di sola lettura</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Il tuo file degli argomenti è illeggibile e non sono riuscito a metterlo da parte: non ci scrivo sopra</translation>
     </message>

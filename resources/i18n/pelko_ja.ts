@@ -2028,6 +2028,10 @@
         <translation>実行中にデータフォルダーが置き換えられました（コピーや復元）。もう書き込みません。このフォルダーで続けるには Pelko を終了して起動し直してください</translation>
     </message>
     <message>
+        <source>Le fichier %1 est en lecture seule</source>
+        <translation>ファイル %1 は読み取り専用です</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>トピックのファイルが読めず、別に取っておくこともできなかった。上書きはしない</translation>
     </message>

@@ -2028,6 +2028,10 @@
         <translation>실행 중에 데이터 폴더가 바뀌었습니다(복사, 복원). 더 이상 쓰지 않습니다. 이 폴더로 계속하려면 Pelko를 종료하고 다시 시작하세요</translation>
     </message>
     <message>
+        <source>Le fichier %1 est en lecture seule</source>
+        <translation>파일 %1은(는) 읽기 전용입니다</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>주제 파일을 읽을 수 없고 따로 보관하지도 못했어요. 덮어쓰지 않을게요</translation>
     </message>

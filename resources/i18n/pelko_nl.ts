@@ -2050,6 +2050,10 @@
         <translation>Je gegevensmap is vervangen terwijl ik draaide (een kopie, een herstel): ik schrijf er niet meer in. Sluit Pelko en start het opnieuw om met deze map verder te gaan</translation>
     </message>
     <message>
+        <source>Le fichier %1 est en lecture seule</source>
+        <translation>Het bestand %1 is alleen-lezen</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Je onderwerpenbestand is onleesbaar en ik kon het niet apart zetten: ik schrijf er niet overheen</translation>
     </message>

@@ -2050,6 +2050,10 @@
         <translation>Sua pasta de dados foi substituída enquanto eu rodava (uma cópia, uma restauração): não gravo mais nela. Feche e abra o Pelko de novo para continuar com esta pasta</translation>
     </message>
     <message>
+        <source>Le fichier %1 est en lecture seule</source>
+        <translation>O arquivo %1 é somente leitura</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>Seu arquivo de assuntos está ilegível e não consegui deixá-lo de lado: não escrevo por cima dele</translation>
     </message>

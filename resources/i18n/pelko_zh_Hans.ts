@@ -2028,6 +2028,10 @@
         <translation>我运行时你的数据文件夹被替换了（复制或恢复）：我不再写入其中。退出并重新启动 Pelko 以继续使用此文件夹</translation>
     </message>
     <message>
+        <source>Le fichier %1 est en lecture seule</source>
+        <translation>文件 %1 是只读的</translation>
+    </message>
+    <message>
         <source>Ton fichier de sujets est illisible et je n’ai pas pu le mettre de côté : je n’écris pas par-dessus</source>
         <translation>你的话题文件无法读取，我也没能把它另存一旁：我不会覆盖它</translation>
     </message>

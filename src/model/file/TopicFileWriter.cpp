@@ -66,6 +66,12 @@ QString systemText(int error)
     return base::FileWrite::failureOfSystem(error).reason;
 }
 
+// A file the person made read-only, said in their language: it reaches the banner and the quit sheet.
+QString readOnlyText(const QString &path)
+{
+    return QCoreApplication::translate("TopicFileSync", "Le fichier %1 est en lecture seule").arg(path);
+}
+
 QString folderReplacedText()
 {
     return QCoreApplication::translate("TopicFileSync",
@@ -696,7 +702,7 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, R
     struct stat before {};
     const bool existed = sys::fstatat(folder.fd, name.constData(), &before, AT_SYMLINK_NOFOLLOW) == 0;
     if (existed && S_ISREG(before.st_mode) && !(before.st_mode & S_IWUSR))
-        return QStringLiteral("%1 is read-only").arg(job.path);
+        return readOnlyText(job.path);
 
     // The new file, written whole beside the old one under a name of its own.
     QByteArray temporary;
@@ -1163,7 +1169,7 @@ QString TopicFileWriter::writeFile(const QString &path, const QByteArray &bytes)
     struct stat existing {};
     if (sys::fstatat(folder.fd, QFile::encodeName(place.name).constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(existing.st_mode) && !(existing.st_mode & S_IWUSR))
-        return QStringLiteral("%1 is read-only").arg(path);
+        return readOnlyText(path);
     const int error = replaceAt(folder.fd, place.name, bytes);
     return error ? QStringLiteral("%1: %2").arg(path, systemText(error)) : QString();
 }

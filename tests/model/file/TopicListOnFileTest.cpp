@@ -459,7 +459,8 @@ TEST(TopicListOnFile, AFailedSaveIsReportedAndTriedAgainAtTheNextMutation)
     list.move(a.id, TopicStatus::program);
     EXPECT_FALSE(topicFile.flush());
     EXPECT_EQ(failed.count(), 1);
-    EXPECT_FALSE(topicFile.saveError().isEmpty());
+    // Said as the person reads it: the banner and the quit sheet show it as it stands.
+    EXPECT_EQ(topicFile.saveError(), QStringLiteral("Le fichier %1 est en lecture seule").arg(h.path));
     EXPECT_EQ(readFile(h.path), before);
     EXPECT_EQ(list.topics()[0].status, TopicStatus::program); // the list in memory stays
 
