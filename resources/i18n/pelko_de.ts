@@ -4784,4 +4784,11 @@ Ein Text kann auch über die Standardeingabe kommen: echo &quot;…&quot; | pelk
         <translation>, </translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::main::SectionStack</name>
+    <message>
+        <source>Ouvert dans %1</source>
+        <translation>Geöffnet in %1</translation>
+    </message>
+</context>
 </TS>

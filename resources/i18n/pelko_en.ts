@@ -4784,4 +4784,11 @@ A text can also come on standard input: echo &quot;…&quot; | pelko-share
         <translation>, </translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::main::SectionStack</name>
+    <message>
+        <source>Ouvert dans %1</source>
+        <translation>Opened in %1</translation>
+    </message>
+</context>
 </TS>

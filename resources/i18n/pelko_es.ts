@@ -4784,4 +4784,11 @@ Un texto también puede llegar por la entrada estándar: echo &quot;…&quot; | 
         <translation>, </translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::main::SectionStack</name>
+    <message>
+        <source>Ouvert dans %1</source>
+        <translation>Abierto en %1</translation>
+    </message>
+</context>
 </TS>

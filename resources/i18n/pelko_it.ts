@@ -4784,4 +4784,11 @@ Un testo può arrivare anche dallo standard input: echo &quot;…&quot; | pelko-
         <translation>, </translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::main::SectionStack</name>
+    <message>
+        <source>Ouvert dans %1</source>
+        <translation>Aperto in %1</translation>
+    </message>
+</context>
 </TS>

@@ -4732,4 +4732,11 @@ pelko의 다음 탐색을 위해 페이지, 파일 또는 텍스트를 보관해
         <translation>, </translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::main::SectionStack</name>
+    <message>
+        <source>Ouvert dans %1</source>
+        <translation>%1에서 열었습니다</translation>
+    </message>
+</context>
 </TS>

@@ -4784,4 +4784,11 @@ Een tekst kan ook via standaardinvoer komen: echo &quot;…&quot; | pelko-share
         <translation>, </translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::main::SectionStack</name>
+    <message>
+        <source>Ouvert dans %1</source>
+        <translation>Geopend in %1</translation>
+    </message>
+</context>
 </TS>

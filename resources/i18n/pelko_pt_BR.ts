@@ -4784,4 +4784,11 @@ Um texto também pode chegar pela entrada padrão: echo &quot;…&quot; | pelko-
         <translation>, </translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::main::SectionStack</name>
+    <message>
+        <source>Ouvert dans %1</source>
+        <translation>Aberto em %1</translation>
+    </message>
+</context>
 </TS>

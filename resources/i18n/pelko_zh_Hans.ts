@@ -4732,4 +4732,11 @@ Un texte peut aussi arriver sur l’entrée standard&#xa0;: echo &quot;…&quot;
         <translation>、</translation>
     </message>
 </context>
+<context>
+    <name>pelko::ui::main::SectionStack</name>
+    <message>
+        <source>Ouvert dans %1</source>
+        <translation>已在%1中打开</translation>
+    </message>
+</context>
 </TS>

@@ -187,6 +187,7 @@ TEST_F(ScreenReaderJourney, TheSidebarTheSectionKeysAndASearchAreHeard)
     person->press(QStringLiteral("Return"));
     EXPECT_TRUE(pelko->waitForLog("main window shows Programme")) << pelko->log().toStdString();
     EXPECT_TRUE(person->heardRowOf({program()[1]})) << person->sinceKey();
+    EXPECT_TRUE(person->heard(QStringLiteral("Ouvert dans Programme"))) << person->sinceKey();
     for (const QString &said : person->saidSinceKey())
         EXPECT_FALSE(said.contains(QStringLiteral("trouvé"))) << person->sinceKey();
 }

@@ -2,9 +2,11 @@
 
 #include "agent/AgentEngine.h"
 #include "app/AppContext.h"
+#include "app/AppSection.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/AccessibleRegion.h"
+#include "design/Announcer.h"
 #include "design/EmptyState.h"
 #include "design/HiddenLayout.h"
 #include "model/Clock.h"
@@ -202,6 +204,9 @@ QWidget *SectionStack::make(bool search, AppSection section, const SwitchChoice 
                 m_context.ui.setRequestedSection(found);
                 m_context.ui.setQuery(QString());
                 m_context.ui.setRequestedTopic(topic);
+                // The keyboard passes through the sidebar and the screen on its way to the row, so a
+                // screen reader names the row alone: where the topic was found is said after it.
+                design::Announcer::sayOnceQuiet(this, tr("Ouvert dans %1").arg(app::Sections::title(found)));
             },
             this);
     }

@@ -763,6 +763,11 @@ TEST_F(HeardInWindow, ASearchResultsReturnNamesTheSectionAndTheTopicAndTheResult
     EXPECT_TRUE(told->entered.contains(app::Sections::title(AppSection::library)))
         << told->entered.join(u'/').toStdString() << "\n"
         << heard.describe().toStdString();
+    // On its way to the row the keyboard passed through the sidebar and the screen, which a screen
+    // reader does not name as a way in: the section is said after the row.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.said().contains(QStringLiteral("Ouvert dans Bibliothèque")); },
+                                pelko::test::waitMs()))
+        << heard.describe().toStdString();
 }
 
 // The program's rows are counted alone: six topics, this week's and next week's, are six items,
