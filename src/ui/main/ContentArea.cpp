@@ -194,7 +194,7 @@ void ContentArea::swap()
 
 void ContentArea::evaluate()
 {
-    // What the screens show may change: while the fade comes in they show live.
+    // What the screens show may change: while the fade comes in their picture is drawn again.
     m_fade.layersChanged();
     const QPointer<QWidget> before = m_stack->shown();
     const bool hadKeyboard = m_stack->holdsKeyboard();

@@ -34,6 +34,9 @@ SwitchFade::SwitchFade(QWidget &area, const platform::Motion &motion, design::Pi
     m_comeIn.setSingleShot(true);
     m_comeIn.setInterval(0);
     connect(&m_comeIn, &QTimer::timeout, this, &SwitchFade::comeIn);
+    m_redraw.setSingleShot(true);
+    m_redraw.setInterval(0);
+    connect(&m_redraw, &QTimer::timeout, this, &SwitchFade::redrawStill);
 }
 
 SwitchFade::~SwitchFade()
@@ -52,6 +55,7 @@ void SwitchFade::out()
     // A key between the swap and its new still: the veil still draws the layers before the swap.
     const bool stale = m_comeIn.isActive();
     m_comeIn.stop();
+    m_redraw.stop();
     // A key while the fade comes in: the still the veil holds is of the layers on show.
     m_comingIn = false;
     qApp->removeEventFilter(this);
@@ -104,12 +108,23 @@ void SwitchFade::comeIn()
 
 void SwitchFade::layersChanged()
 {
-    if (m_comingIn)
-        dropStill();
+    // Drawn again once, on a turn of its own (the changes of one turn together): live under the
+    // veil, the layers would be drawn whole at every frame left of the way in.
+    if (m_comingIn && m_veil && m_veil->holdsStill())
+        m_redraw.start();
+}
+
+void SwitchFade::redrawStill()
+{
+    if (!m_comingIn || !m_veil || !m_veil->holdsStill())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    takeStill(false);
 }
 
 void SwitchFade::dropStill()
 {
+    m_redraw.stop();
     qApp->removeEventFilter(this);
     if (m_veil)
         m_veil->setStill({});

@@ -32,9 +32,10 @@ namespace pelko::ui::main {
 // Through the whole fade the veil draws a still picture of the layers, not their widgets: the
 // layers as they stood at the first key until the swap, then the new layers, drawn once on a turn
 // of their own after the swap (swapped()), so that the swap and the new screen's first paint never
-// share a turn and no frame of the fade draws a widget of the layers. The layers are live again
-// under the veil once the fade is in, or as soon as something in them must show as it is now (a
-// key, a click or a change of the topics while it comes in: layersChanged()).
+// share a turn and no frame of the fade draws a widget of the layers. What changes in them while
+// the fade comes in (figures computed elsewhere landing, the topics: layersChanged()) is drawn into
+// a new still picture on a turn of its own. The layers are live again under the veil once the fade
+// is in, or as soon as the person acts in them (a key, a click).
 //
 // Every picture it keeps is drawn in `memory` (the backdrop, kept from one fade to the next, and
 // the stills, which the veil holds while it draws them); both are made ahead on quiet turns after
@@ -59,8 +60,8 @@ public:
     // The new layers are in: on a turn of its own their still picture takes the place of the one
     // before, and the fade comes back in, with the panels' motion.
     void swapped();
-    // Something in the layers must show as it is now: while the fade comes in they are live again
-    // under the veil.
+    // What the layers show changed: while the fade comes in, their picture is drawn again on the
+    // next turn.
     void layersChanged();
     // How present the layers are: 1 in place, veiledPresence at the deepest of the fade.
     design::Tween *presence() const { return m_presence; }
@@ -85,6 +86,8 @@ private:
     void takeStill(bool onScreen);
     // The new layers' picture, then the way in.
     void comeIn();
+    // The layers' picture drawn again as they are now, while the fade comes in.
+    void redrawStill();
     // The layers live again under the veil.
     void dropStill();
     void warm();
@@ -101,6 +104,8 @@ private:
     // The turn after the swap, where the new layers are drawn (a timer, not a queued call: the
     // event loop goes round, and may draw a frame, between the two).
     QTimer m_comeIn;
+    // The turn where the layers' picture is drawn again after they changed on the way in.
+    QTimer m_redraw;
     bool m_comingIn = false; // the fade comes back in, after the swap
     bool m_warmAsked = false;
 };

@@ -925,6 +925,43 @@ TEST_F(ContentAreaTest, TheWayInDrawsAStillPictureOfTheNewScreenNotItsWidgets)
     EXPECT_EQ(a.veil(), nullptr);
 }
 
+// What the layers show changing on the way in (here the topics; at 50,000 topics the report's
+// figures, computed on another thread, land then) is drawn into a new still picture on a turn of its
+// own: the frames left of the way in still draw none of the screen's widgets nor the header's.
+TEST_F(ContentAreaTest, AChangeOnTheWayInIsDrawnIntoANewStillPictureNotLive)
+{
+    ctx.addTopics(threeInEachList());
+    ContentArea &a = open(AppSection::inbox);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    QTest::qWait(ContentArea::warmAfterMs + 50);
+    design::Tween &presence = *a.switchPresence();
+    a.setSection(AppSection::program);
+    ASSERT_TRUE(test::waitFor([&] {
+        return a.shownSection() == AppSection::program && presence.running() && presence.target().toReal() >= 1.0;
+    }));
+    ASSERT_NE(a.veil(), nullptr);
+    ASSERT_TRUE(a.veil()->holdsStill());
+    test::seek(presence, 0.5);
+    const QImage before = a.veil()->still().copy();
+
+    ctx.addTopics({test::topic(QStringLiteral("Prévu en route"), 9, TopicStatus::program)});
+    ASSERT_TRUE(test::waitFor([&] { return a.veil() && a.veil()->holdsStill() && a.veil()->still() != before; }));
+    PaintCount screen(*a.shownWidget());
+    PaintCount header(*a.header());
+    PaintCount veil(*a.veil());
+    for (const qreal at : {0.6, 0.8}) {
+        test::seek(presence, at);
+        ASSERT_NE(a.veil(), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(a.veil()->holdsStill()) << "live at " << at;
+    }
+    EXPECT_GT(veil.paints, 0) << "the frames were drawn";
+    EXPECT_EQ(screen.paints + header.paints, 0) << "the screen or the header was drawn at a frame after the change";
+    test::seek(presence, 1.0);
+    EXPECT_EQ(a.veil(), nullptr);
+}
+
 // The swap only shows the new screen: its first paint comes on a turn of the event loop after the
 // swap's, so that a frame can be drawn between the two (a timer due at every turn counts them).
 TEST_F(ContentAreaTest, TheNewScreensFirstPaintComesOnATurnAfterItsSwap)
