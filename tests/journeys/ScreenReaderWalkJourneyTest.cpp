@@ -260,7 +260,14 @@ TEST_F(ScreenReaderJourney, TheWidgetBroughtForwardTakesTheKeyboardAndNamesItsTo
         EXPECT_TRUE(saysMoreThanTheWindow(said)) << "Tab " << press + 1 << " reaches a stop named \"pelko\" alone\n"
                                                  << person->sinceKey();
         roundAgain = named.size() == 3 && said.join(u' ').contains(whole);
-        const QString topic = person->titleIn(said.first());
+        // The stop's own line starts with its topic; the widget's description, which lists every
+        // topic, may still be read out at the first Tab on a busy machine.
+        QString topic;
+        for (const QString &line : said)
+            if (const QString title = person->titleIn(line); !title.isEmpty() && plainSpaces(line).startsWith(title)) {
+                topic = title;
+                break;
+            }
         if (topic.isEmpty())
             continue;
         EXPECT_FALSE(named.contains(topic)) << "a new topic for each Tab\n" << person->sinceKey();
