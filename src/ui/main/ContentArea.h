@@ -88,6 +88,8 @@ public:
     // How present the content is through a change of section: 1 in place, veiledPresence at the
     // deepest of the fade.
     design::Tween *switchPresence() const { return m_fade.presence(); }
+    // Whether the fade's pictures were made ahead, on the quiet turns after the area first showed.
+    bool fadeWarm() const { return m_fade.warmed(); }
     // The picture of the backdrop over the content while it fades; none at rest.
     design::Veil *veil() const { return m_fade.veil(); }
     // Whether a change waits for the end of its burst to be swapped in.

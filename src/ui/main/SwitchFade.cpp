@@ -268,8 +268,10 @@ void SwitchFade::warm()
         return;
     m_backdrop.of(m_area);
     QTimer::singleShot(0, this, [this] {
-        if (!m_veil && m_area.isVisible())
+        if (!m_veil && m_area.isVisible()) {
             m_memory.reserve({stillPixels()});
+            m_warmed = true;
+        }
     });
 }
 

@@ -55,6 +55,10 @@ public:
                std::function<QList<QWidget *>()> layers, std::function<void()> moved);
     ~SwitchFade() override;
 
+    // Whether the fade's pictures were made ahead of the first key (the backdrop drawn, the
+    // still's memory written).
+    bool warmed() const { return m_warmed; }
+
     // Fades out down to the veil, the layers held in a still picture from now.
     void out();
     // The new layers are in: on a turn of its own their still picture takes the place of the one
@@ -108,6 +112,7 @@ private:
     QTimer m_redraw;
     bool m_comingIn = false; // the fade comes back in, after the swap
     bool m_warmAsked = false;
+    bool m_warmed = false;
 };
 
 } // namespace pelko::ui::main

@@ -433,6 +433,9 @@ TEST(SearchHeader, CountsWithTheSameReadingAsTheResults)
 
 // ---- The content area, driven -----------------------------------------------------------------
 
+bool whole(const QWidget *screen);
+QList<Topic> threeInEachList();
+
 class ContentAreaTest : public ::testing::Test {
 protected:
     ContentArea &open(AppSection section = AppSection::inbox)
@@ -441,6 +444,29 @@ protected:
         area->resize(1044, 788);
         area->show();
         return *area;
+    }
+
+    // The inbox of three topics in each list, shown whole, with the fade's pictures made ahead on
+    // the quiet turns before a person's first key.
+    ContentArea &openWarm()
+    {
+        ctx.addTopics(threeInEachList());
+        ContentArea &a = open(AppSection::inbox);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&a));
+        EXPECT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+        EXPECT_TRUE(test::waitFor([&] { return a.fadeWarm(); }));
+        return a;
+    }
+
+    // Asks for the program and waits for it on its way in (the way out may still run at the swap).
+    static design::Tween &onTheWayIntoTheProgram(ContentArea &a)
+    {
+        design::Tween &presence = *a.switchPresence();
+        a.setSection(AppSection::program);
+        EXPECT_TRUE(test::waitFor([&] {
+            return a.shownSection() == AppSection::program && presence.running() && presence.target().toReal() >= 1.0;
+        }));
+        return presence;
     }
 
     test::TestContext ctx;
@@ -844,12 +870,8 @@ double apartFromLiveUnderVeil(ContentArea &a)
 // they are).
 TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsWidgets)
 {
-    ctx.addTopics(threeInEachList());
-    ContentArea &a = open(AppSection::inbox);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
-    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
     // A key as a person's comes, after the quiet turns that draw the fade's pictures ahead.
-    QTest::qWait(ContentArea::warmAfterMs + 50);
+    ContentArea &a = openWarm();
     QWidget *before = a.shownWidget();
     PaintCount screen(*before);
     PaintCount header(*a.header());
@@ -883,17 +905,8 @@ TEST_F(ContentAreaTest, TheFadeBeforeTheSwapDrawsAStillPictureOfTheScreenNotItsW
 // live layers under the veil would. A key pressed on the way in shows live at once.
 TEST_F(ContentAreaTest, TheWayInDrawsAStillPictureOfTheNewScreenNotItsWidgets)
 {
-    ctx.addTopics(threeInEachList());
-    ContentArea &a = open(AppSection::inbox);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
-    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
-    QTest::qWait(ContentArea::warmAfterMs + 50);
-    design::Tween &presence = *a.switchPresence();
-    a.setSection(AppSection::program);
-    // On the way in (the way out may still run at the swap).
-    ASSERT_TRUE(test::waitFor([&] {
-        return a.shownSection() == AppSection::program && presence.running() && presence.target().toReal() >= 1.0;
-    }));
+    ContentArea &a = openWarm();
+    design::Tween &presence = onTheWayIntoTheProgram(a);
     QWidget *program = a.shownWidget();
     ASSERT_TRUE(whole(program));
     PaintCount screen(*program);
@@ -930,16 +943,8 @@ TEST_F(ContentAreaTest, TheWayInDrawsAStillPictureOfTheNewScreenNotItsWidgets)
 // own: the frames left of the way in still draw none of the screen's widgets nor the header's.
 TEST_F(ContentAreaTest, AChangeOnTheWayInIsDrawnIntoANewStillPictureNotLive)
 {
-    ctx.addTopics(threeInEachList());
-    ContentArea &a = open(AppSection::inbox);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
-    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
-    QTest::qWait(ContentArea::warmAfterMs + 50);
-    design::Tween &presence = *a.switchPresence();
-    a.setSection(AppSection::program);
-    ASSERT_TRUE(test::waitFor([&] {
-        return a.shownSection() == AppSection::program && presence.running() && presence.target().toReal() >= 1.0;
-    }));
+    ContentArea &a = openWarm();
+    design::Tween &presence = onTheWayIntoTheProgram(a);
     ASSERT_NE(a.veil(), nullptr);
     ASSERT_TRUE(a.veil()->holdsStill());
     test::seek(presence, 0.5);
@@ -966,11 +971,7 @@ TEST_F(ContentAreaTest, AChangeOnTheWayInIsDrawnIntoANewStillPictureNotLive)
 // swap's, so that a frame can be drawn between the two (a timer due at every turn counts them).
 TEST_F(ContentAreaTest, TheNewScreensFirstPaintComesOnATurnAfterItsSwap)
 {
-    ctx.addTopics(threeInEachList());
-    ContentArea &a = open(AppSection::inbox);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
-    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
-    QTest::qWait(ContentArea::warmAfterMs + 50);
+    ContentArea &a = openWarm();
     for (const AppSection section : {AppSection::program, AppSection::reserve, AppSection::inbox}) {
         SCOPED_TRACE(int(section));
         int turns = 0;
@@ -1062,11 +1063,7 @@ TEST_F(ContentAreaTest, EachKeysStillPictureIsDrawnIntoTheMemoryOfTheOneBefore)
 // Showing it now lays nothing out again.
 TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSwap)
 {
-    ctx.addTopics(threeInEachList());
-    ContentArea &a = open(AppSection::inbox);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
-    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
-    QTest::qWait(ContentArea::warmAfterMs + 50);
+    ContentArea &a = openWarm();
     QElapsedTimer key;
     key.start();
     a.setSection(AppSection::program);
