@@ -70,6 +70,11 @@ filter_of() {
 base="$(dirname "$root")"
 [ -d "$base/shared" ] || [ ! -d "$(dirname "$base")/shared" ] || base="$(dirname "$base")"
 trees="$base/.bench-trees"
+# Each --work folder has trees of its own: two comparisons of one commit from two folders would
+# otherwise share a tree that the first to end removes under the other, and adapt its bench
+# sources under it.
+work="$(mkdir -p "$work" && cd "$work" && pwd)"
+work_key="$(printf '%s' "$work" | md5sum | cut -c1-8)"
 # The trees this run added: a tree another comparison added, and still builds from, stays.
 added=()
 cleanup() {
@@ -94,7 +99,7 @@ fi
 missing() { echo "$2" >"$work/results/missing-$1.txt"; }
 
 build_commit() {
-    local sha="$1" tree="$trees/${1:0:12}" build="$work/build-${1:0:12}"
+    local sha="$1" tree="$trees/${1:0:12}-$work_key" build="$work/build-${1:0:12}"
     mkdir -p "$trees"
     if [ ! -d "$tree" ]; then
         git -C "$root" worktree add -q --detach "$tree" "$sha"
@@ -102,6 +107,11 @@ build_commit() {
     fi
     if [ -n "$sources" ]; then
         python3 "$root/tools/bench_adapt.py" "$tree" "$sources" "${benches[@]}"
+    fi
+    # A build made from a tree at another place (before trees were per folder) starts afresh.
+    if [ -f "$build/CMakeCache.txt" ] &&
+        ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$tree" "$build/CMakeCache.txt"; then
+        rm -rf "$build"
     fi
     if [ ! -f "$build/build.ninja" ]; then
         cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
