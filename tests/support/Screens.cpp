@@ -74,6 +74,15 @@ QStringList saveScreens(TestContext &context, const QString &area, const QString
     return saved;
 }
 
+void showAtContentSize(QWidget &screen)
+{
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.resize(1300, 820);
+    screen.show();
+    screen.setFocus();
+    QCoreApplication::processEvents();
+}
+
 QList<int> rowsOnShow(const QListView &list)
 {
     QList<int> rows;

@@ -30,6 +30,10 @@ QStringList saveScreens(TestContext &context, const QString &area, const QString
                         const std::function<QWidget *(QWidget *stage)> &build,
                         const std::function<void(QWidget *built)> &drive = {});
 
+// Shows `screen` off the screen at the content area's size, gives it the keyboard and lets its
+// first turn run.
+void showAtContentSize(QWidget &screen);
+
 // The rows of `list` reaching into its view.
 QList<int> rowsOnShow(const QListView &list);
 

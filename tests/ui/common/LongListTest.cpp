@@ -188,11 +188,7 @@ protected:
     std::unique_ptr<SectionScreen> shown()
     {
         std::unique_ptr<SectionScreen> screen(make<Inbox, Shelf>());
-        screen->setAttribute(Qt::WA_DontShowOnScreen);
-        screen->resize(1300, 820);
-        screen->show();
-        screen->setFocus();
-        QCoreApplication::processEvents();
+        test::showAtContentSize(*screen);
         return screen;
     }
 

@@ -4,12 +4,12 @@
 #include "model/TopicList.h"
 #include "model/file/TopicFileSync.h"
 #include "support/Await.h"
+#include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
 #include "support/Topics.h"
 #include "ui/program/ProgramScreen.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,11 +51,7 @@ template <typename Screen, typename... Args>
 std::unique_ptr<Screen> shownScreen(Args &&...args)
 {
     auto screen = std::make_unique<Screen>(std::forward<Args>(args)...);
-    screen->setAttribute(Qt::WA_DontShowOnScreen);
-    screen->resize(1300, 820);
-    screen->show();
-    screen->setFocus();
-    QCoreApplication::processEvents();
+    showAtContentSize(*screen);
     return screen;
 }
 
