@@ -5,10 +5,40 @@
 #include <QList>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QRect>
 #include <QResizeEvent>
+#include <QVariant>
 #include <QWidget>
 
 namespace pelko::design {
+
+namespace {
+
+// Where a widget was last told it stands, and how big it is, here: it is told again only of a change.
+constexpr char toldGeometry[] = "pelko_laidOutAt";
+
+// Tells `w` its place and size as its show would, unless it was told them here already.
+void tell(QWidget &w)
+{
+    const QVariant told = w.property(toldGeometry);
+    const QRect now = w.geometry();
+    if (told.isValid() && told.toRect() == now)
+        return;
+    if (!told.isValid() || told.toRect().topLeft() != now.topLeft()) {
+        QMoveEvent moved(now.topLeft(), now.topLeft());
+        QCoreApplication::sendEvent(&w, &moved);
+    }
+    if (!told.isValid() || told.toRect().size() != now.size()) {
+        QResizeEvent resized(now.size(), QSize());
+        QCoreApplication::sendEvent(&w, &resized);
+    }
+    w.setProperty(toldGeometry, now);
+    // Told now, the show tells it nothing more.
+    w.setAttribute(Qt::WA_PendingMoveEvent, false);
+    w.setAttribute(Qt::WA_PendingResizeEvent, false);
+}
+
+} // namespace
 
 void layOutHidden(QWidget &widget)
 {
@@ -24,16 +54,8 @@ void layOutHidden(QWidget &widget)
                 continue;
             if (QLayout *layout = w->layout())
                 layout->activate();
-            if (w->testAttribute(Qt::WA_PendingMoveEvent)) {
-                QMoveEvent moved(w->pos(), w->pos());
-                QCoreApplication::sendEvent(w, &moved);
-                w->setAttribute(Qt::WA_PendingMoveEvent, false);
-            }
-            if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
-                QResizeEvent resized(w->size(), QSize());
-                QCoreApplication::sendEvent(w, &resized);
-                w->setAttribute(Qt::WA_PendingResizeEvent, false);
-            }
+            if (w)
+                tell(*w);
         }
     }
 }
