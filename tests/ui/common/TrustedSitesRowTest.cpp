@@ -287,12 +287,14 @@ TEST(TrustedSitesRow, AddingASiteIsSaidAndItsChipDescribesItsState)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.said().isEmpty(); }, pelko::test::waitMs()))
         << heard.describe().toStdString();
     EXPECT_EQ(heard.said().last(), QStringLiteral("flaky.org ajouté\u00a0: je regarde…"));
-    EXPECT_TRUE(description(0).startsWith(QStringLiteral("je regarde…"))) << description(0).toStdString();
+    // One stop after the state: the ellipsis ends its sentence already.
+    EXPECT_TRUE(description(0).startsWith(QStringLiteral("je regarde… "))) << description(0).toStdString();
+    EXPECT_FALSE(description(0).contains(QStringLiteral("…."))) << description(0).toStdString();
 
     heard.clear();
     r.fake.answer("flaky.org", test::FakeFeedLookup::failed());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return description(0).startsWith(QStringLiteral("injoignable, je réessaie à la prochaine fouille")); },
+        [&] { return description(0).startsWith(QStringLiteral("injoignable, je réessaie à la prochaine fouille. ")); },
         pelko::test::waitMs()))
         << description(0).toStdString();
     const auto changed = heard.last(QAccessible::DescriptionChanged);

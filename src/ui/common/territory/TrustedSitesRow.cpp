@@ -51,8 +51,12 @@ public:
         if (t == QAccessible::Name)
             return chip()->site().address;
         // What the chip shows of the site (where its look-up stands), then what its check means.
-        if (t == QAccessible::Description)
-            return chip()->spokenState() + QStringLiteral(". ") + chip()->ownNetworkAction()->text();
+        if (t == QAccessible::Description) {
+            // A state that trails off ("je regarde…") has ended its sentence already.
+            const QString state = chip()->spokenState();
+            const bool ended = state.endsWith(QChar(0x2026)) || state.endsWith(QLatin1Char('.'));
+            return state + (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + chip()->ownNetworkAction()->text();
+        }
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
