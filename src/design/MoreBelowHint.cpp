@@ -122,7 +122,7 @@ protected:
                 mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
                 mask.translate(0, -firstRow / dpr);
                 QColor end(Qt::black);
-                end.setAlphaF(float(1.0 - shown));
+                end.setAlphaF(float(1.0 - MoreBelowHint::bandCut(shown)));
                 QLinearGradient fade(0, top, 0, bounds.height() - band);
                 fade.setColorAt(0, Qt::black);
                 fade.setColorAt(1, end);
@@ -159,7 +159,7 @@ protected:
         QColor clear = color;
         clear.setAlpha(0);
         QColor full = color;
-        full.setAlphaF(float(shown));
+        full.setAlphaF(float(MoreBelowHint::bandCut(shown)));
         // A fade into the colour, then the capsule's band all of it.
         const qreal band = std::min<qreal>(MoreBelowHint::bandHeight, height());
         QLinearGradient fade(0, 0, 0, height() - band);
@@ -181,7 +181,7 @@ MoreBelowHint::MoreBelowHint(const Environment &env, QAbstractScrollArea *area)
     m_shown = new Tween(
         0.0,
         [this] {
-            m_capsule->opacity = m_shown->real();
+            m_capsule->opacity = capsuleOpacity(m_shown->real());
             m_capsule->update();
             applyFade();
         },
@@ -233,6 +233,26 @@ int MoreBelowHint::clearValue(const QAbstractScrollArea *area, const QRect &rect
 qreal MoreBelowHint::shown() const
 {
     return m_shown->real();
+}
+
+qreal MoreBelowHint::bandCut(qreal shown)
+{
+    return std::clamp(2 * shown, 0.0, 1.0);
+}
+
+qreal MoreBelowHint::capsuleOpacity(qreal shown)
+{
+    return std::clamp(2 * shown - 1, 0.0, 1.0);
+}
+
+QRect MoreBelowHint::capsuleRect() const
+{
+    return m_capsule->geometry();
+}
+
+qreal MoreBelowHint::capsuleOpacity() const
+{
+    return m_capsule->opacity;
 }
 
 void MoreBelowHint::recompute()

@@ -47,6 +47,15 @@ public:
     // How far the capsule and the fade are shown: 0 to 1, moving with the quick curve once the
     // area is on screen (in a window opening, they are in its first frame as they stay).
     qreal shown() const;
+    // On the way in, what lies under the capsule's band goes first and the capsule comes once it
+    // is gone (the other way round on the way out): the capsule is never drawn over a character,
+    // however far the fade has come. How much of the content the band takes away (0 none, 1 all)
+    // and how strongly the capsule is drawn, at `shown`.
+    static qreal bandCut(qreal shown);
+    static qreal capsuleOpacity(qreal shown);
+    // The capsule's place in the area's coordinates, and how strongly it is drawn now.
+    QRect capsuleRect() const;
+    qreal capsuleOpacity() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,6 +2,7 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/InlineMarkdown.h"
+#include "design/MoreBelowHint.h"
 #include "design/PictureFade.h"
 #include "design/WidgetPicture.h"
 #include "model/Preferences.h"
@@ -13,6 +14,7 @@
 #include "support/Frames.h"
 #include "support/HeldRead.h"
 #include "support/InterfaceLanguage.h"
+#include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "support/TestContext.h"
 #include "support/TopicListOnFile.h"
@@ -28,6 +30,7 @@
 #include "ui/inbox/TriageBar.h"
 
 #include <QAbstractScrollArea>
+#include <QAnimationDriver>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -734,6 +737,113 @@ TEST_F(InboxScreenTest, aRowTakenBackComesInOnTheUndoMotion)
         screen.reset();
         while (ctx.topics.canUndo())
             ctx.topics.undo();
+    }
+}
+
+// The animations of the process advanced by the test, frame by frame: every move steps on the
+// same frame, as the animation timer steps them on screen.
+class FrameClock : public QAnimationDriver {
+public:
+    FrameClock() { install(); }
+    ~FrameClock() override { uninstall(); }
+    FrameClock(const FrameClock &) = delete;
+    FrameClock &operator=(const FrameClock &) = delete;
+
+    qint64 elapsed() const override { return m_now; }
+    // The next frame, `ms` later.
+    void next(int ms)
+    {
+        m_now += ms;
+        advance();
+    }
+
+private:
+    qint64 m_now = 0;
+};
+
+// A decision taken back, the keyboard left on the row below, in lists that fit the screen or run
+// past it (before the row comes back, or only as it grows): at each frame of the growth, driven
+// by the test, what the window shows is what it shows painted again whole (no row drawn where it
+// stood a frame before, the fade at the list's foot drawn with the rows under it), no two rows
+// stand over one another, and once the "Suite" capsule shows, no row's text is left under it: it
+// came in over the last row still drawn half strong.
+TEST_F(InboxScreenTest, aRowTakenBackGrowsWithEveryFramePaintedWhole)
+{
+    // The darkest ink in a part of a picture, as its lightness (255: none darker than white).
+    const auto lightest = [](const QImage &picture, const QRect &part) {
+        int least = 255;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                least = std::min(least, qGray(picture.pixel(x, y)));
+        return least;
+    };
+    ctx.motion.setReduceMotion(false);
+    const QString folder = QStringLiteral(PELKO_BINARY_DIR "/screenshots/motion/inbox/undo-frames");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    // Lists that fit the screen or run past it, before the row comes back or only once it has.
+    for (int more = 0; more < 4; ++more) {
+        SCOPED_TRACE(more);
+        if (more > 0)
+            ctx.addTopics({test::judged(QStringLiteral("Un sujet de plus, le %1").arg(more), 4)});
+        while (ctx.topics.canUndo())
+            ctx.topics.undo();
+        auto screen = std::make_unique<InboxScreen>(ctx);
+        screen->resize(1300, 800);
+        screen->show();
+        screen->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        QListView *list = screen->list();
+        const auto *rows = qobject_cast<const InboxRowDelegate *>(list->itemDelegate());
+        ASSERT_NE(rows, nullptr);
+        QTest::keyClick(screen.get(), Qt::Key_X);
+        ASSERT_EQ(stored(0).status, TopicStatus::dismissed);
+        ASSERT_TRUE(test::waitFor([&] { return !screen->isMoving() && !screen->ghost(); }));
+        test::settle(*screen);
+        const QUuid below = screen->current()->id;
+
+        FrameClock clock;
+        ctx.commands.undo();
+        ASSERT_EQ(stored(0).status, TopicStatus::inbox);
+        ASSERT_TRUE(rows->arrivalOf(topics[0].id).has_value()) << "the row grows back";
+        int frame = 0;
+        for (; frame < 90 && (rows->arrivalOf(topics[0].id) || screen->isMoving()); ++frame) {
+            SCOPED_TRACE(frame);
+            clock.next(16);
+            // The frame's turn, then its paint (asked for on that turn), as the window shows it.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            const QImage shown = test::onScreen(*screen);
+            ASSERT_FALSE(shown.isNull());
+            const QImage whole = test::repaintedWhole(*screen);
+            const QRect stale = test::differingArea(shown, whole);
+            const QString name = QStringLiteral("%1/%2-%3").arg(folder).arg(more).arg(frame, 2, 10, QLatin1Char('0'));
+            if (more == 2) // the list that comes to run past the screen as the row grows: a person looks at it
+                shown.save(name + QStringLiteral("-shown.png"));
+            if (!stale.isEmpty())
+                whole.save(name + QStringLiteral("-whole.png"));
+            EXPECT_TRUE(stale.isEmpty()) << "stale at " << stale.x() << "," << stale.y() << " " << stale.width() << "×"
+                                         << stale.height() << ", the row come "
+                                         << rows->arrivalOf(topics[0].id).value_or(1.0);
+            // Once the "Suite" capsule shows, no row's text is drawn in its band.
+            const auto *hint = list->findChild<const design::MoreBelowHint *>();
+            ASSERT_NE(hint, nullptr);
+            if (hint->capsuleOpacity() > 0) {
+                const QRect capsule = hint->capsuleRect().translated(list->mapTo(screen.get(), QPoint()));
+                const QRect viewport = list->viewport()->geometry().translated(list->mapTo(screen.get(), QPoint()));
+                const QRect band(viewport.left(), viewport.bottom() + 1 - design::MoreBelowHint::bandHeight,
+                                 capsule.left() - viewport.left(), design::MoreBelowHint::bandHeight);
+                EXPECT_GT(lightest(shown, band), 200)
+                    << "a row's text under the capsule drawn at " << hint->capsuleOpacity();
+            }
+            for (int row = 0; row + 1 < list->model()->rowCount(); ++row) {
+                const QRect upper = list->visualRect(list->model()->index(row, 0));
+                const QRect lower = list->visualRect(list->model()->index(row + 1, 0));
+                EXPECT_LT(upper.bottom(), lower.top()) << "rows " << row << " and " << row + 1;
+            }
+        }
+        EXPECT_FALSE(rows->arrivalOf(topics[0].id).has_value()) << "the row grew whole";
+        EXPECT_EQ(screen->current()->id, below);
     }
 }
 
