@@ -1289,6 +1289,67 @@ bool noneNamed(test::AccessibleTree &tree, const QString &name)
         kWaitMs);
 }
 
+// The runs of text of a card's picture, each line's first one (up to a gap of 10 pixels or more:
+// a domain's name before its cells), as rectangles: ink is what stands plainly apart from the
+// card's ground, read near the middle of its top edge.
+QList<QRect> firstRunsOfLines(const QImage &card)
+{
+    const int ground = qGray(card.pixel(card.width() / 2, 4));
+    const auto ink = [&](int x, int y) { return std::abs(qGray(card.pixel(x, y)) - ground) > 60; };
+    QList<QRect> runs;
+    for (int y = 0; y < card.height();) {
+        const auto inked = [&](int row) {
+            for (int x = 0; x < card.width(); ++x)
+                if (ink(x, row))
+                    return true;
+            return false;
+        };
+        if (!inked(y)) {
+            ++y;
+            continue;
+        }
+        int bottom = y;
+        while (bottom + 1 < card.height() && inked(bottom + 1))
+            ++bottom;
+        int left = -1;
+        int right = -1;
+        for (int x = 0, gap = 0; x < card.width(); ++x) {
+            bool column = false;
+            for (int row = y; row <= bottom && !column; ++row)
+                column = ink(x, row);
+            if (column) {
+                left = left < 0 ? x : left;
+                right = x;
+                gap = 0;
+            } else if (left >= 0 && ++gap >= 10) {
+                break;
+            }
+        }
+        runs << QRect(QPoint(left, y), QPoint(right, bottom));
+        y = bottom + 1;
+    }
+    return runs;
+}
+
+// Whether a run of text ends with "…": its last six columns hold ink only in the lowest part of
+// the run's own ink (dots on the line), where a letter reaches up to the line's middle at least.
+bool endsWithDots(const QImage &card, const QRect &run)
+{
+    const int ground = qGray(card.pixel(card.width() / 2, 4));
+    const auto topOfInk = [&](int from, int to, bool fromBottom) {
+        int found = fromBottom ? run.top() - 1 : run.bottom() + 1;
+        for (int x = from; x <= to; ++x)
+            for (int y = run.top(); y <= run.bottom(); ++y)
+                if (std::abs(qGray(card.pixel(x, y)) - ground) > 60)
+                    found = fromBottom ? std::max(found, y) : std::min(found, y);
+        return found;
+    };
+    const int top = topOfInk(run.left(), run.right(), false);
+    const int bottom = topOfInk(run.left(), run.right(), true);
+    const int last = topOfInk(std::max(run.left(), run.right() - 5), run.right(), false);
+    return bottom - top >= 8 && last > top + (bottom - top) * 3 / 5;
+}
+
 // How light a picture is on average (0 black, 255 white).
 int lightness(const QImage &picture)
 {
@@ -1302,6 +1363,36 @@ int lightness(const QImage &picture)
 
 } // namespace
 
+// The tour's reading of a card's names: a name drawn whole, at the sizes and weights a card uses,
+// is told from the same name cut with "…", and the first run of a line stops at the cells after it.
+TEST(TourStepsPictures, ANameCutWithDotsIsToldFromAWholeOne)
+{
+    for (const int pixels : {12, 13, 15}) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(pixels);
+            QImage card(440, 120, QImage::Format_RGB32);
+            card.fill(QColor(244, 245, 252));
+            {
+                QPainter painter(&card);
+                painter.setRenderHint(QPainter::TextAntialiasing);
+                QFont font;
+                font.setPixelSize(pixels);
+                font.setBold(bold);
+                painter.setFont(font);
+                painter.setPen(QColor(26, 22, 34));
+                painter.drawText(QPointF(20, 40), QStringLiteral("An der Oberfläche"));
+                painter.drawText(QPointF(20, 80), QStringLiteral("An der Ober…"));
+                painter.fillRect(QRectF(200, 68, 24, 14), QColor(232, 90, 50)); // a cell
+            }
+            const QList<QRect> runs = firstRunsOfLines(card);
+            ASSERT_EQ(runs.size(), 2);
+            EXPECT_FALSE(endsWithDots(card, runs[0]));
+            EXPECT_TRUE(endsWithDots(card, runs[1]));
+            EXPECT_LT(runs[1].right(), 200) << "the run stops before the cell";
+        }
+    }
+}
+
 // What a person still met in the first hour, each taken again on the tour's desktop (openbox,
 // picom, a panel with a tray, a notification service) from the keyboard and the pointer: after
 // each step, what a person sees is checked (through the accessible tree, the X server or the
@@ -1313,7 +1404,10 @@ protected:
 
     // A person with a few weeks of use and sixty topics read about one library; Pelko started
     // with the motion a person has by default and the repaint the check asks for.
-    void start(Preferences::Appearance appearance)
+    // `settings` and `environment`, when given, change the person's settings and Pelko's
+    // environment further (another interface language, a browser that does not open).
+    void start(Preferences::Appearance appearance, const std::function<void(Preferences &)> &settings = {},
+               const std::function<void(QProcessEnvironment &)> &environment = {})
     {
         m_journey.seedSettings([&](Preferences &preferences) {
             preferences.setOnboarded(true);
@@ -1321,8 +1415,14 @@ protected:
             preferences.setAppearance(appearance);
             preferences.setInterests({QStringLiteral("Rust"), QStringLiteral("Vélo cargo"), QStringLiteral("Qt")});
             preferences.setWeeklyMinutes(180);
+            if (settings)
+                settings(preferences);
         });
         QList<Topic> topics = aFewWeeks();
+        // The topics of no project come from the surface ("En surface" in the report's domains).
+        for (Topic &topic : topics)
+            if (!topic.project)
+                topic.gallery = Gallery::surface;
         for (int i = 0; i < 60; ++i)
             topics << test::topic(QStringLiteral("Sentry 8.%1 : les nouveautés de la version").arg(i), 4 + i % 5,
                                   TopicStatus::done);
@@ -1330,17 +1430,37 @@ protected:
         QProcessEnvironment env = m_journey.environment();
         env.insert(QStringLiteral("PELKO_REDUCE_MOTION"), QStringLiteral("0"));
         env.insert(QStringLiteral("PELKO_TRACE_REPAINT"), QStringLiteral("1"));
+        if (environment)
+            environment(env);
         m_pelko = std::make_unique<test::Program>(pelkoProgram(), QStringList{}, env);
         ASSERT_TRUE(m_pelko->waitForLog("ready", kWaitMs)) << m_pelko->log().toStdString();
         m_screen.emplace(m_journey.desktop.accessible(m_pelko->pid()));
-        ASSERT_TRUE(m_screen->waitFor(say(QStringLiteral("Rubriques")), {}, kWaitMs))
+        ASSERT_TRUE(m_screen->waitFor(m_german ? german(QStringLiteral("Rubriques")) : say(QStringLiteral("Rubriques")),
+                                      {}, kWaitMs))
             << m_screen->describe().toStdString();
         m_window.emplace(m_journey, *m_pelko);
         m_window->learnAnimations();
         QDir().mkpath(folder());
     }
 
+    // Pelko started in German, whatever the tour's language.
+    void startInGerman()
+    {
+        m_german = true;
+        start(Preferences::Appearance::light,
+              [](Preferences &preferences) { preferences.setChosenLanguage(QStringLiteral("de")); });
+    }
+
     QString say(const QString &french) const { return TourPlace::current().say(french); }
+    // A French text of the interface as the German table has it (for the steps taken in German).
+    static QString german(const QString &french)
+    {
+        static const test::StringTableFile table = test::readStringTable(test::sourceStringTable(QStringLiteral("de")));
+        for (const test::TableMessage &message : table.messages)
+            if (message.source == french && message.type.isEmpty() && !message.translations.isEmpty())
+                return QString(message.translations.last()).remove(QChar(0x00AD)); // a reader's name has no soft hyphen
+        return french;
+    }
     QString folder() const { return TourPlace::current().folder() + QStringLiteral("/steps"); }
 
     // The step's picture, then the stale-picture check on the window followed.
@@ -1373,6 +1493,7 @@ protected:
     std::unique_ptr<test::Program> m_pelko;
     std::optional<test::AccessibleTree> m_screen;
     std::optional<WindowPictures> m_window;
+    bool m_german = false;
 };
 
 // The search's results scrolled by the wheel, then a result clicked: the topic opened is the one
@@ -1709,4 +1830,162 @@ TEST_F(TourSteps, TheQuitSheetAfterAFailedSaveKeepsItsCopyWhereItCanWrite)
     EXPECT_TRUE(m_pelko->waitForExit(kWaitMs)) << m_pelko->log().toStdString();
     const QStringList copies = QFileInfo(file).dir().entryList({QStringLiteral("topics.json.unsaved-*")}, QDir::Files);
     EXPECT_EQ(copies.size(), 1) << QFileInfo(file).dir().entryList().join(u' ').toStdString();
+}
+
+// In German, the report's domains card shows "An der Oberfläche" whole beside its cells: there
+// is room for it, and it was cut to "An der Ober…".
+TEST_F(TourSteps, TheGermanReportsDomainsShowTheirNamesWhole)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    startInGerman();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+6")));
+    const auto card = m_screen->waitFor(german(QStringLiteral("Tes domaines : prévu et réel")), {}, kWaitMs);
+    ASSERT_TRUE(card) << m_screen->describe().toStdString();
+    const QString surface = german(QStringLiteral("En surface"));
+    ASSERT_EQ(surface, QStringLiteral("An der Oberfläche"));
+    EXPECT_TRUE(card->description.contains(surface)) << card->description.toStdString();
+    (void)settled(m_journey);
+    // The card as it shows: no line's first run of text (a domain's name before its cells) ends
+    // cut.
+    const QImage picture = m_journey.desktop.grabScreen().copy(card->extents);
+    const QList<QRect> runs = firstRunsOfLines(picture);
+    EXPECT_GE(runs.size(), 3) << "the heading and two domains";
+    for (const QRect &run : runs)
+        EXPECT_FALSE(endsWithDots(picture, run)) << "a text cut at " << run.x() << "," << run.y() << " of the card";
+    picture.save(folder() + QStringLiteral("/report-domains-de-card.png"));
+    after(QStringLiteral("report-domains-de"));
+}
+
+// In German, "Benachrichtigungen" in the settings' sidebar is drawn as its neighbours are and
+// wraps onto a second line: its row as wide as theirs and taller, whole in the window.
+TEST_F(TourSteps, TheGermanSettingsSidebarWrapsALongPaneTitle)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    startInGerman();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+comma")));
+    const QString tab = QStringLiteral("page tab");
+    const auto notifications = m_screen->waitFor(german(QStringLiteral("Notifications")), tab, kWaitMs);
+    ASSERT_TRUE(notifications) << m_screen->describe().toStdString();
+    EXPECT_EQ(notifications->name, QStringLiteral("Benachrichtigungen"));
+    (void)settled(m_journey);
+    const auto appearance = m_screen->waitFor(german(QStringLiteral("Apparence")), tab, kWaitMs);
+    ASSERT_TRUE(appearance);
+    EXPECT_EQ(notifications->extents.width(), appearance->extents.width());
+    EXPECT_GT(notifications->extents.height(), appearance->extents.height()) << "the title wraps, its row grows";
+    EXPECT_TRUE(m_window->place().contains(notifications->extents));
+    after(QStringLiteral("settings-sidebar-de"));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+}
+
+// The card enlarged for reading (Space), Page Down turns its text: the card shows another part
+// of it, and the keyboard stays on the topic.
+TEST_F(TourSteps, PageDownTurnsTheEnlargedCardsText)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    start(Preferences::Appearance::light);
+    ASSERT_FALSE(HasFatalFailure());
+    std::optional<test::AccessibleNode> first;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (first = currentRow(*m_screen, {})).has_value(); }, kWaitMs))
+        << m_screen->describe().toStdString();
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("space")));
+    const QImage enlarged = m_window->still();
+    ASSERT_FALSE(enlarged.isNull());
+    after(QStringLiteral("inbox-enlarged-before-page-down"));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Next")));
+    const QImage turned = m_window->still();
+    ASSERT_FALSE(turned.isNull());
+    const QRect changed = m_window->staleArea(turned, enlarged);
+    EXPECT_GT(changed.height(), 100) << "the card's text did not turn";
+    after(QStringLiteral("inbox-enlarged-page-down"));
+    // Back to the list: the keyboard is still on the topic read.
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+    std::optional<test::AccessibleNode> now;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (now = currentRow(*m_screen, {})) && now->name == first->name; }, kWaitMs))
+        << "the keyboard went to " << (now ? now->name.toStdString() : std::string("nothing"));
+}
+
+// "Approfondir avec Claude" in the program's card where no browser opens (the desktop's opener
+// cannot start): the alert says so and where to paste the request it copied.
+TEST_F(TourSteps, DeepeningWithNoBrowserSaysWhereToPasteTheRequest)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    // The desktop's opener, first on the path, cannot start: its interpreter is nowhere.
+    const QString standIns = m_journey.home.filePath(QStringLiteral("stand-ins"));
+    m_journey.home.write(QStringLiteral("stand-ins/xdg-open"), "#!/nowhere/interpreter\n");
+    ASSERT_TRUE(QFile::setPermissions(standIns + QStringLiteral("/xdg-open"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    start(Preferences::Appearance::light, {}, [&](QProcessEnvironment &env) {
+        env.insert(QStringLiteral("PATH"), standIns + u':' + env.value(QStringLiteral("PATH")));
+        env.remove(QStringLiteral("BROWSER"));
+        env.remove(QStringLiteral("DEFAULT_BROWSER"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    // The program's card holds the button: its topics have no project folder, so it opens the chat.
+    const qsizetype mark = m_pelko->log().size();
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("ctrl+2")));
+    ASSERT_TRUE(m_pelko->waitForLog("main window shows Programme", kWaitMs, mark));
+    ASSERT_TRUE(m_journey.desktop.clickOn(m_pelko->pid(), say(QStringLiteral("Approfondir avec Claude")), {}, kWaitMs))
+        << m_screen->describe().toStdString();
+    EXPECT_TRUE(m_screen->waitFor(say(QStringLiteral("Aucun navigateur ne s’est ouvert")), {}, kWaitMs))
+        << m_screen->describe().toStdString() << m_pelko->log().toStdString();
+    const QString copied =
+        say(QStringLiteral("Le sujet est copié. Ouvre %1 dans ton navigateur, puis colle-le avec %2."))
+            .section(QStringLiteral("%1"), 0, 0);
+    const auto text = startingWith(*m_screen, copied);
+    ASSERT_TRUE(text) << m_screen->describe().toStdString();
+    EXPECT_TRUE(text->name.contains(QStringLiteral("claude.ai"))) << text->name.toStdString();
+    after(QStringLiteral("deepen-no-browser"));
+    ASSERT_TRUE(m_journey.desktop.key(QStringLiteral("Escape")));
+}
+
+// A search from the tray brings topics: the notification's picture reads as a score out of ten,
+// its figure with "/10" under it (white on the accent).
+TEST_F(TourSteps, TheResultNotificationsPictureReadsAsAScoreOutOfTen)
+{
+    PELKO_SKIP_WITHOUT_DESKTOP(m_journey);
+    m_journey.site.serve(QStringLiteral("/p/rust"), test::readablePage("Rust 2.0 en approche"));
+    m_journey.site.serve(QStringLiteral("/p/qt"), test::readablePage("Qt 7 : la feuille de route"));
+    m_journey.home.write(
+        QStringLiteral("agent/subjects.json"),
+        test::candidateAnswer({{QStringLiteral("Rust 2.0 en approche"),
+                                m_journey.site.url(QStringLiteral("/p/rust")).toString(), QStringLiteral("Rust")},
+                               {QStringLiteral("Qt 7 : la feuille de route"),
+                                m_journey.site.url(QStringLiteral("/p/qt")).toString(), QStringLiteral("Qt")}}));
+    start(Preferences::Appearance::light);
+    ASSERT_FALSE(HasFatalFailure());
+    const test::FakeNotificationServer &notifications = m_journey.desktop.notifications();
+    const qsizetype before = notifications.received().size();
+    ASSERT_TRUE(m_journey.desktop.chooseInTrayMenu(say(QStringLiteral("Fouiller maintenant"))));
+    const QRegularExpression results(say(QStringLiteral("%n sujets à trier")).replace(QStringLiteral("%n"), "\\d+") +
+                                     QStringLiteral("|^Urgent"));
+    std::optional<test::FakeNotificationServer::Received> result;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (qsizetype i = before; i < notifications.received().size(); ++i)
+                if (results.match(notifications.received().at(i).summary).hasMatch())
+                    result = notifications.received().at(i);
+            return result.has_value();
+        },
+        kWaitMs * 3))
+        << m_pelko->log().toStdString();
+    ASSERT_TRUE(result);
+    const QImage &badge = result->image;
+    ASSERT_EQ(badge.size(), QSize(256, 256));
+    EXPECT_TRUE(badge.save(folder() + QStringLiteral("/search-result-notification-picture.png")));
+    // White on the accent: the figure in the upper part, "/10" in a band under it.
+    const auto whiteIn = [&](int top, int bottom) {
+        int white = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < badge.width(); ++x) {
+                const QColor c = badge.pixelColor(x, y);
+                white += c.alpha() == 255 && c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        return white;
+    };
+    EXPECT_GT(whiteIn(20, 180), 400) << "the figure";
+    EXPECT_GT(whiteIn(180, 240), 50) << "the \"/10\" under the figure";
+    std::printf("notification: %s / %s\n", qPrintable(result->summary), qPrintable(result->body));
+    after(QStringLiteral("search-result-notified"));
 }
