@@ -73,6 +73,13 @@ pelko_build_fuzz() {
   PELKO_FUZZ_BUILD="$root/build/fuzz" bash "$root/tools/fuzz.sh" build
 }
 
+# Builds the tests of the areas whose threads meet under the thread sanitizer into
+# build/tsan.
+pelko_build_tsan() {
+  local root="$1"
+  PELKO_TSAN_BUILD="$root/build/tsan" bash "$root/tools/tsan.sh" build
+}
+
 # Exec quoting of the desktop entry spec: the text goes inside double quotes.
 pelko_exec_quote() {
   # Inside the quotes \ " ` $ take a backslash, which the string escapes of the file double;

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The tests of the areas whose threads meet (the topic store and its file's reading and writing
+# threads, the application, the agents' processes; PELKO_TSAN_AREAS in CMakeLists.txt), built with
+# g++ under the thread sanitizer.
+#   tools/tsan.sh build       configures build/tsan if needed and builds those tests
+#   tools/tsan.sh run AREA    runs test_AREA of build/tsan (CTest's tsan_AREA test); any report
+#                             fails it. Arguments after AREA go to the test program (--gtest_filter=…)
+# PELKO_TSAN_BUILD names another build folder. A test program that is not built is skipped
+# (status 5, which CTest reports as skipped) unless PELKO_TSAN_REQUIRED is set, as test.sh sets it:
+# then it fails. tools/tsan.supp lists the reports hidden, each inside Qt, and why.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${PELKO_TSAN_BUILD:-$root/build/tsan}"
+case "${1:-}" in
+build)
+  source "$root/tools/setup.sh"
+  pelko_forget_moved_build "$build" "$root"
+  if [ ! -f "$build/build.ninja" ]; then
+    # Debian's g++, as the main build: clang 14's thread sanitizer stops at the first process
+    # QProcess starts (its runtime fails a check of its own in the child of clone()). The
+    # sanitizer's instrumentation may warn where the main build does not: warnings do not stop it.
+    # Optimized a little and with line tables only, to build faster than with the main build's
+    # flags: the reports still name each frame's file and line.
+    CC=gcc CXX=g++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPELKO_TSAN=ON -DPELKO_WERROR=OFF >/dev/null
+  fi
+  # As in pelko_build: when headers come or go, the automatic moc starts its lists afresh.
+  stamp="$build/.pelko-headers"
+  headers=$(cd "$root" && find src tests -name '*.h' | sort | sha256sum | cut -d' ' -f1)
+  if [ "$(cat "$stamp" 2>/dev/null)" != "$headers" ]; then
+    rm -rf "$build"/*_autogen "$build"/CMakeFiles/*_autogen.dir/ParseCache.txt
+    cmake -S "$root" -B "$build" >/dev/null
+    echo "$headers" > "$stamp"
+  fi
+  # The areas' test programs (PELKO_TSAN_AREAS in CMakeLists.txt).
+  cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}" --target pelko_tsan_tests
+  ;;
+run)
+  area="${2:?which area}"
+  shift 2
+  program="$build/test_$area"
+  if [ ! -x "$program" ]; then
+    echo "tsan: $program is not built (run tools/tsan.sh build)" >&2
+    [ -n "${PELKO_TSAN_REQUIRED:-}" ] && exit 1
+    exit 5
+  fi
+  # Every report is printed (with the second stack of a lock-order report) and fails the run at
+  # its end with status 66, even when every test passed.
+  export TSAN_OPTIONS="suppressions=$root/tools/tsan.supp exitcode=66 halt_on_error=0 second_deadlock_stack=1 history_size=4 ${TSAN_OPTIONS:-}"
+  export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" LC_ALL=C.UTF-8 TZ=Europe/Paris
+  exec "$program" "$@"
+  ;;
+*)
+  echo "usage: tools/tsan.sh build | run AREA [TEST ARGUMENTS]" >&2
+  exit 2
+  ;;
+esac
