@@ -3,11 +3,11 @@
 # threads, the application, the agents' processes; PELKO_TSAN_AREAS in CMakeLists.txt), built with
 # g++ under the thread sanitizer.
 #   tools/tsan.sh build       configures build/tsan if needed and builds those tests
-#   tools/tsan.sh run AREA    runs test_AREA of build/tsan (CTest's tsan_AREA test); any report
+#   tools/tsan.sh run AREA    runs test_AREA of build/tsan (CTest's tsan_AREA_N tests); any report
 #                             fails it. Arguments after AREA go to the test program (--gtest_filter=…)
 # PELKO_TSAN_BUILD names another build folder. A test program that is not built is skipped
-# (status 5, which CTest reports as skipped) unless PELKO_TSAN_REQUIRED is set, as test.sh sets it:
-# then it fails. tools/tsan.supp lists the reports hidden, each inside Qt, and why.
+# (status 5, which CTest reports as skipped) unless PELKO_TSAN_REQUIRED is set (by a run that
+# built them): then it fails. tools/tsan.supp lists the reports hidden, each inside Qt, and why.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${PELKO_TSAN_BUILD:-$root/build/tsan}"
