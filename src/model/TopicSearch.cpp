@@ -1,5 +1,6 @@
 #include "model/TopicSearch.h"
 
+#include "base/HandOver.h"
 #include "model/TopicList.h"
 
 #include <QTimer>
@@ -288,8 +289,11 @@ private:
                 ids.push_back(topic.id);
             batch.topics.clear();
             batch.ids = std::move(ids);
+            // The folded texts go to the interface thread through Qt's event queue.
             QMetaObject::invokeMethod(
-                index, [index, batch = std::move(batch)]() mutable { index->takePrepared(std::move(batch)); },
+                index,
+                base::handedOver(
+                    index, [index, batch = std::move(batch)]() mutable { index->takePrepared(std::move(batch)); }),
                 Qt::QueuedConnection);
         }
     }

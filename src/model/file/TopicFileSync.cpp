@@ -1,6 +1,7 @@
 #include "model/file/TopicFileSync.h"
 
 #include "base/FileCalls.h"
+#include "base/HandOver.h"
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "model/DemoData.h"
@@ -262,28 +263,30 @@ void TopicFileSync::readInBackground(std::optional<FileRead> first, std::optiona
     m_onItsWay.stop = std::make_shared<std::atomic<bool>>(false);
     m_onItsWay.recordOnceIn = recordOnceIn;
     // The topics it holds as the part holds them are the part's own from their decoding on.
-    m_onItsWay.result =
-        std::async(std::launch::async,
-                   [this, path = m_filePath, first = std::move(first), vouched, before = m_beforeRead,
-                    held = m_list.topics(), stop = m_onItsWay.stop]() mutable {
-                       FileRead read;
-                       if (first) {
-                           read = std::move(*first);
-                           yieldToInterface();
-                       } else {
-                           if (before)
-                               before();
-                           yieldToInterface();
-                           read = readFile(path, vouched, held);
-                       }
-                       read = readSettled(path, std::move(read), held, before, *stop, [this] {
-                           QMetaObject::invokeMethod(
-                               this, [this] { setFileBeingWritten(true); }, Qt::QueuedConnection);
-                       });
-                       held = {}; // let go here, not on the interface thread
-                       QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
-                       return read;
-                   });
+    m_onItsWay.result = std::async(
+        std::launch::async,
+        [this, path = m_filePath, first = std::move(first), vouched, before = m_beforeRead, held = m_list.topics(),
+         stop = m_onItsWay.stop]() mutable {
+            FileRead read;
+            if (first) {
+                read = std::move(*first);
+                yieldToInterface();
+            } else {
+                if (before)
+                    before();
+                yieldToInterface();
+                read = readFile(path, vouched, held);
+            }
+            read = readSettled(path, std::move(read), held, before, *stop, [this] {
+                QMetaObject::invokeMethod(this, base::handedOver(this, [this] { setFileBeingWritten(true); }),
+                                          Qt::QueuedConnection);
+            });
+            held = {}; // let go here, not on the interface thread
+            // What the reading thread did is the interface thread's once the read is
+            // over: the queued call through Qt's event queue is that hand-over.
+            QMetaObject::invokeMethod(this, base::handedOver(this, [this] { finishLoad(); }), Qt::QueuedConnection);
+            return read;
+        });
 }
 
 bool TopicFileSync::mayBeWritten(const QString &path, const FileRead &read)
@@ -375,7 +378,7 @@ void TopicFileSync::compareInBackground()
             if (taken.problem.isEmpty())
                 TopicList::compareWith(taken.whole, shown);
             shown = {}; // let go here, not on the interface thread
-            QMetaObject::invokeMethod(this, &TopicFileSync::finishLoad, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, base::handedOver(this, [this] { finishLoad(); }), Qt::QueuedConnection);
             return taken;
         });
 }

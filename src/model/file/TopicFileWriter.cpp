@@ -1,6 +1,7 @@
 #include "model/file/TopicFileWriter.h"
 
 #include "base/FileCalls.h"
+#include "base/HandOver.h"
 
 #include "base/FileWrite.h"
 #include "base/Log.h"
@@ -518,8 +519,10 @@ void TopicFileWriter::Core::run()
         m_busy = false;
         const bool idle = m_queue.empty();
         if (m_receiver) {
-            QMetaObject::invokeMethod(
-                m_receiver, [self = shared_from_this()] { self->deliver(); }, Qt::QueuedConnection);
+            // Through Qt's event queue to the receiver's thread.
+            QMetaObject::invokeMethod(m_receiver,
+                                      base::handedOver(this, [self = shared_from_this()] { self->deliver(); }),
+                                      Qt::QueuedConnection);
         }
         if (idle)
             m_idle.notify_all();
