@@ -33,31 +33,35 @@ inline void handOverTaken(const void *key)
 #endif
 }
 
-// A piece of work handed to another thread through Qt (a queued call, QtConcurrent::run), as one
-// hand-over: it is sent once the work and all it holds are written where Qt keeps it (the mark,
-// declared after the work, is moved in after it: every move of the mark sends it afresh), and
-// taken on the thread that runs it before the work reads anything it holds. `key` names the
-// hand-over: the receiving object of a queued call, the object starting a background task.
+// What Qt's queues order: a queued call is taken by its receiver's thread after everything the
+// sending thread did before it posted, a task by a pooled thread after everything the starting
+// thread did before it started it (Qt takes one lock in both). One key stands for them all.
+inline char qtQueues;
+
+// A piece of work handed to another thread through one of Qt's queues (a queued call,
+// QtConcurrent::run), as one hand-over: it is sent once the work and all it holds are written
+// where Qt keeps it (the mark, declared after the work, is moved in after it: every move of the
+// mark sends it afresh), and taken on the thread that runs it before the work reads anything it
+// holds.
 template <typename Work>
 class HandedOver {
 public:
-    HandedOver(const void *key, Work work) : m_work(std::move(work)), m_mark(key) {}
+    explicit HandedOver(Work work) : m_work(std::move(work)) {}
 
     decltype(auto) operator()()
     {
-        handOverTaken(m_mark.key);
+        handOverTaken(&qtQueues);
         return m_work();
     }
 
 private:
     struct Mark {
-        explicit Mark(const void *k) : key(k) { handOverSent(key); }
-        Mark(const Mark &other) : key(other.key) { handOverSent(key); }
-        Mark(Mark &&other) noexcept : key(other.key) { handOverSent(key); }
+        Mark() { handOverSent(&qtQueues); }
+        Mark(const Mark &) { handOverSent(&qtQueues); }
+        Mark(Mark &&) noexcept { handOverSent(&qtQueues); }
         Mark &operator=(const Mark &) = delete;
         Mark &operator=(Mark &&) = delete;
         ~Mark() = default;
-        const void *key;
     };
 
     Work m_work;
@@ -65,9 +69,9 @@ private:
 };
 
 template <typename Work>
-HandedOver<Work> handedOver(const void *key, Work work)
+HandedOver<Work> handedOver(Work work)
 {
-    return HandedOver<Work>(key, std::move(work));
+    return HandedOver<Work>(std::move(work));
 }
 
 } // namespace pelko::base

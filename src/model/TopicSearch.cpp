@@ -290,11 +290,10 @@ private:
             batch.topics.clear();
             batch.ids = std::move(ids);
             // The folded texts go to the interface thread through Qt's event queue.
-            QMetaObject::invokeMethod(
-                index,
-                base::handedOver(
-                    index, [index, batch = std::move(batch)]() mutable { index->takePrepared(std::move(batch)); }),
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(index, base::handedOver([index, batch = std::move(batch)]() mutable {
+                                          index->takePrepared(std::move(batch));
+                                      }),
+                                      Qt::QueuedConnection);
         }
     }
 

@@ -278,13 +278,13 @@ void TopicFileSync::readInBackground(std::optional<FileRead> first, std::optiona
                 read = readFile(path, vouched, held);
             }
             read = readSettled(path, std::move(read), held, before, *stop, [this] {
-                QMetaObject::invokeMethod(this, base::handedOver(this, [this] { setFileBeingWritten(true); }),
+                QMetaObject::invokeMethod(this, base::handedOver([this] { setFileBeingWritten(true); }),
                                           Qt::QueuedConnection);
             });
             held = {}; // let go here, not on the interface thread
             // What the reading thread did is the interface thread's once the read is
             // over: the queued call through Qt's event queue is that hand-over.
-            QMetaObject::invokeMethod(this, base::handedOver(this, [this] { finishLoad(); }), Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, base::handedOver([this] { finishLoad(); }), Qt::QueuedConnection);
             return read;
         });
 }
@@ -378,7 +378,7 @@ void TopicFileSync::compareInBackground()
             if (taken.problem.isEmpty())
                 TopicList::compareWith(taken.whole, shown);
             shown = {}; // let go here, not on the interface thread
-            QMetaObject::invokeMethod(this, base::handedOver(this, [this] { finishLoad(); }), Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, base::handedOver([this] { finishLoad(); }), Qt::QueuedConnection);
             return taken;
         });
 }

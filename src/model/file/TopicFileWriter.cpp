@@ -520,8 +520,7 @@ void TopicFileWriter::Core::run()
         const bool idle = m_queue.empty();
         if (m_receiver) {
             // Through Qt's event queue to the receiver's thread.
-            QMetaObject::invokeMethod(m_receiver,
-                                      base::handedOver(this, [self = shared_from_this()] { self->deliver(); }),
+            QMetaObject::invokeMethod(m_receiver, base::handedOver([self = shared_from_this()] { self->deliver(); }),
                                       Qt::QueuedConnection);
         }
         if (idle)
