@@ -73,11 +73,12 @@ pelko_build_fuzz() {
   PELKO_FUZZ_BUILD="$root/build/fuzz" bash "$root/tools/fuzz.sh" build
 }
 
-# Builds the tests of the areas whose threads meet under the thread sanitizer into
-# build/tsan.
+# Builds the tests of the areas whose threads meet under the thread sanitizer into build/tsan:
+# of the areas named after the root, else of every area.
 pelko_build_tsan() {
   local root="$1"
-  PELKO_TSAN_BUILD="$root/build/tsan" bash "$root/tools/tsan.sh" build
+  shift
+  PELKO_TSAN_BUILD="$root/build/tsan" bash "$root/tools/tsan.sh" build "$@"
 }
 
 # Exec quoting of the desktop entry spec: the text goes inside double quotes.

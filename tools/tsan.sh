@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The tests of the areas whose threads meet (the topic store and its file's reading and writing
+# The tests of the areas whose threads meet (the topic list and its file's reading and writing
 # threads, the application, the agents' processes; PELKO_TSAN_AREAS in CMakeLists.txt), built with
 # g++ under the thread sanitizer.
-#   tools/tsan.sh build       configures build/tsan if needed and builds those tests
-#   tools/tsan.sh run AREA    runs test_AREA of build/tsan (CTest's tsan_AREA_N tests); any report
-#                             fails it. Arguments after AREA go to the test program (--gtest_filter=…)
+#   tools/tsan.sh build [AREA…]  configures build/tsan if needed and builds those tests (of the
+#                                areas named, else of every area)
+#   tools/tsan.sh run AREA       runs test_AREA of build/tsan (CTest's tsan_AREA_N tests); any
+#                                report fails it. Arguments after AREA go to the test program
+#                                (--gtest_filter=…)
 # PELKO_TSAN_BUILD names another build folder. A test program that is not built is skipped
-# (status 5, which CTest reports as skipped) unless PELKO_TSAN_REQUIRED is set (by a run that
-# built them): then it fails. tools/tsan.supp lists the reports hidden, each inside Qt, and why.
+# (status 5, which CTest reports as skipped) unless its area is among PELKO_TSAN_REQUIRED (set by a
+# run that built them): then it fails. tools/tsan.supp lists the reports hidden, each inside
+# Qt, and why.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${PELKO_TSAN_BUILD:-$root/build/tsan}"
@@ -33,7 +36,10 @@ build)
     echo "$headers" > "$stamp"
   fi
   # The areas' test programs (PELKO_TSAN_AREAS in CMakeLists.txt).
-  cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}" --target pelko_tsan_tests
+  shift
+  targets=(pelko_tsan_tests)
+  [ $# -gt 0 ] && targets=("${@/#/test_}")
+  cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}" --target "${targets[@]}"
   ;;
 run)
   area="${2:?which area}"
@@ -41,7 +47,7 @@ run)
   program="$build/test_$area"
   if [ ! -x "$program" ]; then
     echo "tsan: $program is not built (run tools/tsan.sh build)" >&2
-    [ -n "${PELKO_TSAN_REQUIRED:-}" ] && exit 1
+    [[ " ${PELKO_TSAN_REQUIRED:-} " == *" $area "* ]] && exit 1
     exit 5
   fi
   # Every report is printed (with the second stack of a lock-order report) and fails the run at
