@@ -52,11 +52,11 @@ run)
   fi
   # Every report is printed (with the second stack of a lock-order report) and fails the run at
   # its end with status 66, even when every test passed.
-  # ignore_noninstrumented_modules: what Qt's library (built without the sanitizer, so that none of
-  # its own reads and writes nor its locks are seen) does through the C library is not taken for
-  # Pelko's: its frees of the texts and lists Pelko's threads share, its copies and its system
-  # calls. Pelko's own code and Qt's inline code it compiles are still watched.
-  export TSAN_OPTIONS="suppressions=$root/tools/tsan.supp exitcode=66 halt_on_error=0 second_deadlock_stack=1 history_size=4 ignore_noninstrumented_modules=1 ${TSAN_OPTIONS:-}"
+  # Not ignore_noninstrumented_modules: it ignores every library built without the sanitizer,
+  # the C++ library too, and a thread std::thread or std::async starts there then runs unwatched
+  # (the topic file's reading thread: a race planted there went unseen). Qt's own library is
+  # named in tools/tsan.supp instead.
+  export TSAN_OPTIONS="suppressions=$root/tools/tsan.supp exitcode=66 halt_on_error=0 second_deadlock_stack=1 history_size=4 ${TSAN_OPTIONS:-}"
   export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" LC_ALL=C.UTF-8 TZ=Europe/Paris
   exec "$program" "$@"
   ;;

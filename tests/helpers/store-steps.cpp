@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace pelko;
@@ -50,10 +49,7 @@ public:
             return sys::Answer::pass();
         if (m_fault == "stop") {
             std::fflush(stdout);
-            // As a kill would: nothing else runs. The system call itself, not _exit(): the thread
-            // sanitizer's _exit() ends the program as it would end it, and fails it when the step
-            // came inside a call it ignores (one Qt's library made).
-            ::syscall(SYS_exit_group, 77);
+            ::_exit(77); // as a kill would: nothing else runs
         }
         if (m_fault == "short")
             return {0, true};
