@@ -3,6 +3,7 @@
 #include "agent/AgentProcess.h"
 #include "agent/AgentProcesses.h"
 #include "agent/StrictSchema.h"
+#include "base/HandOver.h"
 #include "base/Log.h"
 #include "base/OwnFile.h"
 #include "base/Paths.h"
@@ -441,7 +442,8 @@ QCoro::Task<AgentAnswer> AgentEngine::ask(AgentRequest request) const
         throw tooLong();
 
     // Decoding a large answer takes a while: a worker thread does it, and its error is thrown here.
-    QFuture<Decoding> decoding = QtConcurrent::run([run, answerPath, agent]() -> Decoding {
+    // The run it decodes reaches the pooled thread through QThreadPool's queue.
+    QFuture<Decoding> decoding = QtConcurrent::run(base::handedOver([run, answerPath, agent]() -> Decoding {
         try {
             if (agent == EngineAgent::Claude)
                 return Decoding{claudeAnswer(run, agent), nullptr};
@@ -449,7 +451,7 @@ QCoro::Task<AgentAnswer> AgentEngine::ask(AgentRequest request) const
         } catch (...) {
             return Decoding{std::nullopt, std::current_exception()};
         }
-    });
+    }));
     Decoding decoded = co_await decoding;
     if (decoded.error)
         std::rethrow_exception(decoded.error);
