@@ -2,6 +2,7 @@
 
 #include "agent/AgentEngine.h"
 #include "agent/Latch.h"
+#include "base/HandOver.h"
 #include "base/Log.h"
 
 #include <QCoreApplication>
@@ -102,6 +103,7 @@ AgentSetup::~AgentSetup()
 {
     // The probe reads through the engine: it must not outlive this object's users.
     m_probe.waitForFinished();
+    base::handOverTaken(&base::qtQueues); // what the probe read is done with
     // Tools still running are stopped with the object.
     for (const auto &process : std::as_const(m_logins)) {
         if (process)
@@ -156,12 +158,13 @@ void AgentSetup::probeStatuses()
         if (m_statusReadings == startedAfter)
             setStatuses(watcher->result());
     });
-    QFuture<Statuses> reading = QtConcurrent::run([engine] {
+    // The engine's tools are read on a pooled thread, reached through QThreadPool's queue.
+    QFuture<Statuses> reading = QtConcurrent::run(base::handedOver([engine] {
         Statuses statuses;
         for (const EngineAgent agent : EngineAgent::all())
             statuses.insert(agent, engine->status(agent));
         return statuses;
-    });
+    }));
     m_probe = QFuture<void>(reading);
     watcher->setFuture(reading);
 }

@@ -40,32 +40,45 @@ inline char qtQueues;
 
 // A piece of work handed to another thread through one of Qt's queues (a queued call,
 // QtConcurrent::run), as one hand-over: it is sent once the work and all it holds are written
-// where Qt keeps it (the mark, declared after the work, is moved in after it: every move of the
-// mark sends it afresh), and taken on the thread that runs it before the work reads anything it
-// holds.
+// where Qt keeps it (the last mark, declared after the work, is moved in after it: every move
+// sends it afresh), and taken before anything reads what the work holds: the first mark, declared
+// before the work, takes it before each copy or move of the work (QtConcurrent moves the work
+// again on the pooled thread before it runs it), and the call takes it before the work runs.
 template <typename Work>
 class HandedOver {
 public:
     explicit HandedOver(Work work) : m_work(std::move(work)) {}
 
+    // The work's end is sent back too, to whoever waits for it through Qt (a future waited for,
+    // its result taken): that side calls `handOverTaken(&qtQueues)` once the wait is over.
     decltype(auto) operator()()
     {
         handOverTaken(&qtQueues);
+        const Sent backOnceDone;
         return m_work();
     }
 
 private:
-    struct Mark {
-        Mark() { handOverSent(&qtQueues); }
-        Mark(const Mark &) { handOverSent(&qtQueues); }
-        Mark(Mark &&) noexcept { handOverSent(&qtQueues); }
-        Mark &operator=(const Mark &) = delete;
-        Mark &operator=(Mark &&) = delete;
-        ~Mark() = default;
+    struct Taken {
+        Taken() = default;
+        Taken(const Taken &) { handOverTaken(&qtQueues); }
+        Taken(Taken &&) noexcept { handOverTaken(&qtQueues); }
+        Taken &operator=(const Taken &) = delete;
+        Taken &operator=(Taken &&) = delete;
+        ~Taken() = default;
+    };
+    struct Sent {
+        Sent() { handOverSent(&qtQueues); }
+        ~Sent() { handOverSent(&qtQueues); }
+        Sent(const Sent &) { handOverSent(&qtQueues); }
+        Sent(Sent &&) noexcept { handOverSent(&qtQueues); }
+        Sent &operator=(const Sent &) = delete;
+        Sent &operator=(Sent &&) = delete;
     };
 
+    Taken m_taken; // before the work: copied and moved before it
     Work m_work;
-    Mark m_mark; // after the work: constructed, copied and moved after it
+    Sent m_sent; // after the work: constructed, copied and moved after it
 };
 
 template <typename Work>
