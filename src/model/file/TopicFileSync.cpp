@@ -409,7 +409,7 @@ void TopicFileSync::takeOnItsWay(bool writeOwed)
             takeFailedRead(read);
     } else {
         adopt(read.stamp, read.bytes, {}, read.file, mayHoldMore(read), indexOf(read));
-        read.bytes.clear();
+        read.bytes = {}; // let go in Pelko's code: Qt's clear() lets go of the writer's copy unseen
         sequence = m_sequence;
         takeWhole(std::move(read.whole), std::move(read.ranges));
         savedWhole = m_sequence != sequence;
@@ -551,7 +551,7 @@ void TopicFileSync::takeRead(FileRead read)
         return;
     }
     adopt(read.stamp, read.bytes, {}, read.file, mayHoldMore(read), indexOf(read));
-    read.bytes.clear();
+    read.bytes = {}; // let go in Pelko's code: Qt's clear() lets go of the writer's copy unseen
     if (read.stamp.size > kLargeFile)
         releaseFreedMemory();
     const quint64 sequence = m_sequence;
