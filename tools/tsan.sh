@@ -8,8 +8,8 @@
 #                                report fails it. Arguments after AREA go to the test program
 #                                (--gtest_filter=…)
 # PELKO_TSAN_BUILD names another build folder. A test program that is not built is skipped
-# (status 5, which CTest reports as skipped) unless its area is among PELKO_TSAN_REQUIRED (set by a
-# run that built them): then it fails. tools/tsan.supp lists the reports hidden, each inside
+# (status 5, which CTest reports as skipped) unless its area is among PELKO_TSAN_REQUIRED, or that
+# is 1 (test.sh, which built them all): then it fails. tools/tsan.supp lists the reports hidden, each inside
 # Qt, and why.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -47,7 +47,7 @@ run)
   program="$build/test_$area"
   if [ ! -x "$program" ]; then
     echo "tsan: $program is not built (run tools/tsan.sh build)" >&2
-    [[ " ${PELKO_TSAN_REQUIRED:-} " == *" $area "* ]] && exit 1
+    [[ "${PELKO_TSAN_REQUIRED:-}" == 1 || " ${PELKO_TSAN_REQUIRED:-} " == *" $area "* ]] && exit 1
     exit 5
   fi
   # Every report is printed (with the second stack of a lock-order report) and fails the run at
