@@ -876,8 +876,11 @@ void TopicFileSync::save()
     job.path = m_filePath;
     job.sequence = ++m_sequence;
     job.at = now();
-    job.ranges = m_ranges;
-    job.keys = m_keys;
+    // The writer thread gets copies of its own: a list shared with it and let go there is
+    // changed in place here after Qt's check that no copy is left, a relaxed read that orders
+    // nothing (the sanitizer reported each change of a row after a save).
+    job.ranges = QList<TopicFile::Range>(m_ranges.cbegin(), m_ranges.cend());
+    job.keys = QList<quint64>(m_keys.cbegin(), m_keys.cend());
     job.source = m_source;
     job.newSource = ++m_nextSource;
     job.origin = m_origin;
