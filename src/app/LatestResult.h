@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/HandOver.h"
+
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -26,22 +29,19 @@ public:
     {
         const quint64 generation = ++m_generation;
         m_running = true;
-        // A computation over before the continuation is attached runs it at once: it lands on the
-        // next turn of the owner's loop instead, never inside this call.
-        m_starting = true;
-        QtConcurrent::run(std::move(work)).then(m_owner, [this, generation, landed](T result) {
-            auto land = [this, generation, landed, result = std::move(result)]() mutable {
-                if (generation != m_generation)
-                    return;
-                m_running = false;
-                landed(std::move(result));
-            };
-            if (m_starting)
-                QMetaObject::invokeMethod(m_owner, std::move(land), Qt::QueuedConnection);
-            else
-                land();
+        // The watcher tells of the end through the owner's queue, even for a computation over
+        // before it watches: the result lands on a later turn of the owner's loop, never inside
+        // this call, and goes with the owner.
+        auto *watcher = new QFutureWatcher<T>(m_owner);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, generation, landed] {
+            base::handOverTaken(&base::qtQueues); // the work's end
+            watcher->deleteLater();
+            if (generation != m_generation)
+                return;
+            m_running = false;
+            landed(watcher->result());
         });
-        m_starting = false;
+        watcher->setFuture(QtConcurrent::run(base::handedOver(std::move(work))));
     }
     // What runs now will not land.
     void drop()
@@ -56,7 +56,6 @@ private:
     QObject *m_owner;
     quint64 m_generation = 0;
     bool m_running = false;
-    bool m_starting = false;
 };
 
 } // namespace pelko::app

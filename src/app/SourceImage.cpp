@@ -1,5 +1,6 @@
 #include "app/SourceImage.h"
 
+#include "base/HandOver.h"
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "model/WebLink.h"
@@ -315,7 +316,8 @@ QCoro::Task<std::optional<QUrl>> SourceImage::imageUrl(QUrl page, PictureCancelP
         co_return std::nullopt;
 
     // Named futures and results: GCC 12 mishandles temporaries that live across a co_await.
-    QFuture<std::optional<QUrl>> scan = QtConcurrent::run(scanPage, response.body, response.truncated, page);
+    QFuture<std::optional<QUrl>> scan = QtConcurrent::run(base::handedOver(
+        [body = response.body, truncated = response.truncated, page] { return scanPage(body, truncated, page); }));
     std::optional<QUrl> found = co_await scan;
     co_return found;
 }
@@ -334,7 +336,10 @@ QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
     const QString path = m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(name);
 
     // The disk first, even for a page that failed before.
-    QFuture<QImage> reading = QtConcurrent::run(readCached, path, m_limits.pictureBytes, m_limits.decodeMegabytes);
+    QFuture<QImage> reading =
+        QtConcurrent::run(base::handedOver([path, bytes = m_limits.pictureBytes, megabytes = m_limits.decodeMegabytes] {
+            return readCached(path, bytes, megabytes);
+        }));
     QImage cached = co_await reading;
     if (!alive)
         co_return cached;
@@ -362,7 +367,8 @@ QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
         co_return QImage();
     }
 
-    QFuture<QImage> decoding = QtConcurrent::run(decodePicture, response.body, m_limits.decodeMegabytes);
+    QFuture<QImage> decoding = QtConcurrent::run(base::handedOver(
+        [body = response.body, megabytes = m_limits.decodeMegabytes] { return decodePicture(body, megabytes); }));
     QImage image = co_await decoding;
     if (!alive)
         co_return image;
@@ -370,7 +376,9 @@ QCoro::Task<QImage> SourceImage::image(QUrl page, PictureCancelPtr cancel)
         recordMiss(page, cancel);
         co_return QImage();
     }
-    QFuture<void> storing = QtConcurrent::run(storeAndTrim, m_folder, name, response.body, m_limits.cacheBytes);
+    QFuture<void> storing =
+        QtConcurrent::run(base::handedOver([folder = m_folder, name, body = response.body,
+                                            bytes = m_limits.cacheBytes] { storeAndTrim(folder, name, body, bytes); }));
     co_await storing;
     co_return image;
 }

@@ -1,5 +1,6 @@
 #include "design/AnimationCache.h"
 
+#include "base/HandOver.h"
 #include "base/Log.h"
 
 #include <QDebug>
@@ -333,16 +334,14 @@ void AnimationCache::work()
         keep(*ahead, frame, std::move(packed));
         if (!m_notifyPosted) {
             m_notifyPosted = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    {
-                        std::lock_guard relock(m_mutex);
-                        m_notifyPosted = false;
-                    }
-                    emit framesRendered();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, base::handedOver([this] {
+                                          {
+                                              std::lock_guard relock(m_mutex);
+                                              m_notifyPosted = false;
+                                          }
+                                          emit framesRendered();
+                                      }),
+                                      Qt::QueuedConnection);
         }
     }
 }

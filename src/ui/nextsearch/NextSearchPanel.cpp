@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/TimeTicker.h"
 #include "app/UiState.h"
+#include "base/HandOver.h"
 #include "design/AccentPalette.h"
 #include "design/AccessibleHeading.h"
 #include "design/Button.h"
@@ -505,6 +506,7 @@ void NextSearchPanel::loadApps(bool thenOpenEditor)
     auto *watcher = new QFutureWatcher<QList<Discovery::App>>(this);
     connect(watcher, &QFutureWatcher<QList<Discovery::App>>::finished, this,
             [this, watcher, generation, thenOpenEditor] {
+                base::handOverTaken(&base::qtQueues); // the scan's end
                 watcher->deleteLater();
                 if (generation != m_appsGeneration)
                     return;
@@ -515,7 +517,7 @@ void NextSearchPanel::loadApps(bool thenOpenEditor)
                 if (thenOpenEditor)
                     showAppsEditor();
             });
-    watcher->setFuture(QtConcurrent::run(m_appSource));
+    watcher->setFuture(QtConcurrent::run(base::handedOver(m_appSource)));
 }
 
 void NextSearchPanel::openApps()
@@ -635,20 +637,21 @@ void NextSearchPanel::loadDependencies()
     const AccessGate gate = AccessGate::of(m_context.preferences);
     auto *watcher = new QFutureWatcher<QMap<QString, int>>(this);
     connect(watcher, &QFutureWatcher<QMap<QString, int>>::finished, this, [this, watcher, generation] {
+        base::handOverTaken(&base::qtQueues); // the count's end
         watcher->deleteLater();
         if (generation != m_dependencyGeneration)
             return;
         m_dependencies = watcher->result();
         refreshScope();
     });
-    watcher->setFuture(QtConcurrent::run([projects, gate] {
+    watcher->setFuture(QtConcurrent::run(base::handedOver([projects, gate] {
         QMap<QString, int> counts;
         for (auto it = projects.cbegin(); it != projects.cend(); ++it) {
             if (const auto manifest = Manifest::read(it.value().toLocalFile(), gate))
                 counts.insert(it.key(), manifest->dependencyCount());
         }
         return counts;
-    }));
+    })));
     refreshScope();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/onboarding/GroundModel.h"
 
+#include "base/HandOver.h"
 #include "model/Preferences.h"
 #include "reading/Blanks.h"
 
@@ -36,13 +37,14 @@ GroundModel::GroundModel(Preferences &preferences, AppSource installedApps, QObj
     ++m_pendingScans;
     auto *watcher = new QFutureWatcher<QList<Discovery::App>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        base::handOverTaken(&base::qtQueues); // the scan's end
         --m_pendingScans;
         m_apps = watcher->result();
         watcher->deleteLater();
         refreshSuggestions();
         emit scanned();
     });
-    watcher->setFuture(QtConcurrent::run(std::move(installedApps)));
+    watcher->setFuture(QtConcurrent::run(base::handedOver(std::move(installedApps))));
 }
 
 bool GroundModel::isFollowed(const Discovery::Project &project)
@@ -113,13 +115,14 @@ void GroundModel::addFolders(const QStringList &folders)
     const AccessGate gate = AccessGate::of(m_preferences);
     auto *watcher = new QFutureWatcher<QList<Discovery::Project>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        base::handOverTaken(&base::qtQueues); // the scan's end
         --m_pendingScans;
         const auto result = watcher->result();
         watcher->deleteLater();
         add(result);
         emit scanned();
     });
-    watcher->setFuture(QtConcurrent::run([folders, gate] { return scan(folders, gate); }));
+    watcher->setFuture(QtConcurrent::run(base::handedOver([folders, gate] { return scan(folders, gate); })));
 }
 
 QString GroundModel::distinctName(const Discovery::Project &project, const QList<Discovery::Project> &listed)
