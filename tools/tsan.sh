@@ -58,6 +58,12 @@ run)
   # named in tools/tsan.supp instead.
   export TSAN_OPTIONS="suppressions=$root/tools/tsan.supp exitcode=66 halt_on_error=0 second_deadlock_stack=1 history_size=4 ${TSAN_OPTIONS:-}"
   export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" LC_ALL=C.UTF-8 TZ=Europe/Paris
+  # The topic file's every-step tests (TopicFile/EveryStep.*) start the step program once per
+  # call and fault, some two thousand times over their scenarios, each start under the sanitizer:
+  # 110 to 977 s a scenario, half an hour in all. The threads they meet (the reading thread of a
+  # large file, the writer of a save) are the same at each step, so the sanitizer's run tries one
+  # step in ten; the main build's run tries every one.
+  export PELKO_EVERY_STEP_STRIDE="${PELKO_EVERY_STEP_STRIDE:-10}"
   exec "$program" "$@"
   ;;
 *)

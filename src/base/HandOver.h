@@ -48,6 +48,14 @@ template <typename Work>
 class HandedOver {
 public:
     explicit HandedOver(Work work) : m_work(std::move(work)) {}
+    HandedOver(const HandedOver &) = default;
+    HandedOver(HandedOver &&) noexcept = default;
+    HandedOver &operator=(const HandedOver &) = delete;
+    HandedOver &operator=(HandedOver &&) = delete;
+    // Whichever thread lets go of the work last frees it (a queued call's work is counted by its
+    // holders inside Qt, the sending thread among them): that thread takes the hand-over first,
+    // before what the work holds goes, so the end the call sent back orders the freeing.
+    ~HandedOver() { handOverTaken(&qtQueues); }
 
     // The work's end is sent back too, to whoever waits for it through Qt (a future waited for,
     // its result taken): that side calls `handOverTaken(&qtQueues)` once the wait is over.

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 using namespace pelko;
@@ -230,10 +231,16 @@ TEST_P(EveryStep, EachCallFailingOrStoppingKeepsThePromises)
     }
     ASSERT_FALSE(calls.isEmpty());
 
+    // Every step, unless PELKO_EVERY_STEP_STRIDE asks for one in that many (the thread
+    // sanitizer's run, tools/tsan.sh, where each step's program starts under the sanitizer).
+    const int stride = std::max(1, qEnvironmentVariableIntValue("PELKO_EVERY_STEP_STRIDE"));
     int explored = 0;
+    int seen = 0;
     QStringList found;
     for (const Call &call : std::as_const(calls)) {
         for (const QString &fault : faultsFor(call.name)) {
+            if (seen++ % stride != 0)
+                continue;
             QTemporaryDir dir;
             const QString path = lay(dir.path(), scenario.ground);
             const Outcome outcome = runStep(scenario.run, path, call.step, fault, scenario.noExchange);
