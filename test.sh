@@ -13,7 +13,9 @@ fi
 pelko_install_packages
 pelko_build "$root"
 pelko_build_fuzz "$root"
+pelko_build_tsan "$root"
 cd "$root/build"
 export QT_QPA_PLATFORM=offscreen
 export PELKO_FUZZ_REQUIRED=1 # the fuzz targets were built above: none may be skipped
+export PELKO_TSAN_REQUIRED=1 # so were the thread sanitizer's tests
 ctest --output-on-failure --parallel "${PELKO_JOBS:-$(nproc)}" "$@"
