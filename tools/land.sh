@@ -27,9 +27,10 @@ build_all() {
     pelko_install_packages
     pelko_build "$root"
     pelko_build_fuzz "$root"
+    pelko_build_tsan "$root"
 }
 run_tests() {
-    (cd "$root/build" && QT_QPA_PLATFORM=offscreen PELKO_FUZZ_REQUIRED=1 ctest --output-on-failure --parallel "$jobs" "$@")
+    (cd "$root/build" && QT_QPA_PLATFORM=offscreen PELKO_FUZZ_REQUIRED=1 PELKO_TSAN_REQUIRED=1 ctest --output-on-failure --parallel "$jobs" "$@")
 }
 
 build_all
