@@ -42,23 +42,48 @@ bool takesRgb32(xcb_connection_t *connection)
     return false;
 }
 
-// A pixmap of the server holding `picture` (24 bits deep, for `window`'s screen); 0 when it could
-// not be made.
-xcb_pixmap_t serverPicture(xcb_connection_t *connection, xcb_window_t window, const QImage &picture)
+// The rows of the window's picture drawn at a time: each band is drawn, sent to the server and
+// let go before the next, so that the picture never stands whole in the program's memory (a
+// window's worth, 4 MB at 1280 x 800, freed but kept by the allocator past the start).
+constexpr int kBandRows = 128;
+
+// A band of the window's picture as the server's 24-bit pixels take it: Qt's 32-bit formats hold
+// them so, the highest byte unread.
+QImage band(QWidget &window, const QRect &rect)
 {
-    if (picture.isNull() || !takesRgb32(connection))
+    QImage picture = window.grab(rect).toImage();
+    if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    return picture;
+}
+
+// A pixmap of the server holding `window`'s picture (24 bits deep, for its screen), drawn band by
+// band; 0 when it could not be made.
+xcb_pixmap_t serverPicture(xcb_connection_t *connection, xcb_window_t id, QWidget &window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const QSize pixels = (QSizeF(window.size()) * ratio).toSize();
+    if (pixels.isEmpty() || !takesRgb32(connection))
         return 0;
+    // In bands of rows, each within the longest request the server takes; one band at a fractional
+    // ratio, whose bands' edges would not fall on whole pixels.
+    const qsizetype requestBytes = qsizetype(xcb_get_maximum_request_length(connection)) * 4 - 64;
+    const int requestRows = int(std::max<qsizetype>(1, requestBytes / (qsizetype(pixels.width()) * 4)));
+    const bool oneBand = ratio != qreal(int(ratio));
+    const int bandRows = oneBand ? window.height() : std::max(1, kBandRows / int(ratio));
     const xcb_pixmap_t pixmap = xcb_generate_id(connection);
     const xcb_gcontext_t gc = xcb_generate_id(connection);
-    xcb_create_pixmap(connection, 24, pixmap, window, uint16_t(picture.width()), uint16_t(picture.height()));
+    xcb_create_pixmap(connection, 24, pixmap, id, uint16_t(pixels.width()), uint16_t(pixels.height()));
     xcb_create_gc(connection, gc, pixmap, 0, nullptr);
-    // In bands of rows, each within the longest request the server takes.
-    const qsizetype requestBytes = qsizetype(xcb_get_maximum_request_length(connection)) * 4 - 64;
-    const int rowsPerBand = int(std::max<qsizetype>(1, requestBytes / picture.bytesPerLine()));
-    for (int top = 0; top < picture.height(); top += rowsPerBand) {
-        const int rows = std::min(rowsPerBand, picture.height() - top);
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(picture.width()), uint16_t(rows), 0,
-                      int16_t(top), 0, 24, uint32_t(picture.bytesPerLine() * rows), picture.constScanLine(top));
+    for (int bandTop = 0; bandTop < window.height(); bandTop += bandRows) {
+        const QImage picture = band(window, QRect(0, bandTop, window.width(), bandRows).intersected(window.rect()));
+        const int pictureTop = oneBand ? 0 : bandTop * int(ratio);
+        for (int top = 0; top < picture.height(); top += requestRows) {
+            const int rows = std::min(requestRows, picture.height() - top);
+            xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(picture.width()), uint16_t(rows),
+                          0, int16_t(pictureTop + top), 0, 24, uint32_t(picture.bytesPerLine() * rows),
+                          picture.constScanLine(top));
+        }
     }
     xcb_free_gc(connection, gc);
     return pixmap;
@@ -111,8 +136,7 @@ void showWithFirstPicture(QWidget &window)
     // Made on the server now, not mapped yet; then drawn, laid out at its size, as it will show.
     const auto id = xcb_window_t(window.winId());
     if (depthOf(connection, id) == 24) {
-        const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (const xcb_pixmap_t pixmap = serverPicture(connection, id, picture)) {
+        if (const xcb_pixmap_t pixmap = serverPicture(connection, id, window)) {
             xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXMAP, &pixmap);
             xcb_free_pixmap(connection, pixmap); // the window keeps it while it is its background
             new FirstPaintWatch(window, connection);

@@ -7,7 +7,8 @@ namespace pelko::platform {
 // Shows a top-level window that is not on screen with its picture already in it. A window maps
 // the moment it is asked to, but the program paints it only when its event loop comes to it: a
 // start busy with other work (thousands of topics coming in) leaves the window's place empty, the
-// desktop showing through, until then. On X11 the window is drawn once before it maps, and the
+// desktop showing through, until then. On X11 the window is drawn once before it maps (band by
+// band, straight into a pixmap of the server: the program never holds the whole picture), and the
 // drawing is made the window's background on the server, which the server itself shows as the
 // window maps; once the program's own first paint has reached the window, the background goes
 // back to none (as Qt makes its windows: nothing drawn by the server under the program's

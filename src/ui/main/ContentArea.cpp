@@ -391,12 +391,6 @@ void ContentArea::resizeEvent(QResizeEvent *event)
     place();
 }
 
-void ContentArea::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    m_fade.shown();
-}
-
 void ContentArea::setToolbarRect(const QRect &rect)
 {
     if (rect == m_toolbarRect)

@@ -45,7 +45,6 @@ class ContentArea final : public QWidget {
 public:
     static constexpr int swapDelayMs = 85;
     static constexpr int layOutAfterMs = SectionStack::layOutAfterMs;
-    static constexpr int warmAfterMs = SwitchFade::warmAfterMs;
     static constexpr qreal veiledPresence = SwitchFade::veiledPresence;
 
     // Shows `section` at once.
@@ -88,12 +87,14 @@ public:
     // How present the content is through a change of section: 1 in place, veiledPresence at the
     // deepest of the fade.
     design::Tween *switchPresence() const { return m_fade.presence(); }
-    // Whether the fade's pictures were made ahead, on the quiet turns after the area first showed.
-    bool fadeWarm() const { return m_fade.warmed(); }
     // The picture of the backdrop over the content while it fades; none at rest.
     design::Veil *veil() const { return m_fade.veil(); }
     // Whether a change waits for the end of its burst to be swapped in.
     bool swapPending() const { return m_pending.isActive(); }
+    // The person reaches for another section: the fade's pictures are made ahead, on quiet turns.
+    void warmFade() { m_fade.warmAhead(); }
+    // Whether the fade's pictures are made (ahead or by a key).
+    bool fadeWarm() const { return m_fade.warmed(); }
     // How many times the content was swapped (a burst of changes counts once).
     int swaps() const { return m_swaps; }
     // The screen living on for `screen` (a list or the territory); none when it is not made or is gone.
@@ -115,7 +116,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QString changeKey() const;

@@ -104,8 +104,12 @@ MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
     connect(&context.preferences, &Preferences::onboardedChanged, this, &MainWindow::refreshRoot);
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::trackFocus);
     connect(&context.ui, &app::UiState::searchFocusedChanged, this, [this] {
-        if (m_context.ui.searchFocused())
+        if (m_context.ui.searchFocused()) {
             ++m_focusMoves;
+            // A search fades its results in too.
+            if (m_content)
+                m_content->warmFade();
+        }
     });
     connect(&context.ui, &app::UiState::requestedSectionChanged, this, &MainWindow::takeRequestedSection);
     refreshRoot();
@@ -379,6 +383,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         placeToolbar();
     if (watched == m_sidebarColumn && event->type() == QEvent::Resize)
         m_sidebar->setGeometry(m_sidebarColumn->width() - Sidebar::width, 0, Sidebar::width, m_sidebarColumn->height());
+    // So does the pointer over it.
+    if (watched == m_sidebarColumn && event->type() == QEvent::Enter && m_content)
+        m_content->warmFade();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -476,6 +483,9 @@ void MainWindow::trackFocus()
     if (zone != FocusArea::sidebar)
         m_sidebarForEmpty = false;
     m_sidebar->setHasKeyboard(zone == FocusArea::sidebar);
+    // The keyboard on the sidebar reaches for another section: the fade gets ready for it.
+    if (zone == FocusArea::sidebar && m_content)
+        m_content->warmFade();
     emit focusAreaChanged();
 }
 

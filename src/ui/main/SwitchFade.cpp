@@ -67,6 +67,7 @@ void SwitchFade::out()
             m_veil->setOpacity(1.0 - std::max(0.0, m_presence->real()));
         }
         takeStill(atRest);
+        m_warmed = true;
         m_veil->show();
         m_moved();
     }
@@ -253,21 +254,24 @@ void SwitchFade::resized()
         takeStill(false);
 }
 
-void SwitchFade::shown()
+void SwitchFade::warmAhead()
 {
-    if (!std::exchange(m_warmAsked, true))
-        QTimer::singleShot(warmAfterMs, this, &SwitchFade::warm);
+    if (!m_warmed && !std::exchange(m_warmAsked, true))
+        QTimer::singleShot(0, this, &SwitchFade::makeAhead);
 }
 
-void SwitchFade::warm()
+void SwitchFade::makeAhead()
 {
     // Draws the backdrop behind the area and writes the still's memory, each on a quiet turn of
     // its own, so that the first key does neither (together about a frame and a half at 50,000
     // topics, most of it first touching fresh memory). A key that came first drew them.
-    if (m_veil || !m_area.isVisible())
+    m_warmAsked = false;
+    if (m_warmed || m_veil || !m_area.isVisible())
         return;
     m_backdrop.of(m_area);
+    m_warmAsked = true;
     QTimer::singleShot(0, this, [this] {
+        m_warmAsked = false;
         if (!m_veil && m_area.isVisible()) {
             m_memory.reserve({stillPixels()});
             m_warmed = true;

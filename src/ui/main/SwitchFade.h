@@ -38,15 +38,14 @@ namespace pelko::ui::main {
 // is in, or as soon as the person acts in them (a key, a click).
 //
 // Every picture it keeps is drawn in `memory` (the backdrop, kept from one fade to the next, and
-// the stills, which the veil holds while it draws them); both are made ahead on quiet turns after
-// the area first shows (warmAfterMs), not at the first key.
+// the stills, which the veil holds while it draws them); both are made ahead on quiet turns once
+// the person reaches for another section (warmAhead()), not at the first key, nor at a start
+// that may never change section: a start pays no memory for a fade it has not come near.
 class SwitchFade final : public QObject {
     Q_OBJECT
 public:
     // How present the layers stay under the veil while a change waits for its swap.
     static constexpr qreal veiledPresence = 0.4;
-    // When, after the area first shows, the fade's pictures are made ahead of the first key.
-    static constexpr int warmAfterMs = 400;
 
     // `layers`: what the fade veils, back to front, children of `area` (the area's other children,
     // a banner, stand over them). `moved`: told at each step of the fade, for the owner to place
@@ -54,10 +53,6 @@ public:
     SwitchFade(QWidget &area, const platform::Motion &motion, design::PictureMemory &memory,
                std::function<QList<QWidget *>()> layers, std::function<void()> moved);
     ~SwitchFade() override;
-
-    // Whether the fade's pictures were made ahead of the first key (the backdrop drawn, the
-    // still's memory written).
-    bool warmed() const { return m_warmed; }
 
     // Fades out down to the veil, the layers held in a still picture from now.
     void out();
@@ -75,10 +70,13 @@ public:
     int slide() const;
     // Lays the veil over the whole area, stacked over the layers.
     void placeVeil();
-    // The area was resized (its pictures are made again at its size) or shown (its pictures are
-    // made ahead on quiet turns, once).
+    // The area was resized: its pictures are made again at its size.
     void resized();
-    void shown();
+    // The person reaches for another section (the keyboard or the pointer on the sidebar): the
+    // pictures of a fade are made ahead on quiet turns, once, if no key made them first.
+    void warmAhead();
+    // Whether the backdrop is drawn and the still's memory written, ahead or by a key.
+    bool warmed() const { return m_warmed; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,7 +92,7 @@ private:
     void redrawStill();
     // The layers live again under the veil.
     void dropStill();
-    void warm();
+    void makeAhead();
     QSize stillPixels() const;
 
     QWidget &m_area;

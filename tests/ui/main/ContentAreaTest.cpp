@@ -454,6 +454,8 @@ protected:
         ContentArea &a = open(AppSection::inbox);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&a));
         EXPECT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+        // The person reaches for another section: the fade's pictures are made ahead of the key.
+        a.warmFade();
         EXPECT_TRUE(test::waitFor([&] { return a.fadeWarm(); }));
         return a;
     }
