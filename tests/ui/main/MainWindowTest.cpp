@@ -9,6 +9,7 @@
 #include "design/TextAction.h"
 #include "model/Shortcut.h"
 #include "platform/WindowFit.h"
+#include "support/Await.h"
 #include "support/HeardTree.h"
 #include "support/QtChecks.h"
 #include "support/Screens.h"
@@ -28,6 +29,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -72,6 +74,38 @@ protected:
     test::TestContext ctx;
     std::unique_ptr<MainWindow> window;
 };
+
+// A start writes no memory for the fade of a change of section: its pictures (the backdrop, the
+// still's memory, a window's worth each) are made once the person reaches for another section,
+// the keyboard or the pointer on the sidebar or the search field taking the keyboard, on a quiet
+// turn ahead of the key.
+TEST_F(MainWindowTest, TheFadesPicturesAreMadeOnlyOnceThePersonReachesForAnotherSection)
+{
+    const std::pair<const char *, std::function<void(MainWindow &)>> reaches[] = {
+        {"keyboard on the sidebar", [](MainWindow &w) { w.setFocusArea(FocusArea::sidebar); }},
+        {"pointer over the sidebar",
+         [](MainWindow &w) {
+             QWidget *column = w.sidebar()->parentWidget();
+             QEnterEvent enter(QPointF(4, 4), column->mapTo(&w, QPointF(4, 4)), column->mapToGlobal(QPointF(4, 4)));
+             QApplication::sendEvent(column, &enter);
+         }},
+        {"search field", [this](MainWindow &) { ctx.ui.setSearchFocused(true); }},
+    };
+    ctx.addTopics({test::topic("Rust 1.90", 7), test::topic("Tokio 2.0", 6, TopicStatus::program)});
+    for (const auto &[name, reach] : reaches) {
+        SCOPED_TRACE(name);
+        ctx.ui.setSearchFocused(false);
+        MainWindow &w = open();
+        ContentArea &content = *w.contentArea();
+        // The start is over: the inbox holds the keyboard on its topic.
+        ASSERT_TRUE(test::waitFor([&] { return content.keyboardTopic().has_value() && !w.contentFocusPending(); }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(content.fadeWarm());
+        reach(w);
+        EXPECT_TRUE(test::waitFor([&] { return content.fadeWarm(); }));
+        window.reset();
+    }
+}
 
 TEST_F(MainWindowTest, ArrowsWalkTheRowsThenTheTilesWithoutWrapAndReturnOpensATile)
 {
