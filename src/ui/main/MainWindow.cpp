@@ -45,6 +45,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -239,6 +240,8 @@ void MainWindow::buildNavigation()
     m_sidebarColumn->setObjectName(QStringLiteral("sidebarColumn"));
     m_sidebarColumn->setFixedWidth(Sidebar::width);
     m_sidebarColumn->installEventFilter(this);
+    // The pointer moving over the sidebar, on its items or between them, is seen here.
+    m_sidebarColumn->setMouseTracking(true);
     m_sidebar = new Sidebar(m_context, m_sidebarColumn);
     m_sidebarWidth = new design::Tween(
         qreal(Sidebar::width),
@@ -383,8 +386,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         placeToolbar();
     if (watched == m_sidebarColumn && event->type() == QEvent::Resize)
         m_sidebar->setGeometry(m_sidebarColumn->width() - Sidebar::width, 0, Sidebar::width, m_sidebarColumn->height());
-    // So does the pointer over it.
-    if (watched == m_sidebarColumn && event->type() == QEvent::Enter && m_content)
+    // So does the pointer moving over it (not a window shown under a pointer at rest), and Ctrl
+    // going down anywhere in the window, on its way to a section's shortcut.
+    const bool pointerMoves = watched == m_sidebarColumn && event->type() == QEvent::MouseMove;
+    const bool ctrlDown = watched == windowHandle() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Control;
+    if ((pointerMoves || ctrlDown) && m_content)
         m_content->warmFade();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -730,6 +737,9 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // Every key of the window passes here before it reaches the widget holding the keyboard.
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
     // The keyboard's place is settled before the first frame: the window comes on screen as it
     // stays, the inbox holding the keys (the sidebar, when there is nothing to sort), rather than
     // changing its look a moment after it appeared.

@@ -72,8 +72,9 @@ public:
     void placeVeil();
     // The area was resized: its pictures are made again at its size.
     void resized();
-    // The person reaches for another section (the keyboard or the pointer on the sidebar): the
-    // pictures of a fade are made ahead on quiet turns, once, if no key made them first.
+    // The person reaches for another section (the keyboard on the sidebar, the pointer moving over
+    // it, the search field, Ctrl going down): the pictures of a fade are made ahead on quiet turns,
+    // once, if no key made them first.
     void warmAhead();
     // Whether the backdrop is drawn and the still's memory written, ahead or by a key.
     bool warmed() const { return m_warmed; }

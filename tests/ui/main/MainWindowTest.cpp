@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -76,20 +77,30 @@ protected:
 };
 
 // A start writes no memory for the fade of a change of section: its pictures (the backdrop, the
-// still's memory, a window's worth each) are made once the person reaches for another section,
-// the keyboard or the pointer on the sidebar or the search field taking the keyboard, on a quiet
-// turn ahead of the key.
+// still's memory, a window's worth each) are made once the person reaches for another section, on
+// a quiet turn ahead of the key: the keyboard on the sidebar, the pointer moving over it, the
+// search field taking the keyboard, Ctrl going down on its way to a section's shortcut. Neither
+// the pointer at rest where the window shows (its entering the sidebar) nor another key is a reach.
 TEST_F(MainWindowTest, TheFadesPicturesAreMadeOnlyOnceThePersonReachesForAnotherSection)
 {
+    const auto sidebarColumn = [](MainWindow &w) { return w.sidebar()->parentWidget(); };
+    const auto enter = [&](MainWindow &w) {
+        QWidget *column = sidebarColumn(w);
+        QEnterEvent event(QPointF(4, 4), column->mapTo(&w, QPointF(4, 4)), column->mapToGlobal(QPointF(4, 4)));
+        QApplication::sendEvent(column, &event);
+    };
     const std::pair<const char *, std::function<void(MainWindow &)>> reaches[] = {
         {"keyboard on the sidebar", [](MainWindow &w) { w.setFocusArea(FocusArea::sidebar); }},
-        {"pointer over the sidebar",
-         [](MainWindow &w) {
-             QWidget *column = w.sidebar()->parentWidget();
-             QEnterEvent enter(QPointF(4, 4), column->mapTo(&w, QPointF(4, 4)), column->mapToGlobal(QPointF(4, 4)));
-             QApplication::sendEvent(column, &enter);
+        {"pointer moving over the sidebar",
+         [&](MainWindow &w) {
+             enter(w);
+             QWidget *column = sidebarColumn(w);
+             QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), column->mapTo(&w, QPointF(6, 6)),
+                              column->mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(column, &move);
          }},
         {"search field", [this](MainWindow &) { ctx.ui.setSearchFocused(true); }},
+        {"Ctrl going down", [](MainWindow &w) { QTest::keyPress(w.windowHandle(), Qt::Key_Control); }},
     };
     ctx.addTopics({test::topic("Rust 1.90", 7), test::topic("Tokio 2.0", 6, TopicStatus::program)});
     for (const auto &[name, reach] : reaches) {
@@ -99,6 +110,9 @@ TEST_F(MainWindowTest, TheFadesPicturesAreMadeOnlyOnceThePersonReachesForAnother
         ContentArea &content = *w.contentArea();
         // The start is over: the inbox holds the keyboard on its topic.
         ASSERT_TRUE(test::waitFor([&] { return content.keyboardTopic().has_value() && !w.contentFocusPending(); }));
+        // Neither the pointer found over the sidebar as the window shows nor an arrow reaches.
+        enter(w);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Down);
         QCoreApplication::processEvents();
         EXPECT_FALSE(content.fadeWarm());
         reach(w);
