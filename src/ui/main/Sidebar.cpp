@@ -466,16 +466,17 @@ void Sidebar::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
-void Sidebar::focusInEvent(QFocusEvent *event)
+// The column's own look does not change with the keyboard: only the rows that show it are drawn
+// again (QWidget's own handlers would paint the whole column anew, sidebar, rows and week tile, in
+// the frame of a section change whose new screen gives the keyboard to the sidebar).
+void Sidebar::focusInEvent(QFocusEvent *)
 {
-    QWidget::focusInEvent(event);
     m_told = nullptr;
     refreshRows();
 }
 
-void Sidebar::focusOutEvent(QFocusEvent *event)
+void Sidebar::focusOutEvent(QFocusEvent *)
 {
-    QWidget::focusOutEvent(event);
     refreshRows();
 }
 

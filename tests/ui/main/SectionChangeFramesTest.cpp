@@ -1,0 +1,133 @@
+// What the main window draws while a section changes, beside the content area's fade: the
+// toolbar's period and the sidebar, which stand in sight through the fade, and the window itself,
+// which may be narrower than its content.
+#include "ui/main/MainWindow.h"
+#include "app/Commands.h"
+#include "app/UiState.h"
+#include "design/SegmentedControl.h"
+#include "design/Veil.h"
+#include "support/Await.h"
+#include "support/QtChecks.h"
+#include "support/TestContext.h"
+#include "support/Topics.h"
+#include "ui/main/ContentArea.h"
+#include "ui/main/Sidebar.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace pelko;
+using namespace pelko::ui::main;
+using app::AppSection;
+using app::FocusArea;
+
+namespace {
+
+// Notes, for a widget and every widget inside it, what each paint drew, in the root's coordinates.
+class PaintsIn : public QObject {
+public:
+    explicit PaintsIn(QWidget &root) : m_root(root)
+    {
+        root.installEventFilter(this);
+        for (QWidget *w : root.findChildren<QWidget *>())
+            w->installEventFilter(this);
+    }
+    struct Paint {
+        QWidget *widget;
+        QRegion region;
+    };
+    QList<Paint> paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *widget = static_cast<QWidget *>(watched);
+            const QPoint at = widget->mapTo(&m_root, QPoint(0, 0));
+            paints.append({widget, static_cast<QPaintEvent *>(event)->region().translated(at)});
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_root;
+};
+
+class SectionChangeFrames : public ::testing::Test {
+protected:
+    SectionChangeFrames() { ctx.preferences.setOnboarded(true); }
+
+    MainWindow &open()
+    {
+        window = std::make_unique<MainWindow>(ctx);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    // Whether the change of section asked for is over: swapped, its fade gone, the keyboard placed.
+    bool settled() const
+    {
+        const ContentArea &area = *window->contentArea();
+        return area.shownSection() == window->section() && !area.swapPending() && area.veil() == nullptr &&
+            !window->contentFocusPending();
+    }
+
+    test::TestContext ctx;
+    std::unique_ptr<MainWindow> window;
+};
+
+// The keyboard coming to the sidebar (a change of section onto one with nothing in it, at the
+// swap) or leaving it draws again only the rows, which show it: never the whole column, its
+// wordmark, its settings button and its week tile, in a frame of the fade.
+TEST_F(SectionChangeFrames, TheKeyboardComingToOrLeavingTheSidebarDrawsOnlyItsRows)
+{
+    ctx.addTopics({test::topic("À trier", 7), test::topic("À trier aussi", 6)});
+    MainWindow &w = open();
+    ASSERT_TRUE(test::waitFor([&] { return settled() && w.focusArea() == FocusArea::content; }));
+    Sidebar &sidebar = *w.sidebar();
+    // What may be drawn: the rows, and the window's corner pixel, where what a screen reader is
+    // told of the empty section stands.
+    QRegion rows(QRect(sidebar.mapFrom(&w, QPoint(0, 0)), QSize(1, 1)));
+    for (const AppSection section : app::Sections::all())
+        rows += sidebar.row(section)->geometry();
+    const auto drawnBesideTheRows = [&](const PaintsIn &paints) {
+        QStringList drawn;
+        for (const PaintsIn::Paint &paint : paints.paints) {
+            const QRegion beside = paint.region - rows;
+            if (!beside.isEmpty())
+                drawn << QStringLiteral("%1 %2").arg(QString::fromLatin1(paint.widget->metaObject()->className()),
+                                                     paint.widget->objectName());
+        }
+        return drawn.join(QStringLiteral(", ")).toStdString();
+    };
+
+    {
+        SCOPED_TRACE("to the sidebar, at the swap onto the empty reserve");
+        PaintsIn paints(sidebar);
+        ctx.commands.openSection(AppSection::reserve);
+        ASSERT_TRUE(test::waitFor([&] { return settled() && w.focusArea() == FocusArea::sidebar; }));
+        EXPECT_GT(paints.paints.size(), 0) << "the rows were drawn";
+        EXPECT_EQ(drawnBesideTheRows(paints), "");
+    }
+    QTest::keyClick(&sidebar, Qt::Key_Up);
+    QTest::keyClick(&sidebar, Qt::Key_Up);
+    ASSERT_TRUE(test::waitFor([&] { return w.section() == AppSection::inbox && settled(); }));
+    {
+        SCOPED_TRACE("from the sidebar, into the inbox");
+        PaintsIn paints(sidebar);
+        QTest::keyClick(&sidebar, Qt::Key_Right);
+        ASSERT_EQ(w.focusArea(), FocusArea::content);
+        ASSERT_TRUE(test::waitFor([&] { return paints.paints.size() > 0; })) << "the rows were drawn";
+        EXPECT_EQ(drawnBesideTheRows(paints), "");
+    }
+}
+
+} // namespace
