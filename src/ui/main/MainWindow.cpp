@@ -83,6 +83,18 @@ public:
         setHorizontalScrollBar(new design::SlimScrollBar(this));
     }
 
+    // Brings into sight what a person's Tab reaches, not what Qt hands the keyboard to when the
+    // widget that held it is hidden or disabled (the screen a change of section leaves, whose
+    // keyboard passes along the chain on its way to the new screen): the window would scroll
+    // sideways to the toolbar, and draw itself whole, in the turn of the swap.
+    bool focusNextPrevChild(bool next) override
+    {
+        const QWidget *before = QApplication::focusWidget();
+        if (before && (!before->isVisible() || !before->isEnabled()))
+            return QWidget::focusNextPrevChild(next);
+        return QScrollArea::focusNextPrevChild(next);
+    }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
 };

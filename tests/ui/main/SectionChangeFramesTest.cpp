@@ -1,7 +1,6 @@
 // What the main window draws while a section changes, beside the content area's fade: the
 // toolbar's period and the sidebar, which stand in sight through the fade, and the window itself,
 // which may be narrower than its content.
-#include "ui/main/MainWindow.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/SegmentedControl.h"
@@ -11,6 +10,7 @@
 #include "support/TestContext.h"
 #include "support/Topics.h"
 #include "ui/main/ContentArea.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/Sidebar.h"
 
 #include <QApplication>
@@ -128,6 +128,47 @@ TEST_F(SectionChangeFrames, TheKeyboardComingToOrLeavingTheSidebarDrawsOnlyItsRo
         ASSERT_TRUE(test::waitFor([&] { return paints.paints.size() > 0; })) << "the rows were drawn";
         EXPECT_EQ(drawnBesideTheRows(paints), "");
     }
+}
+
+// A window narrower than its content scrolls sideways only to bring into sight what a person's Tab
+// reaches: a change of section, whose screen passes the keyboard on as it is hidden, leaves the
+// window where it stood (scrolled, it would be drawn whole in the frame of the swap).
+TEST_F(SectionChangeFrames, AChangeOfSectionInANarrowWindowNeverScrollsItSideways)
+{
+    ctx.addTopics({test::topic("À trier", 7), test::topic("Au programme", 7, TopicStatus::program),
+                   test::topic("En réserve", 6, TopicStatus::reserve)});
+    MainWindow &w = open();
+    w.setMinimumSize(QSize(640, 480));
+    w.resize(796, 796);
+    auto *overflow = w.findChild<QScrollArea *>(QStringLiteral("overflow"));
+    ASSERT_NE(overflow, nullptr);
+    QScrollBar &sideways = *overflow->horizontalScrollBar();
+    ASSERT_TRUE(test::waitFor([&] { return sideways.maximum() > 0 && settled(); })) << "the window is narrower";
+    QList<int> scrolled;
+    QObject::connect(&sideways, &QScrollBar::valueChanged, &sideways, [&](int value) { scrolled << value; });
+
+    for (const AppSection section : {AppSection::reserve, AppSection::territory, AppSection::program}) {
+        SCOPED_TRACE(app::Sections::rawValue(section).toStdString());
+        ASSERT_EQ(w.focusArea(), FocusArea::content);
+        scrolled.clear();
+        ctx.commands.openSection(section);
+        ASSERT_TRUE(test::waitFor([&] { return settled() && w.focusArea() == FocusArea::content; }));
+        EXPECT_EQ(scrolled, QList<int>());
+        EXPECT_EQ(sideways.value(), 0);
+    }
+
+    // A Tab onto the toolbar, out of sight at the right, brings it into sight.
+    QWidget *reached = nullptr;
+    for (int tab = 0; tab < 40 && !reached; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && w.toolbar()->isAncestorOf(focus))
+            reached = focus;
+    }
+    ASSERT_NE(reached, nullptr) << "Tab never reached the toolbar";
+    EXPECT_GT(sideways.value(), 0);
+    const QRect seen(overflow->viewport()->mapTo(&w, QPoint(0, 0)), overflow->viewport()->size());
+    EXPECT_TRUE(seen.contains(QRect(reached->mapTo(&w, QPoint(0, 0)), reached->size())));
 }
 
 } // namespace
