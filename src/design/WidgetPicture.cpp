@@ -48,6 +48,17 @@ QPixmap pictureBehind(QWidget &widget)
     return picture;
 }
 
+void drawAhead(QWidget &widget)
+{
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage picture((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return;
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    widget.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
 QImage grabbed(QWidget &widget, const QRect &rect, PictureMemory &memory)
 {
     const qreal ratio = widget.devicePixelRatioF();

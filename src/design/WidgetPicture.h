@@ -22,6 +22,12 @@ QPixmap pictureBehind(QWidget &widget);
 // What `widget` shows of `rect` (in its coordinates), as QWidget::grab() draws it, in `memory`.
 QImage grabbed(QWidget &widget, const QRect &rect, PictureMemory &memory);
 
+// Draws `widget` and its children once, at its window's pixel ratio, into a picture thrown away:
+// what their first paint on screen would make first (their fonts' glyphs, their shapes; about a
+// frame's worth for a control of a few labels) is made now. For a widget hidden until a moment
+// that must stay cheap, drawn ahead on a quiet turn.
+void drawAhead(QWidget &widget);
+
 // pictureBehind() kept for the next time, in `memory`: drawn again only once the parent's size, the
 // widget's place in it, the pixel ratio or the parent's palette changed. The parent's backdrop may
 // take several milliseconds to draw.

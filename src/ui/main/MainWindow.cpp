@@ -17,6 +17,7 @@
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "design/Type.h"
+#include "design/WidgetPicture.h"
 #include "judging/ReportPeriod.h"
 #include "model/Preferences.h"
 #include "model/TopicList.h"
@@ -242,8 +243,10 @@ void MainWindow::buildNavigation()
     // When the main window takes the place of the first run in a window already on screen, its
     // content fades and grows in. A window that opens on it shows it at once: the first frame a
     // person sees is the inbox with its rows, never a blank content area waiting on a fade.
-    if (isVisible())
+    if (isVisible()) {
         m_entrance = design::Entrance::apply(m_frame, m_context.design.motion);
+        drawPeriodsAhead();
+    }
     auto *row = new QHBoxLayout(m_frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -752,6 +755,8 @@ void MainWindow::showEvent(QShowEvent *event)
     // Every key of the window passes here before it reaches the widget holding the keyboard.
     if (QWindow *window = windowHandle())
         window->installEventFilter(this);
+    if (m_frame)
+        drawPeriodsAhead();
     // The keyboard's place is settled before the first frame: the window comes on screen as it
     // stays, the inbox holding the keys (the sidebar, when there is nothing to sort), rather than
     // changing its look a moment after it appeared.
@@ -769,6 +774,16 @@ void MainWindow::showEvent(QShowEvent *event)
             bringContentForward();
         else if (isTextField(focus))
             setFocusArea(FocusArea::sidebar);
+    });
+}
+
+void MainWindow::drawPeriodsAhead()
+{
+    // The report's period shows as the report's key comes: drawn for the first time (its labels'
+    // glyphs made), it would weigh on the first frame of the fade into the report.
+    QTimer::singleShot(drawAheadAfterMs, this, [this] {
+        if (m_periods && !m_periods->isVisible())
+            design::drawAhead(*m_periods);
     });
 }
 

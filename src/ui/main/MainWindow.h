@@ -69,6 +69,9 @@ public:
     static constexpr QSize onboardingFloor{860, 640};
     static constexpr int initialFocusDelayMs = 300;
     static constexpr int sectionFocusDelayMs = 450;
+    // When, after the window's content first shows, the controls it shows only later (the report's
+    // period) are drawn ahead, on a quiet turn.
+    static constexpr int drawAheadAfterMs = 600;
 
     explicit MainWindow(const app::AppContext &context, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -126,6 +129,7 @@ private:
     void refreshSheet();
     void trackFocus();
     void placeToolbar();
+    void drawPeriodsAhead();
     void refreshToolbar();
     void restoreFocus(std::optional<app::FocusArea> area, QWidget *widget);
     void focusInto(QWidget *content, OverlayLayer *layer);

@@ -171,4 +171,22 @@ TEST_F(SectionChangeFrames, AChangeOfSectionInANarrowWindowNeverScrollsItSideway
     EXPECT_TRUE(seen.contains(QRect(reached->mapTo(&w, QPoint(0, 0)), reached->size())));
 }
 
+// The report's period shows as the report's key comes, over the fade: it is drawn ahead, hidden, on
+// a quiet turn after the window shows, so that its first frame does not make its labels' glyphs.
+TEST_F(SectionChangeFrames, TheReportsPeriodIsDrawnAheadWhileHidden)
+{
+    QList<Topic> done;
+    for (int i = 0; i < 5; ++i)
+        done << test::topic(QStringLiteral("Fait %1").arg(i), 6, TopicStatus::done);
+    ctx.addTopics(done);
+    MainWindow &w = open();
+    design::SegmentedControl &period = *w.periodPicker();
+    ASSERT_TRUE(test::waitFor([&] { return !period.paintedTexts().isEmpty(); })) << "never drawn";
+    EXPECT_FALSE(period.isVisible());
+    QStringList labels;
+    for (const design::PaintedText &text : period.paintedTexts())
+        labels << text.shown;
+    EXPECT_EQ(labels, period.labels());
+}
+
 } // namespace
