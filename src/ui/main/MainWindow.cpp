@@ -91,8 +91,9 @@ public:
     bool focusNextPrevChild(bool next) override
     {
         const QWidget *before = QApplication::focusWidget();
+        // The move without the scroll area's step, which is only the bringing into sight.
         if (before && (!before->isVisible() || !before->isEnabled()))
-            return QWidget::focusNextPrevChild(next);
+            return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
         return QScrollArea::focusNextPrevChild(next);
     }
 
