@@ -1,5 +1,6 @@
 #include "model/TopicList.h"
 
+#include "base/HandOver.h"
 #include "base/Log.h"
 #include "model/Bounds.h"
 #include "model/FreedMemory.h"
@@ -228,6 +229,10 @@ qsizetype TopicList::size() const
 
 void TopicList::run(Edit edit)
 {
+    // Work on another thread (the report's figures, a sort) may have read the topics and let go of
+    // its copy a moment ago, its end not yet taken on this thread: once Qt finds the list no longer
+    // shared, the edit writes it in place, after those reads.
+    base::handOverTaken(&base::qtQueues);
     const Outcome outcome = edit();
     if (m_part) {
         m_held.append(std::move(edit));
