@@ -1,6 +1,7 @@
 // What a screen reader is told of the main window as keys are pressed: the events it acts on,
 // not the tree read afterwards.
 
+#include "ActiveWindow.h"
 #include "SearchTyped.h"
 #include "app/UiState.h"
 #include "design/Button.h"
@@ -56,14 +57,7 @@ class HeardInWindow : public ::testing::Test {
 protected:
     HeardInWindow() { ctx.preferences.setOnboarded(true); }
 
-    MainWindow &open()
-    {
-        window = std::make_unique<MainWindow>(ctx);
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
-    }
+    MainWindow &open() { return test::openActive(window, ctx); }
 
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

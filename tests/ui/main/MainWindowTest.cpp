@@ -1,4 +1,5 @@
 #include "ui/main/MainWindow.h"
+#include "ActiveWindow.h"
 #include "SearchTyped.h"
 #include "app/UiState.h"
 #include "design/EmptyState.h"
@@ -54,14 +55,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() { ctx.preferences.setOnboarded(true); }
 
-    MainWindow &open()
-    {
-        window = std::make_unique<MainWindow>(ctx);
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
-    }
+    MainWindow &open() { return test::openActive(window, ctx); }
 
     void press(int key, const QString &text = QString())
     {

@@ -1,6 +1,7 @@
 // What the main window draws while a section changes, beside the content area's fade: the
 // toolbar's period and the sidebar, which stand in sight through the fade, and the window itself,
 // which may be narrower than its content.
+#include "ActiveWindow.h"
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "design/SegmentedControl.h"
@@ -63,14 +64,7 @@ class SectionChangeFrames : public ::testing::Test {
 protected:
     SectionChangeFrames() { ctx.preferences.setOnboarded(true); }
 
-    MainWindow &open()
-    {
-        window = std::make_unique<MainWindow>(ctx);
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
-    }
+    MainWindow &open() { return test::openActive(window, ctx); }
 
     // Whether the change of section asked for is over: swapped, its fade gone, the keyboard placed.
     bool settled() const
