@@ -19,13 +19,7 @@ build)
     CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
   # As in pelko_build: when headers come or go, the automatic moc starts its lists afresh.
-  stamp="$build/.pelko-headers"
-  headers=$(cd "$root" && find src tests -name '*.h' | sort | sha256sum | cut -d' ' -f1)
-  if [ "$(cat "$stamp" 2>/dev/null)" != "$headers" ]; then
-    rm -rf "$build"/*_autogen "$build"/CMakeFiles/*_autogen.dir/ParseCache.txt
-    cmake -S "$root/tests/fuzz" -B "$build" >/dev/null
-    echo "$headers" > "$stamp"
-  fi
+  pelko_refresh_moc_lists "$root" "$build" "$root/tests/fuzz"
   cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}"
   ;;
 replay)

@@ -55,16 +55,22 @@ pelko_build() {
   if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fi
-  # Qt's automatic moc keeps its per-target list of headers from the last configure: when headers
-  # come or go (a pull, a rebase), start those lists afresh so no new Q_OBJECT class goes unmocked.
+  pelko_refresh_moc_lists "$root" "$build" "$root"
+  cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}"
+}
+
+# Qt's automatic moc keeps its per-target list of headers from the last configure: when headers
+# come or go (a pull, a rebase), the build folder BUILD (configured from SOURCE) starts those lists
+# afresh so no new Q_OBJECT class goes unmocked.
+pelko_refresh_moc_lists() {
+  local root="$1" build="$2" source="$3"
   local headers stamp="$build/.pelko-headers"
   headers=$(cd "$root" && find src tests -name '*.h' | sort | sha256sum | cut -d' ' -f1)
   if [ "$(cat "$stamp" 2>/dev/null)" != "$headers" ]; then
     rm -rf "$build"/*_autogen "$build"/CMakeFiles/*_autogen.dir/ParseCache.txt
-    cmake -S "$root" -B "$build" >/dev/null
+    cmake -S "$source" -B "$build" >/dev/null
     echo "$headers" > "$stamp"
   fi
-  cmake --build "$build" --parallel "${PELKO_JOBS:-$(nproc)}"
 }
 
 # Builds the fuzz targets (tests/fuzz) with clang into build/fuzz.

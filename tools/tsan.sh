@@ -28,13 +28,7 @@ build)
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DPELKO_TSAN=ON -DPELKO_WERROR=OFF >/dev/null
   fi
   # As in pelko_build: when headers come or go, the automatic moc starts its lists afresh.
-  stamp="$build/.pelko-headers"
-  headers=$(cd "$root" && find src tests -name '*.h' | sort | sha256sum | cut -d' ' -f1)
-  if [ "$(cat "$stamp" 2>/dev/null)" != "$headers" ]; then
-    rm -rf "$build"/*_autogen "$build"/CMakeFiles/*_autogen.dir/ParseCache.txt
-    cmake -S "$root" -B "$build" >/dev/null
-    echo "$headers" > "$stamp"
-  fi
+  pelko_refresh_moc_lists "$root" "$build" "$root"
   # The areas' test programs (PELKO_TSAN_AREAS in CMakeLists.txt).
   shift
   targets=(pelko_tsan_tests)
