@@ -1,9 +1,8 @@
 #include "model/file/TopicFileWriter.h"
 
 #include "base/FileCalls.h"
-#include "base/HandOver.h"
-
 #include "base/FileWrite.h"
+#include "base/HandOver.h"
 #include "base/Log.h"
 #include "base/OwnFile.h"
 #include "model/FreedMemory.h"
