@@ -7,6 +7,7 @@
 
 #include "base/KeyValueStore.h"
 #include "support/FakeAgentTool.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QTest>
@@ -57,7 +58,7 @@ bool tabTo(const test::Desktop &desktop, test::AccessibleTree &screen, const QSt
                 const auto node = focused(screen);
                 return node.has_value();
             },
-            5000);
+            test::waitMs());
         if (!landed)
             continue;
         const auto node = focused(screen);

@@ -3,6 +3,7 @@
 #include "design/Theme.h"
 #include "design/Tween.h"
 #include "support/TestContext.h"
+#include "support/Waits.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -30,7 +31,7 @@ void settle(QWidget &widget)
                        return a->state() == QAbstractAnimation::Running && a->totalDuration() >= 0;
                    });
         },
-        5000);
+        waitMs());
     QCoreApplication::processEvents();
 }
 

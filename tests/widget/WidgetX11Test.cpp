@@ -4,6 +4,7 @@
 #include "support/Desktop.h"
 #include "support/PrivateSession.h"
 #include "support/TempHome.h"
+#include "support/Waits.h"
 #include "support/XWindows.h"
 
 #include <QColor>
@@ -71,7 +72,7 @@ public:
                          .section(u'\n', 0, 0);
                 return !id.isEmpty() || m_process.state() == QProcess::NotRunning;
             },
-            60000);
+            test::waitMs());
         return id;
     }
 

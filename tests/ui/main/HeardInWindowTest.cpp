@@ -591,7 +591,7 @@ TEST_F(HeardInWindow, TheShortcutsSheetsLinesAreReadOneByOneByTheArrows)
                 const auto focus = heard.lastFocus();
                 return focus && focus->name == lines.at(at);
             },
-            5000);
+            test::waitMs());
         const auto focus = heard.lastFocus();
         ASSERT_TRUE(focus.has_value()) << heard.describe().toStdString();
         ASSERT_EQ(focus->name.toStdString(), lines.at(at).toStdString()) << heard.describe().toStdString();
