@@ -17,7 +17,9 @@
 // shows that look (all but a sliver of its pixels alike). Each repetition is one process; the
 // figures are the median and minimum of seven, with the load average of the machine at the end
 // of each (without --benchmark_report_aggregates_only). PELKO_BENCH_PELKO names another build
-// of the program to measure, for a comparison on the same machine at the same moment.
+// of the program to measure, for a comparison on the same machine at the same moment;
+// PELKO_BENCH_MEMORY_AT_MS reads the memory at another moment than five seconds after start (a
+// program that puts work off past five seconds shows its cost only later, e.g. at 30000).
 //
 // BM_MapToFirstPaint watches the main window's first frame: from the moment the window stands on
 // screen (mapped, managed by the window manager) to the first grab of the screen where the
@@ -172,6 +174,14 @@ QString pelkoProgram()
     return other.isEmpty() ? QStringLiteral(PELKO_BINARY_DIR "/pelko") : other;
 }
 
+// When, after start, memory is read: five seconds unless PELKO_BENCH_MEMORY_AT_MS says otherwise.
+qint64 memoryMoment()
+{
+    bool given = false;
+    const int ms = qEnvironmentVariableIntValue("PELKO_BENCH_MEMORY_AT_MS", &given);
+    return given && ms > 0 ? ms : 5000;
+}
+
 // The one desktop of the whole run.
 test::Desktop &desktop()
 {
@@ -268,7 +278,7 @@ struct StartupHome {
 
     struct Figures {
         double ms = 0;             // to the first grab that shows the inbox's look
-        double rssMB = 0;          // five seconds after start
+        double rssMB = 0;          // five seconds after start (or memoryMoment())
         double pssMB = 0;          // the same, shared pages shared out
         double interfaceCpuMs = 0; // processor time until then: the interface thread's
         double cpuMs = 0;          // all threads'
@@ -299,8 +309,9 @@ struct StartupHome {
             screen.image(last).save(QStringLiteral(PELKO_BINARY_DIR "/screenshots/startup/never-%1.png").arg(topics));
             return std::nullopt;
         }
-        while (clock.elapsed() < 5000)
-            QTest::qWait(int(std::min<qint64>(100, 5000 - clock.elapsed())));
+        const qint64 memoryAt = memoryMoment();
+        while (clock.elapsed() < memoryAt)
+            QTest::qWait(int(std::min<qint64>(100, memoryAt - clock.elapsed())));
         return Figures{*shown, procMB(pelko.pid(), "status", "VmRSS:"), procMB(pelko.pid(), "smaps_rollup", "Pss:"),
                        cpu.first, cpu.second};
     }
