@@ -459,13 +459,21 @@ void TopicFileWriter::submit(Job job)
 
 bool TopicFileWriter::flush()
 {
-    bool ended = true;
-    {
-        std::unique_lock lock(m_core->m_mutex);
-        ended = m_core->waitIdle(lock, kQuitWaitMs);
+    // A result handed over may submit more (a version kept aside whose topics the list took in is
+    // removed): those are waited for too, so that nothing owed is left behind a flush.
+    for (;;) {
+        bool ended = true;
+        {
+            std::unique_lock lock(m_core->m_mutex);
+            ended = m_core->waitIdle(lock, kQuitWaitMs);
+        }
+        m_core->deliver();
+        if (!ended)
+            return false;
+        std::lock_guard lock(m_core->m_mutex);
+        if (m_core->m_queue.empty() && !m_core->m_busy)
+            return true;
     }
-    m_core->deliver();
-    return ended;
 }
 
 void TopicFileWriter::Core::deliver()

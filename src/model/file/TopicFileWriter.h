@@ -211,8 +211,8 @@ public:
     static constexpr int kQuitWaitMs = 20'000;
 
     void submit(Job job);
-    // Waits until every submitted job is done (at most kQuitWaitMs), then hands over the results.
-    // False when the jobs did not all end in time.
+    // Waits until every submitted job is done (at most kQuitWaitMs), then hands over the results,
+    // and again for the jobs those results submitted. False when the jobs did not all end in time.
     bool flush();
 
     // Writes bytes to `path` at once through a temporary file that replaces it. A file the

@@ -1,3 +1,4 @@
+#include "base/FileCalls.h"
 #include "model/TopicList.h"
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileSync.h"
@@ -11,6 +12,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -165,6 +172,83 @@ TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWritt
         EXPECT_EQ(list.topics().size(), 2);
         EXPECT_EQ(setAside.count(), 1);
     }
+}
+
+namespace {
+
+// Holds the writer at the removal of a version kept aside until let go: a slow disk under the
+// removal.
+class HeldRemoval final : public base::FileCalls::Driver {
+public:
+    ~HeldRemoval() override
+    {
+        base::FileCalls::setDriver(nullptr);
+        letGo();
+    }
+    base::FileCalls::Answer before(base::FileCalls::Call call, const char *path) override
+    {
+        if (call != base::FileCalls::Call::unlinkat || !path || !QByteArray(path).contains(".changed-"))
+            return {};
+        std::unique_lock lock(m_mutex);
+        m_held = true;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, std::chrono::milliseconds(pelko::test::waitMs()), [this] { return m_letGo; });
+        return {};
+    }
+    // Once the writer is held: lets it go a little later, from another thread.
+    std::thread letGoOnceHeld()
+    {
+        return std::thread([this] {
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait_for(lock, std::chrono::milliseconds(pelko::test::waitMs()), [this] { return m_held; });
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            letGo();
+        });
+    }
+
+private:
+    void letGo()
+    {
+        std::lock_guard lock(m_mutex);
+        m_letGo = true;
+        m_changed.notify_all();
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_held = false, m_letGo = false;
+};
+
+} // namespace
+
+// Another program's version holding nothing the list lacks (a sync tool's copy of an earlier
+// version, written again), met by a write: kept aside, found taken in whole, then removed, and a
+// flush waits for that removal too: nothing is left on disk that the person was not told of.
+TEST(TopicFileChanges, AVersionTakenInWholeIsGoneOnceTheListIsFlushed)
+{
+    TopicFileHome h;
+    const Topic a = bareTopic("a"), b = bareTopic("b");
+    h.seed({a, b});
+    test::TopicListOnFile onFile(h.path, h.clock);
+    auto &[list, topicFile] = onFile;
+    QSignalSpy setAside(&topicFile, &TopicFileSync::topicFileSetAside);
+    HeldRemoval held;
+    base::FileCalls::setDriver(&held);
+    std::thread letGo = held.letGoOnceHeld();
+
+    writeAsAnotherProgram(h.path, TopicFile::encode({a, b}) + "\n", Way::replaced);
+    list.move(a.id, TopicStatus::program);
+    const bool flushed = topicFile.flush();
+    const QString kept = h.path + ".changed-20261028T091500Z";
+    const bool keptAfterFlush = QFileInfo::exists(kept);
+    letGo.join();
+
+    EXPECT_TRUE(flushed);
+    EXPECT_FALSE(keptAfterFlush) << "their version was still kept aside once the flush returned";
+    EXPECT_EQ(setAside.count(), 0);
+    ASSERT_EQ(list.topics().size(), 2);
+    EXPECT_EQ(list.topic(a.id)->status, TopicStatus::program);
 }
 
 // A save copies the topics it did not change from the file Pelko last read or wrote, and only
