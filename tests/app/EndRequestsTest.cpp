@@ -7,6 +7,7 @@
 #include "model/file/TopicFile.h"
 #include "platform/DesktopNotifications.h"
 #include "support/FakeTray.h"
+#include "support/ProcessSignals.h"
 #include "support/SessionEnd.h"
 #include "support/TempHome.h"
 #include "support/TestContext.h"
@@ -118,7 +119,7 @@ protected:
             decided << id;
             if (const int delayMs = (run % 4) * 100)
                 QTest::qWait(delayMs);
-            ASSERT_EQ(::kill(pid_t(pelko.processId()), signal), 0);
+            ASSERT_TRUE(test::signalProcess(pelko, signal));
             ASSERT_TRUE(pelko.waitForFinished(pelko::test::waitMs()));
             EXPECT_EQ(pelko.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
             EXPECT_EQ(pelko.exitCode(), 0);

@@ -14,6 +14,7 @@
 #include "support/AccessibilityRegistry.h"
 #include "support/FakeAgentTool.h"
 #include "support/Pictures.h"
+#include "support/ProcessSignals.h"
 #include "support/StringTables.h"
 #include "support/Topics.h"
 #include "support/XWindows.h"
@@ -502,7 +503,7 @@ public:
     QImage repaintedWhole()
     {
         const int before = m_pelko.count("pelko: repaint: whole");
-        if (::kill(pid_t(m_pelko.pid()), SIGUSR1) != 0)
+        if (!test::signalProcess(m_pelko.pid(), SIGUSR1))
             return {};
         if (!QTest::qWaitFor([&] { return m_pelko.count("pelko: repaint: whole") > before; }, kWaitMs))
             return {};

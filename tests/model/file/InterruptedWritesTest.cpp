@@ -1,5 +1,6 @@
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileWriter.h"
+#include "support/ProcessSignals.h"
 #include "support/TopicListOnFile.h"
 #include "support/Waits.h"
 
@@ -62,8 +63,10 @@ TEST(InterruptedWrites, WhatASaveKilledOnItsWayLeftIsClearedAtTheNextStart)
                                     pelko::test::waitMs()));
         ASSERT_EQ(saving.readLine(), "saved\n") << saving.readAllStandardError().toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !hiddenWrites(dir.path()).isEmpty(); }, pelko::test::waitMs()));
-        ::kill(pid_t(saving.processId()), SIGKILL);
-        ASSERT_TRUE(saving.waitForFinished(pelko::test::waitMs()));
+        // One that ended on its own left nothing: tried again.
+        if (test::signalProcess(saving, SIGKILL)) {
+            ASSERT_TRUE(saving.waitForFinished(pelko::test::waitMs()));
+        }
         left = hiddenWrites(dir.path());
     }
     ASSERT_FALSE(left.isEmpty()) << "no kill landed during a save";

@@ -9,6 +9,7 @@
 // PELKO_TORTURE_SEED replays a run (its seed is printed when it fails); PELKO_TORTURE_STEPS sets
 // its length (the suite runs a short one; tools/store-torture.sh a long one).
 #include "model/file/TopicFile.h"
+#include "support/ProcessSignals.h"
 #include "support/TopicListOnFile.h"
 
 #include <QDir>
@@ -102,7 +103,7 @@ public:
     // landed), once it has exited.
     QString end()
     {
-        ::kill(pid_t(m_process.processId()), SIGTERM);
+        (void)test::signalProcess(m_process, SIGTERM);
         const QString said = readLine();
         m_process.waitForFinished(-1);
         return said.startsWith("ended ") ? said.section(' ', 1, 1) : QString();
