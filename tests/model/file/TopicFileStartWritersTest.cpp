@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -387,6 +388,12 @@ TEST(TopicFileStart, AFileThatNeverSettlesIsSaidAndQuittingDoesNotWaitForIt)
     StartHome h;
     std::atomic<bool> writing = true;
     std::thread writer;
+    // However the test ends, the writer stops and is waited for.
+    const auto stopWriter = qScopeGuard([&] {
+        writing = false;
+        if (writer.joinable())
+            writer.join();
+    });
     ReadGate read(0, [&](int n) {
         if (n != 1)
             return;
@@ -406,7 +413,8 @@ TEST(TopicFileStart, AFileThatNeverSettlesIsSaidAndQuittingDoesNotWaitForIt)
         auto pair = std::make_unique<test::TopicListOnFile>(h.path, h.clock, TopicFileSync::Fallback{}, read.gate(),
                                                             std::make_unique<TopicStartRead>(h.path, h.clock));
         QSignalSpy told(&pair->file, &TopicFileSync::fileBeingWrittenChanged);
-        ASSERT_TRUE(told.wait(FileSettling::longestWaitMs * 3)) << "never said the file is being written";
+        // Said once the longest wait has passed.
+        ASSERT_TRUE(told.wait(pelko::test::waitMs())) << "never said the file is being written";
         EXPECT_TRUE(pair->file.isFileBeingWritten());
         EXPECT_FALSE(pair->topics.isComplete());
         EXPECT_EQ(QDir(h.folder).entryList({QStringLiteral("*.broken-*")}, QDir::Files), QStringList());
