@@ -96,6 +96,9 @@ Desktop::Desktop(const DesktopOptions &options) : m_options(options), m_display(
         return;
     }
     m_windows = std::make_unique<XWindows>(m_display.name());
+    // The journeys press keys as a person taps them: a Tab whose release the load delayed past
+    // the server's repeat delay moved the keyboard twice.
+    m_windows->stopKeyRepeat();
     // French letters the journeys type stay on keys of their own (Latin-1 keysyms are their code
     // points): typed through a key mapped for one press, a busy program may lose them.
     m_windows->keepOnKeyboard({0xe9, 0xc9, 0xe8, 0xe0, 0xe7, 0xea, 0xf4, 0xee, 0xf9, 0xfb, 0xeb, 0xef});
@@ -234,7 +237,7 @@ std::optional<QString> Desktop::xdotool(const QStringList &arguments) const
     if (!tool.waitForStarted(pelko::test::waitMs()))
         return std::nullopt;
     // The event loop runs meanwhile: the services the test plays keep answering.
-    (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, 60000);
+    (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, pelko::test::waitMs());
     if (tool.state() != QProcess::NotRunning || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();

@@ -212,6 +212,14 @@ XWindows::Window XWindows::openPanel(int thickness, Qt::Edge edge)
     return QTest::qWaitFor([&] { return viewable(window); }, pelko::test::waitMs()) ? window : 0;
 }
 
+void XWindows::stopKeyRepeat()
+{
+    if (xcb_connection_has_error(m_c))
+        return;
+    const uint32_t off[] = {XCB_AUTO_REPEAT_MODE_OFF};
+    std::free(xcb_request_check(m_c, xcb_change_keyboard_control_checked(m_c, XCB_KB_AUTO_REPEAT_MODE, off)));
+}
+
 void XWindows::setWallpaper(quint32 rgb)
 {
     if (xcb_connection_has_error(m_c))

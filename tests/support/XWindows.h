@@ -57,6 +57,9 @@ public:
     // Paints the whole screen behind the windows in `rgb`, as a wallpaper (the root window's
     // background and the pixmap a compositor paints it from).
     void setWallpaper(quint32 rgb);
+    // Keys held down no longer repeat on this display: a press whose release a busy machine
+    // holds back past the repeat delay stays one press.
+    void stopKeyRepeat();
 
     // Puts each of `keysyms` on a key of its own, on keys the keyboard map leaves empty, for
     // good. A typing tool finds such a letter on the keyboard and presses its key; otherwise it
