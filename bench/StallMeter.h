@@ -48,6 +48,7 @@ public:
     double longestCpuMs() const { return m_longestCpu; }
     // Ms since the meter began (to tell which stretch a moment fell in).
     double nowMs() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+    const QElapsedTimer &clock() const { return m_clock; }
     const std::vector<Stretch> &stretches() const { return m_stretches; }
     // The most processor time the thread spent in a kept stretch for which `in` holds.
     template <class Predicate>

@@ -16,11 +16,15 @@
 // shows while the whole file may still be on its way (arg 0), or once it is in and the inbox
 // settled (arg 1); measured the same way, from the first key until the whole list is in and the
 // reserve settled.
+//
+// With PELKO_BENCH_TURNS set, each section change also prints which turns of the interface thread
+// took long (bench::TurnLog) beside the meter's longest stretches: which turn holds the stretch.
 #include "BenchHome.h"
 #include "BenchMain.h"
 #include "BenchStore.h"
 #include "StallMeter.h"
 #include "StartedWindow.h"
+#include "TurnLog.h"
 #include "app/AppContext.h"
 #include "app/AppSection.h"
 #include "app/Commands.h"
@@ -40,6 +44,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -128,12 +133,17 @@ void BM_SectionShow(benchmark::State &state)
         }
 
         bench::StallMeter meter;
+        std::optional<bench::TurnLog> turns;
+        if (qEnvironmentVariableIsSet("PELKO_BENCH_TURNS"))
+            turns.emplace(meter.clock());
         FadeFrames fade(*started.window, *started.window->contentArea());
         QElapsedTimer key;
         key.start();
         started.ctx->commands.openSection(section);
         const double keyMs = double(key.nsecsElapsed()) / 1e6;
         bench::waitInLoop([] { return false; }, 600);
+        if (turns)
+            turns->print(QStringLiteral("section %1 moment %2").arg(int(section)).arg(moment), meter);
         state.SetIterationTime(meter.longestMs() / 1000.0);
         state.counters["key_ms"] = keyMs;
         state.counters["busy_cpu_ms"] = meter.longestCpuMs();

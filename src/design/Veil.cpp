@@ -48,20 +48,30 @@ void Veil::setStillOffset(QPoint offset)
         update();
 }
 
+void Veil::setOrigin(QPoint origin)
+{
+    if (origin == m_origin)
+        return;
+    m_origin = origin;
+    update();
+}
+
 void Veil::paintEvent(QPaintEvent *)
 {
+    // The view's whole rectangle, of which the veil may show a part.
+    const QRect view(m_origin, size() - QSize(m_origin.x(), m_origin.y()));
     if (!m_still.isNull()) {
         QPainter painter(this);
-        painter.drawImage(rect(), m_backdrop);
+        painter.drawImage(view, m_backdrop);
         painter.setOpacity(1.0 - m_opacity);
-        painter.drawImage(m_stillOffset, m_still);
+        painter.drawImage(m_origin + m_stillOffset, m_still);
         return;
     }
     if (m_opacity <= 0 || m_backdrop.isNull())
         return;
     QPainter painter(this);
     painter.setOpacity(m_opacity);
-    painter.drawImage(rect(), m_backdrop);
+    painter.drawImage(view, m_backdrop);
 }
 
 } // namespace pelko::design

@@ -35,6 +35,8 @@ public:
     const QImage &still() const { return m_still; }
     const QImage &backdrop() const { return m_backdrop; }
     void setStillOffset(QPoint offset);
+    // Where the top left corner of the view lies in the veil (it may stand over a part of it only).
+    void setOrigin(QPoint origin);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -43,6 +45,7 @@ private:
     QImage m_backdrop;
     QImage m_still;
     QPoint m_stillOffset;
+    QPoint m_origin;
     qreal m_opacity = 0;
 };
 

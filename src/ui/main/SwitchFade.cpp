@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace pelko::ui::main {
@@ -37,6 +38,16 @@ SwitchFade::SwitchFade(QWidget &area, const platform::Motion &motion, design::Pi
     m_redraw.setSingleShot(true);
     m_redraw.setInterval(0);
     connect(&m_redraw, &QTimer::timeout, this, &SwitchFade::redrawStill);
+    m_handOver.setSingleShot(true);
+    m_handOver.setInterval(0);
+    connect(&m_handOver, &QTimer::timeout, this, [this] {
+        if (!m_veil)
+            return;
+        // Hidden with its still: let go of first, the veil would have the whole area drawn again.
+        m_veil->hide();
+        m_veil->deleteLater();
+        m_veil = nullptr;
+    });
 }
 
 SwitchFade::~SwitchFade()
@@ -47,15 +58,22 @@ SwitchFade::~SwitchFade()
 
 design::Veil *SwitchFade::veil() const
 {
-    return m_veil;
+    // Handing the layers over, the veil only stands over what is not yet live: the fade is in.
+    return m_handOver.isActive() ? nullptr : m_veil.data();
 }
 
 void SwitchFade::out()
 {
     // A key between the swap and its new still: the veil still draws the layers before the swap.
-    const bool stale = m_comeIn.isActive();
+    // One while the veil hands the layers over: they are live, and may have changed.
+    const bool stale = m_comeIn.isActive() || m_handOver.isActive();
     m_comeIn.stop();
     m_redraw.stop();
+    m_upper = {};
+    if (m_handOver.isActive()) {
+        m_handOver.stop();
+        placeVeil();
+    }
     // A key while the fade comes in: the still the veil holds is of the layers on show.
     m_comingIn = false;
     qApp->removeEventFilter(this);
@@ -89,10 +107,11 @@ void SwitchFade::comeIn()
     const platform::MotionCurve in = m_motion.panel();
     if (m_veil && in.animates()) {
         // The new layers' first paint, into their still picture: the frames of the way in draw
-        // only pictures. What came in since the swap (a screen's detail, on the turn after its
-        // rows) is laid out first.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        takeStill(false);
+        // only pictures. Its upper part first: the way in starts once the picture is whole.
+        if (!drawStillPart()) {
+            m_comeIn.start();
+            return;
+        }
         m_comingIn = true;
         // Whatever the person does in the layers shows at once, live.
         qApp->installEventFilter(this);
@@ -109,9 +128,12 @@ void SwitchFade::comeIn()
 
 void SwitchFade::layersChanged()
 {
-    // Drawn again once, on a turn of its own (the changes of one turn together): live under the
+    // An upper part drawn before the change is drawn again with the lower one.
+    if (!m_upper.isNull())
+        m_upperStale = true;
+    // Drawn again once, on turns of its own (the changes of one turn together): live under the
     // veil, the layers would be drawn whole at every frame left of the way in.
-    if (m_comingIn && m_veil && m_veil->holdsStill())
+    if (m_comingIn && m_veil && m_veil->holdsStill() && m_upper.isNull())
         m_redraw.start();
 }
 
@@ -119,16 +141,84 @@ void SwitchFade::redrawStill()
 {
     if (!m_comingIn || !m_veil || !m_veil->holdsStill())
         return;
+    if (!drawStillPart())
+        m_redraw.start();
+}
+
+int SwitchFade::partedAt() const
+{
+    // At a ratio that puts the parting between two device pixels' rows, each part is drawn into
+    // whole rows of its own.
+    const qreal ratio = m_area.devicePixelRatioF();
+    const int at = m_area.height() / 2;
+    return at >= 1 && std::abs(at * ratio - std::round(at * ratio)) < 1e-6 ? at : 0;
+}
+
+bool SwitchFade::drawStillPart()
+{
+    // What came in since (a screen's detail, on the turn after its rows) is laid out first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    takeStill(false);
+    const int at = partedAt();
+    const qreal ratio = m_area.devicePixelRatioF();
+    const int upperRows = int(std::round(at * ratio));
+    if (m_upper.isNull() && at >= 1) {
+        m_upperStale = false;
+        m_upper = m_memory.take(QSize(stillPixels().width(), upperRows), ratio);
+        if (!m_upper.isNull()) {
+            drawLayers(m_upper, QRect(0, 0, m_area.width(), at));
+            return false;
+        }
+    }
+    if (m_upper.isNull() || m_upperStale || m_upper.height() != upperRows || m_upper.width() != stillPixels().width()) {
+        m_upper = {};
+        takeStill(false);
+        return true;
+    }
+    // The veil lets go of the picture before first, whose memory the new one takes, in this turn.
+    m_veil->setStill({});
+    QImage still = m_memory.take(stillPixels(), ratio);
+    if (still.isNull()) {
+        m_upper = {};
+        return true;
+    }
+    drawLayers(still, QRect(0, at, m_area.width(), m_area.height() - at));
+    const qsizetype rowBytes = qsizetype(m_upper.bytesPerLine());
+    for (int y = 0; y < upperRows; ++y)
+        std::memcpy(still.scanLine(y), m_upper.constScanLine(y), size_t(rowBytes));
+    m_upper = {};
+    m_veil->setStill(still);
+    return true;
 }
 
 void SwitchFade::dropStill()
 {
     m_redraw.stop();
+    m_upper = {};
     qApp->removeEventFilter(this);
     if (m_veil)
         m_veil->setStill({});
+}
+
+void SwitchFade::handOver()
+{
+    // The veil shows the layers as they are (at rest, the backdrop gone): drawing them all live
+    // again at once would take a whole screen's paint in one turn.
+    const int at = m_veil->holdsStill() ? partedAt() : 0;
+    m_comingIn = false;
+    if (at >= 1) {
+        // The veil, with its still, stays over the lower half until the next turn.
+        m_redraw.stop();
+        m_upper = {};
+        qApp->removeEventFilter(this);
+        m_handedOverTo = at;
+        m_handOver.start();
+        placeVeil();
+        return;
+    }
+    dropStill();
+    m_veil->hide();
+    m_veil->deleteLater();
+    m_veil = nullptr;
 }
 
 bool SwitchFade::eventFilter(QObject *watched, QEvent *event)
@@ -150,12 +240,8 @@ void SwitchFade::setPresence(qreal presence)
     // The layers fade under a picture of the backdrop that comes over them and goes again; they
     // themselves are drawn as they are, and keep the keyboard. While the veil holds their still
     // picture it draws that instead; the way in ends live.
-    if (presence >= 1.0 && m_veil && (m_comingIn || !m_veil->holdsStill())) {
-        dropStill();
-        m_comingIn = false;
-        m_veil->hide();
-        m_veil->deleteLater();
-        m_veil = nullptr;
+    if (presence >= 1.0 && m_veil && !m_handOver.isActive() && (m_comingIn || !m_veil->holdsStill())) {
+        handOver();
     } else if (presence < 1.0 && !m_veil) {
         m_veil = new design::Veil(&m_area, m_backdrop.of(m_area));
         m_veil->show();
@@ -213,22 +299,30 @@ void SwitchFade::takeStill(bool onScreen)
         }
         redraw &= seen;
     }
-    if (!redraw.isEmpty()) {
-        painter.setClipRegion(redraw);
-        painter.drawImage(area, m_veil->backdrop());
-    }
     painter.end();
+    drawLayers(still, redraw);
+    m_veil->setStill(still);
+}
+
+void SwitchFade::drawLayers(QImage &picture, const QRegion &part) const
+{
+    if (part.isEmpty())
+        return;
+    {
+        QPainter painter(&picture);
+        painter.setClipRegion(part);
+        painter.drawImage(m_area.rect(), m_veil->backdrop());
+    }
     const QPoint lift(0, -slide());
-    for (QWidget *layer : layers) {
+    for (QWidget *layer : m_layers()) {
         if (!layer || !layer->isVisible())
             continue;
         const QPoint at = layer->pos() + lift;
         // Rendering puts the top left corner of the part drawn at the offset given, not the layer's.
-        const QRegion part = redraw.translated(-at) & layer->rect();
-        if (!part.isEmpty())
-            layer->render(&still, at + part.boundingRect().topLeft(), part, QWidget::DrawChildren);
+        const QRegion own = part.translated(-at) & layer->rect();
+        if (!own.isEmpty())
+            layer->render(&picture, at + own.boundingRect().topLeft(), own, QWidget::DrawChildren);
     }
-    m_veil->setStill(still);
 }
 
 int SwitchFade::slide() const
@@ -240,7 +334,10 @@ void SwitchFade::placeVeil()
 {
     if (!m_veil)
         return;
-    m_veil->setGeometry(m_area.rect());
+    // Handing the layers over, it stands over the part not yet live only.
+    const int top = m_handOver.isActive() ? m_handedOverTo : 0;
+    m_veil->setGeometry(m_area.rect().adjusted(0, top, 0, 0));
+    m_veil->setOrigin(QPoint(0, -top));
     m_veil->setStillOffset(QPoint(0, slide()));
     m_veil->raise();
 }
@@ -273,7 +370,8 @@ void SwitchFade::makeAhead()
     QTimer::singleShot(0, this, [this] {
         m_warmAsked = false;
         if (!m_veil && m_area.isVisible()) {
-            m_memory.reserve({stillPixels()});
+            m_memory.reserve({stillPixels(),
+                              QSize(stillPixels().width(), int(std::round(partedAt() * m_area.devicePixelRatioF())))});
             m_warmed = true;
         }
     });

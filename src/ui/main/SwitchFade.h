@@ -2,6 +2,7 @@
 
 #include "design/WidgetPicture.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -30,12 +31,14 @@ namespace pelko::ui::main {
 // comes in under the same veil, never a bare backdrop.
 //
 // Through the whole fade the veil draws a still picture of the layers, not their widgets: the
-// layers as they stood at the first key until the swap, then the new layers, drawn once on a turn
-// of their own after the swap (swapped()), so that the swap and the new screen's first paint never
-// share a turn and no frame of the fade draws a widget of the layers. What changes in them while
-// the fade comes in (figures computed elsewhere landing, the topics: layersChanged()) is drawn into
-// a new still picture on a turn of its own. The layers are live again under the veil once the fade
-// is in, or as soon as the person acts in them (a key, a click).
+// layers as they stood at the first key until the swap, then the new layers, drawn after the swap
+// (swapped()) in two parts, each on a turn of its own (the upper half into a picture of its own
+// while the veil still draws the layers before), so that the swap and the new screen's first paint
+// never share a turn, no turn draws the whole screen, and no frame of the fade draws a widget of
+// the layers. What changes in them while the fade comes in (figures computed elsewhere landing,
+// the topics: layersChanged()) is drawn into a new still picture the same way. The layers are live
+// again under the veil once the fade is in (the upper half on one turn, the lower on the next), or
+// as soon as the person acts in them (a key, a click).
 //
 // Every picture it keeps is drawn in `memory` (the backdrop, kept from one fade to the next, and
 // the stills, which the veil holds while it draws them); both are made ahead on quiet turns once
@@ -87,12 +90,22 @@ private:
     // A picture of the layers at rest over the backdrop, handed to the veil; `onScreen`: taken from
     // what the window shows now, which are the layers at rest, redrawing only what stands over them.
     void takeStill(bool onScreen);
+    // Draws `part` of the area (the backdrop, then the layers at rest) into `picture`, which has
+    // the area's coordinates (a picture of the upper part only is as high as that part).
+    void drawLayers(QImage &picture, const QRegion &part) const;
+    // Draws the next part of the layers' picture as they are now: false after the upper part, true
+    // once the veil holds the whole picture.
+    bool drawStillPart();
+    // Where the picture is parted (in the area's coordinates); 0 when it is drawn whole at once.
+    int partedAt() const;
     // The new layers' picture, then the way in.
     void comeIn();
     // The layers' picture drawn again as they are now, while the fade comes in.
     void redrawStill();
     // The layers live again under the veil.
     void dropStill();
+    // The veil goes, the layers live again: the upper half this turn, the rest on the next.
+    void handOver();
     void makeAhead();
     QSize stillPixels() const;
 
@@ -109,6 +122,14 @@ private:
     QTimer m_comeIn;
     // The turn where the layers' picture is drawn again after they changed on the way in.
     QTimer m_redraw;
+    // The upper part of the picture being drawn, until the lower part is drawn on the next turn;
+    // `m_upperStale`: the layers changed since it was drawn.
+    QImage m_upper;
+    bool m_upperStale = false;
+    // The turn where the veil, left over the lower part of the area only (from m_handedOverTo
+    // down), goes.
+    QTimer m_handOver;
+    int m_handedOverTo = 0;
     bool m_comingIn = false; // the fade comes back in, after the swap
     bool m_warmAsked = false;
     bool m_warmed = false;

@@ -54,9 +54,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 using namespace pelko;
 using namespace pelko::ui::main;
@@ -818,14 +820,18 @@ public:
     }
     int paints = 0;
     std::function<void()> onPaint; // told at each paint
+    // Told at each paint which widget drew what, in its own coordinates.
+    std::function<void(const QWidget &, const QRegion &)> onRegion;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             ++paints;
             if (onPaint)
                 onPaint();
+            if (onRegion)
+                onRegion(*static_cast<QWidget *>(watched), static_cast<QPaintEvent *>(event)->region());
         }
         return false;
     }
@@ -998,6 +1004,50 @@ TEST_F(ContentAreaTest, TheNewScreensFirstPaintComesOnATurnAfterItsSwap)
         EXPECT_GT(*firstPaintAt, *swappedAt) << "the first paint came in the swap's turn";
         ASSERT_TRUE(test::waitFor([&] { return !a.swapPending() && a.veil() == nullptr; }));
     }
+}
+
+// Drawing a whole screen took longer than a frame at 50,000 topics: after the swap the new screen
+// is drawn into the fade's picture in two turns, its upper half then its lower, and as the fade
+// ends the layers are drawn live again the same way. No turn of the change draws the whole of the
+// new screen and its header; together they draw all of it.
+TEST_F(ContentAreaTest, NoTurnOfAChangeDrawsTheWholeScreen)
+{
+    ContentArea &a = openWarm();
+    int turns = 0;
+    QTimer turn;
+    turn.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start(0);
+    std::map<int, QRegion> drawnAt; // by turn, in the area's coordinates
+    QRegion drawnLive;              // once the fade is in
+    QRegion drawnStill;             // into the fade's picture
+    std::vector<std::unique_ptr<PaintCount>> watched;
+    const auto watch = QObject::connect(&a, &ContentArea::swapped, &a, [&] {
+        for (QWidget *layer : {a.shownWidget(), static_cast<QWidget *>(a.header())}) {
+            watched.push_back(std::make_unique<PaintCount>(*layer));
+            watched.back()->onRegion = [&](const QWidget &w, const QRegion &region) {
+                const QRegion inArea = region.translated(w.mapTo(&a, QPoint(0, 0)));
+                drawnAt[turns] += inArea;
+                (a.switchPresence()->real() >= 1.0 ? drawnLive : drawnStill) += inArea;
+            };
+        }
+    });
+    a.setSection(AppSection::program);
+    ASSERT_TRUE(test::waitFor([&] { return !a.swapPending() && a.veil() == nullptr && !watched.empty(); }));
+    QObject::disconnect(watch);
+    const QRect screen = QRect(a.shownWidget()->mapTo(&a, QPoint(0, 0)), a.shownWidget()->size()) & a.rect();
+    // The fade let go of, the layers are all drawn live again.
+    ASSERT_TRUE(test::waitFor([&] { return (QRegion(screen) - drawnLive).isEmpty(); }));
+
+    const QRect upper(0, 0, a.width(), a.height() / 2);
+    const QRect lower(0, a.height() / 2, a.width(), a.height() - a.height() / 2);
+    for (const auto &[at, region] : drawnAt) {
+        EXPECT_TRUE((region & upper).isEmpty() || (region & lower).isEmpty())
+            << "turn " << at << " drew from y " << region.boundingRect().top() << " to "
+            << region.boundingRect().bottom() << " of " << a.height();
+    }
+    EXPECT_TRUE((QRegion(screen) - drawnStill).isEmpty())
+        << "the new screen was not drawn whole into the fade's picture";
 }
 
 // The territory, once hidden, learns nothing from the topics: a change leaves its reflexes behind,
