@@ -14,6 +14,7 @@
 #include <QGraphicsEffect>
 #include <QImage>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -101,7 +102,17 @@ protected:
         QImage picture = memory.take((QSizeF(m_viewport->size()) * dpr).toSize(), dpr);
         if (picture.isNull())
             return;
-        m_viewport->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        // Only the part being painted: a row drawn again, or a part of a picture of the screen,
+        // would otherwise draw every row of the viewport.
+        QRect part = m_viewport->rect();
+        const QPaintEngine *engine = painter->paintEngine();
+        bool invertible = false;
+        const QTransform toViewport = painter->deviceTransform().inverted(&invertible);
+        if (engine && invertible && !engine->systemClip().isEmpty())
+            part &= toViewport.mapRect(QRectF(engine->systemClip().boundingRect())).toAlignedRect();
+        if (part.isEmpty())
+            return;
+        m_viewport->render(&picture, part.topLeft(), QRegion(part), QWidget::DrawChildren);
         const QSizeF bounds = QSizeF(picture.size()) / dpr;
         const qreal band = std::min<qreal>(MoreBelowHint::bandHeight, bounds.height());
         const qreal top = std::max<qreal>(0, bounds.height() - band - MoreBelowHint::fadeHeight);

@@ -469,6 +469,50 @@ TEST(MoreBelowHint, ASeeThroughViewportFadesIntoWhatLiesBehind)
     }
 }
 
+// A row drawn again in a see-through viewport with more below draws that row alone: the fade is
+// drawn from a picture of the part being painted, not of every row the viewport shows.
+TEST(MoreBelowHint, ARowDrawnAgainUnderTheFadeDrawsOnlyThatRow)
+{
+    const test::DesignEnvironment design;
+    QWidget stage;
+    QScrollArea *area = scrollStage(stage, QColor(250, 244, 236));
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    struct Row : QWidget {
+        using QWidget::QWidget;
+        int paints = 0;
+        void paintEvent(QPaintEvent *) override
+        {
+            ++paints;
+            QPainter(this).fillRect(rect(), QColor(40, 90, 200));
+        }
+    };
+    auto *column = new QWidget;
+    column->setFixedSize(300, 2000);
+    QList<Row *> rows;
+    for (int i = 0; i < 20; ++i) {
+        rows.append(new Row(column));
+        rows.last()->setGeometry(0, i * 100, 300, 100);
+    }
+    area->setWidget(column);
+    auto *hint = MoreBelowHint::attach(design, area);
+    stage.resize(340, 400);
+    stage.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->moreBelow() && settled(*hint); }, pelko::test::waitMs()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows.at(3)->paints > 0; }, pelko::test::waitMs())) << "under the fade";
+
+    for (Row *row : rows)
+        row->paints = 0;
+    rows.at(1)->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows.at(1)->paints > 0; }, pelko::test::waitMs()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i != 1) {
+            EXPECT_EQ(rows.at(i)->paints, 0) << "row " << i << " drawn again";
+        }
+    }
+}
+
 TEST(DesignRender, BannersAndControls)
 {
     const test::DesignEnvironment design;
