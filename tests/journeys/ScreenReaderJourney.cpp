@@ -36,14 +36,38 @@ void Listener::begin(const QString &what)
     m_key = what;
 }
 
+void Listener::hearOut()
+{
+    // A person hears the reader out before the next key: pressed while it still speaks (a check
+    // that heard the first words of a key and went on), the key would have the rest said after it,
+    // as if it had said it, and its own words would come after the key that follows.
+    qsizetype count = m_reader.since(m_mark).size();
+    if (count == 0)
+        return;
+    QElapsedTimer quiet;
+    quiet.start();
+    (void)QTest::qWaitFor(
+        [&] {
+            const qsizetype now = m_reader.since(m_mark).size();
+            if (now != count) {
+                count = now;
+                quiet.restart();
+            }
+            return quiet.elapsed() >= kHeardOutMs;
+        },
+        kHearMs);
+}
+
 void Listener::press(const QString &key)
 {
+    hearOut();
     begin(key);
     ASSERT_TRUE(m_journey.desktop.key(key)) << key.toStdString();
 }
 
 void Listener::type(const QString &text)
 {
+    hearOut();
     begin(QStringLiteral("typed “%1”").arg(text));
     ASSERT_TRUE(m_journey.desktop.type(text)) << text.toStdString();
 }

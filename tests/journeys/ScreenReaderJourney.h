@@ -17,6 +17,9 @@ namespace pelko::journeys {
 
 // How long the reader may take to say what a key did, on a machine running the whole suite.
 constexpr int kHearMs = 30'000;
+// How long the reader stays silent once it has said what a key made it say (its words for one key
+// come within a few tens of milliseconds of each other).
+constexpr int kHeardOutMs = 300;
 
 // Titles and words as said and as stored: French puts a narrow no-break space before a colon,
 // which the reader says as a space.
@@ -69,6 +72,9 @@ public:
     QString titleIn(QString text) const;
 
 private:
+    // Waits until the reader has said nothing more for a moment, when it said something since the
+    // last key.
+    void hearOut();
     void begin(const QString &what);
     void close();
 
