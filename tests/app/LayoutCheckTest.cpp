@@ -25,6 +25,7 @@
 #include "design/Theme.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/WindowFit.h"
+#include "support/Await.h"
 #include "support/FakeTray.h"
 #include "support/FakeUpdateFramework.h"
 #include "support/InterfaceLanguage.h"
@@ -453,6 +454,11 @@ TEST_P(LayoutCheck, EveryScreenAndState)
                        [this, period] {
                            ctx.ui.setRequestedSection(AppSection::report);
                            ctx.ui.setReportPeriod(period);
+                           // The header changes as the period's figures come in from their thread,
+                           // which a loaded machine may take longer for than the screen to settle.
+                           EXPECT_TRUE(test::waitFor([this] {
+                               return ctx.reportFigures.isCurrent() && !ctx.reportFigures.isComputing();
+                           })) << "the report's figures never came in";
                        },
                        nothing});
     states.append({QStringLiteral("next-search panel"), [this] { ctx.ui.openPanel(Panel::nextSearch); },
