@@ -1008,8 +1008,8 @@ TEST_F(ContentAreaTest, TheNewScreensFirstPaintComesOnATurnAfterItsSwap)
 
 // Drawing a whole screen took longer than a frame at 50,000 topics: after the swap the new screen
 // is drawn into the fade's picture in two turns, its upper half then its lower, and as the fade
-// ends the layers are drawn live again the same way. No turn of the change draws the whole of the
-// new screen and its header; together they draw all of it.
+// ends the layers are drawn live again the same way. No turn of the change draws much more than
+// half of the new screen and its header; together they draw all of it.
 TEST_F(ContentAreaTest, NoTurnOfAChangeDrawsTheWholeScreen)
 {
     ContentArea &a = openWarm();
@@ -1039,12 +1039,19 @@ TEST_F(ContentAreaTest, NoTurnOfAChangeDrawsTheWholeScreen)
     // The fade let go of, the layers are all drawn live again.
     ASSERT_TRUE(test::waitFor([&] { return (QRegion(screen) - drawnLive).isEmpty(); }));
 
-    const QRect upper(0, 0, a.width(), a.height() / 2);
-    const QRect lower(0, a.height() / 2, a.width(), a.height() - a.height() / 2);
+    // A turn may draw a half and a small thing that moves on its own (a spinner's tick) together:
+    // what counts is how much of the screen one turn draws.
+    const auto areaOf = [](const QRegion &region) {
+        qint64 sum = 0;
+        for (const QRect &r : region)
+            sum += qint64(r.width()) * r.height();
+        return sum;
+    };
+    const qint64 whole = areaOf(screen);
     for (const auto &[at, region] : drawnAt) {
-        EXPECT_TRUE((region & upper).isEmpty() || (region & lower).isEmpty())
-            << "turn " << at << " drew from y " << region.boundingRect().top() << " to "
-            << region.boundingRect().bottom() << " of " << a.height();
+        EXPECT_LE(areaOf(region & screen) * 100, whole * 60)
+            << "turn " << at << " drew " << areaOf(region & screen) * 100 / whole << " % of the screen, from y "
+            << region.boundingRect().top() << " to " << region.boundingRect().bottom() << " of " << a.height();
     }
     EXPECT_TRUE((QRegion(screen) - drawnStill).isEmpty())
         << "the new screen was not drawn whole into the fade's picture";
