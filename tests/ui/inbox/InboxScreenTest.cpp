@@ -766,7 +766,8 @@ private:
 // by the test, what the window shows is what it shows painted again whole (no row drawn where it
 // stood a frame before, the fade at the list's foot drawn with the rows under it), no two rows
 // stand over one another, and once the "Suite" capsule shows, no row's text is left under it: it
-// came in over the last row still drawn half strong.
+// came in over the last row still drawn half strong. The row growing fades out at its foot rather
+// than standing cut through its letters where it meets the row below.
 TEST_F(InboxScreenTest, aRowTakenBackGrowsWithEveryFramePaintedWhole)
 {
     // The darkest ink in a part of a picture, as its lightness (255: none darker than white).
@@ -835,6 +836,18 @@ TEST_F(InboxScreenTest, aRowTakenBackGrowsWithEveryFramePaintedWhole)
                                  capsule.left() - viewport.left(), design::MoreBelowHint::bandHeight);
                 EXPECT_GT(lightest(shown, band), 200)
                     << "a row's text under the capsule drawn at " << hint->capsuleOpacity();
+            }
+            // The row growing is cut where it meets the row below: its foot fades out there,
+            // no letter of it stands sliced across.
+            const auto grown = std::find_if(screen->topics().begin(), screen->topics().end(),
+                                            [&](const Topic &t) { return t.id == topics[0].id; });
+            ASSERT_NE(grown, screen->topics().end());
+            const QRect growing = list->visualRect(list->model()->index(int(grown - screen->topics().begin()), 0))
+                                      .translated(list->viewport()->mapTo(screen.get(), QPoint()));
+            if (rows->arrivalOf(topics[0].id) && growing.height() > 4) {
+                const QRect foot(growing.left(), growing.bottom() - 1, growing.width(), 2);
+                EXPECT_GT(lightest(shown, foot & screen->rect()), 200)
+                    << "the growing row cut straight at " << growing.height() << " px";
             }
             for (int row = 0; row + 1 < list->model()->rowCount(); ++row) {
                 const QRect upper = list->visualRect(list->model()->index(row, 0));

@@ -7,6 +7,8 @@
 #include "ui/common/topic/RowHover.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QLinearGradient>
 #include <QListView>
 #include <QPainter>
 
@@ -118,11 +120,43 @@ void TopicRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setOpacity(painter->opacity() * *arriving);
     QStyleOptionViewItem whole(option);
     if (m_arrivals.value(topic->id).grows) {
-        painter->setClipRect(option.rect, Qt::IntersectClip);
         whole.rect.setHeight(wholeHeight(*topic, index.row()));
+        if (whole.rect.height() > option.rect.height() && !option.rect.isEmpty()) {
+            paintCutSoftly(painter, whole, option.rect, index);
+            painter->restore();
+            return;
+        }
+        painter->setClipRect(option.rect, Qt::IntersectClip);
     }
     paintRow(painter, whole, index);
     painter->restore();
+}
+
+void TopicRowDelegate::paintCutSoftly(QPainter *painter, const QStyleOptionViewItem &whole, const QRect &shown,
+                                      const QModelIndex &index) const
+{
+    // The row is drawn apart, its foot fading out over a line's height: cut straight where it
+    // meets the row below, its last line stood sliced through its letters.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QImage layer(QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter row(&layer);
+        row.setRenderHints(painter->renderHints());
+        row.setFont(painter->font());
+        row.translate(-shown.topLeft());
+        paintRow(&row, whole, index);
+        const int edge = std::min(cutEdgeHeight, shown.height());
+        const QRect foot(shown.left(), shown.bottom() + 1 - edge, shown.width(), edge);
+        QLinearGradient fade(foot.topLeft(), foot.bottomLeft() + QPoint(0, 1));
+        fade.setColorAt(0, Qt::black);
+        fade.setColorAt(1, Qt::transparent);
+        row.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        row.fillRect(foot, fade);
+    }
+    painter->drawImage(shown.topLeft(), layer);
 }
 
 void TopicRowDelegate::setCurrent(const std::optional<QUuid> &id, bool animated)

@@ -111,6 +111,11 @@ private:
     void repaintRow(const std::optional<QUuid> &id) const;
     // Rows `first` to `last` came in: under a motion transaction, on its curve.
     void arrive(int first, int last);
+    // Paints a row coming in, `whole` its whole height, where only `shown` of it stands yet.
+    void paintCutSoftly(QPainter *painter, const QStyleOptionViewItem &whole, const QRect &shown,
+                        const QModelIndex &index) const;
+    // How far up from its foot a row coming in fades out.
+    static constexpr int cutEdgeHeight = 14;
     // Lays the list's rows out again now (a row's height changed) and repaints them.
     void layOutAgain() const;
     // The row's whole height, what stands above it included.
