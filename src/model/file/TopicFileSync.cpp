@@ -968,6 +968,12 @@ void TopicFileSync::applyResult(const TopicFileWriter::Result &result)
         }
         return;
     }
+    if (result.kind == TopicFileWriter::Job::Kind::discard) {
+        // A version kept aside that changed before it could go: taken in again, or said.
+        if (!result.keptAside.isEmpty() && result.path == m_filePath)
+            takeInOrKeep(result);
+        return;
+    }
     if (result.kind == TopicFileWriter::Job::Kind::print) {
         // The origin is known by its prints from now on (none when it could not be read).
         if (result.originNumber == m_originNumber && m_origin) {
@@ -986,26 +992,8 @@ void TopicFileSync::applyResult(const TopicFileWriter::Result &result)
     }
     if (result.ok && result.path == m_filePath && result.sequence > m_resetAt)
         takeRanges(result);
-    if (!result.keptAside.isEmpty()) {
-        if (takeTheirs(result)) {
-            // Nothing of it is left that the list does not hold: the copy goes.
-            TopicFileWriter::Job discard;
-            discard.kind = TopicFileWriter::Job::Kind::discard;
-            discard.path = result.theirCopy;
-            discard.digest = result.theirKnown.digest;
-            m_writer->submit(std::move(discard));
-        } else {
-            qCWarning(lcTopics).noquote()
-                << "topics:" << result.path
-                << "was changed by another program while changes were waiting to be written; its version is kept as"
-                << result.keptAside;
-            m_setAsidePath = result.keptAside;
-            // Nothing of Pelko's waited when the write was made only to meet their version.
-            m_setAsideReason =
-                result.sequence == m_writeForCheck ? SetAside::changedWhileIdle : SetAside::changedElsewhere;
-            emit topicFileSetAside(result.keptAside);
-        }
-    }
+    if (!result.keptAside.isEmpty())
+        takeInOrKeep(result);
     if (result.ok) {
         if (result.path == m_filePath) {
             setSaveError({});
@@ -1084,6 +1072,29 @@ void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
         m_writeForCheck = m_sequence;
     }
     emit fileChecked(true);
+}
+
+void TopicFileSync::takeInOrKeep(const TopicFileWriter::Result &result)
+{
+    if (takeTheirs(result)) {
+        // Nothing of it is left that the list does not hold: the copy goes.
+        TopicFileWriter::Job discard;
+        discard.kind = TopicFileWriter::Job::Kind::discard;
+        discard.path = result.theirCopy;
+        discard.digest = result.theirKnown.digest;
+        discard.keptFrom = result.path;
+        m_writer->submit(std::move(discard));
+    } else {
+        qCWarning(lcTopics).noquote()
+            << "topics:" << result.path
+            << "was changed by another program while changes were waiting to be written; its version is kept as"
+            << result.keptAside;
+        m_setAsidePath = result.keptAside;
+        // Nothing of Pelko's waited when the write was made only to meet their version.
+        const bool idle = result.kind != TopicFileWriter::Job::Kind::discard && result.sequence == m_writeForCheck;
+        m_setAsideReason = idle ? SetAside::changedWhileIdle : SetAside::changedElsewhere;
+        emit topicFileSetAside(result.keptAside);
+    }
 }
 
 bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)

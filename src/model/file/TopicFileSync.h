@@ -268,6 +268,9 @@ private:
     // Takes into the list the topics another program's version kept aside by a write added, when
     // that is all it changed (see the class comment); true then.
     bool takeTheirs(const TopicFileWriter::Result &result);
+    // Another program's version kept aside (`result.theirCopy`): the list takes it in and the copy
+    // goes, or it stays and is said (topicFileSetAside with `result.keptAside`).
+    void takeInOrKeep(const TopicFileWriter::Result &result);
     // Follows, for the merge of other programs' versions, which topics Pelko changed.
     void remember(const TopicChange &change);
     QDateTime now() const;

@@ -376,8 +376,9 @@ struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
     void keepIfTheirs(const Job &job, int folder, const Place &place, const QByteArray &swapped,
                       const std::optional<struct stat> &before, Result &result);
     void keepAside(const Job &job, int folder, const Place &place, const QByteArray &swapped, Result &result);
-    // Removes a version kept aside whose topics the list took in, when it still holds those bytes.
-    void discard(const Job &job);
+    // Removes a version kept aside whose topics the list took in, when it still holds those bytes;
+    // one changed since is handed back in `result` (what it holds now).
+    void discard(const Job &job, Result &result);
     // Keeps the file just adopted (its bytes `sum`) beside itself when its topics hold more than
     // this build encodes, unless a copy of it is already there (said then).
     void keepWhatIsNotHeld(const Job &job, const QByteArray &sum, Result &result);
@@ -521,7 +522,7 @@ void TopicFileWriter::Core::run()
         if (m_printNext)
             m_queue.push_back(*std::exchange(m_printNext, std::nullopt));
         if ((result.kind != Job::Kind::adopt || !result.keptAside.isEmpty()) && result.kind != Job::Kind::record &&
-            result.kind != Job::Kind::discard)
+            (result.kind != Job::Kind::discard || !result.keptAside.isEmpty()))
             m_results.push_back(std::move(result));
         m_busy = false;
         const bool idle = m_queue.empty();
@@ -568,9 +569,9 @@ TopicFileWriter::Result TopicFileWriter::Core::perform(Job job)
         return result;
     }
     case Job::Kind::discard: {
-        discard(job);
         Result result;
         result.kind = Job::Kind::discard;
+        discard(job, result);
         return result;
     }
     case Job::Kind::record: {
@@ -962,11 +963,30 @@ void TopicFileWriter::Core::keepWhatIsNotHeld(const Job &job, const QByteArray &
     }
 }
 
-void TopicFileWriter::Core::discard(const Job &job)
+void TopicFileWriter::Core::discard(const Job &job, Result &result)
 {
     const base::OwnFile::Read read = readWhole(job.path);
-    if (!read.bytes || digest(*read.bytes) != job.digest)
-        return; // changed since (a topic of a pruned version joined it): it stays
+    if (!read.bytes)
+        return; // gone: nothing is left to keep
+    if (const QByteArray now = digest(*read.bytes); now != job.digest) {
+        // Changed since (a topic of a pruned version joined it): it stays, and the list takes in
+        // what it holds now, or says it is kept, as for a version just kept aside.
+        QString &reported = m_reported[job.keptFrom];
+        if (reported.isEmpty() || !QFileInfo::exists(reported))
+            reported = job.path;
+        result.path = job.keptFrom;
+        result.keptAside = reported;
+        result.theirCopy = job.path;
+        result.theirKnown.digest = now;
+        auto decoded = TopicFile::decode(*read.bytes);
+        if (decoded) {
+            result.theirs = std::move(decoded).value();
+            result.theirsWhole = TopicFile::holdsEverything(*read.bytes, *result.theirs);
+        } else {
+            result.theirProblem = decoded.errorText();
+        }
+        return;
+    }
     if (sys::unlink(QFile::encodeName(job.path).constData()) != 0)
         return;
     qCInfo(lcTopics).noquote() << "topics: every topic of" << job.path << "was taken in; it is removed";

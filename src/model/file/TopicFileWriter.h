@@ -119,7 +119,9 @@ public:
     };
 
     struct Job {
-        // discard: removes the version kept aside at `path` when it still has the `digest`.
+        // discard: removes the version kept aside at `path` when it still has the `digest`; one
+        // changed since (a pruned version's topics joined it) comes back as a result, with the
+        // topic file it was kept from (`keptFrom`), for the list to take it in again or say it.
         // print: the prints of `origin`'s topics (see TopicPrints), asked for by the writer itself
         // once a write has put another file in the origin's place, so that it need not stay open.
         enum class Kind { write, check, adopt, record, discard, print } kind = Kind::write;
@@ -136,6 +138,7 @@ public:
         Stamp stamp;           // adopt: the file as it was read
         QByteArray bytes;      // adopt: what was read (digested on the writer's thread)
         QByteArray digest;     // adopt: the digest, when already known; discard: the bytes to remove
+        QString keptFrom;      // discard: the topic file the version was kept aside from
         // adopt: the file read, kept open (the list's ranges point into it), when it was read
         std::shared_ptr<OpenFile> file;
         // adopt: some topics' bytes are not their encoding by this build: the file may hold

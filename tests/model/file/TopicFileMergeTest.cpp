@@ -1,6 +1,7 @@
 #include "model/TopicList.h"
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileSync.h"
+#include "model/file/TopicFileWriter.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
 #include "support/Waits.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -227,4 +229,47 @@ TEST(TopicFileMerge, NoReplacedVersionStaysOpen)
     EXPECT_EQ(setAside.count(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, pelko::test::waitMs()));
     EXPECT_EQ(openRemoved(folder).join(QLatin1Char(' ')).toStdString(), "") << "after their version was met";
+}
+
+// A version kept aside whose topics the list took in is removed only as it was taken in: when the
+// versions beyond the few kept joined it meanwhile, it stays, and comes back holding what it
+// holds now, for the list to take that in too, or to say it is kept. It used to stay unsaid.
+TEST(TopicFileMerge, AVersionThatChangedBeforeItCouldGoComesBackInsteadOfStayingUnsaid)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("topics.json"));
+    const QString copy = file + QStringLiteral(".changed-20261028T091500Z");
+    const QList<Topic> takenIn = {bareTopic(QStringLiteral("Taken in"))};
+    const QList<Topic> joined = takenIn + QList<Topic>{bareTopic(QStringLiteral("From a pruned version"))};
+    const QByteArray before = TopicFile::encode(takenIn);
+    ASSERT_TRUE(TopicFileWriter::writeFile(copy, TopicFile::encode(joined)).isEmpty());
+
+    QObject receiver;
+    QList<TopicFileWriter::Result> results;
+    TopicFileWriter writer(&receiver, [&](const TopicFileWriter::Result &result) { results << result; });
+    TopicFileWriter::Job discard;
+    discard.kind = TopicFileWriter::Job::Kind::discard;
+    discard.path = copy;
+    discard.digest = TopicFileWriter::digest(before);
+    discard.keptFrom = file;
+    writer.submit(discard);
+    ASSERT_TRUE(writer.flush());
+    EXPECT_TRUE(QFileInfo::exists(copy)) << "removed with a topic nothing else holds";
+    ASSERT_EQ(results.size(), 1);
+    const TopicFileWriter::Result &back = results.first();
+    EXPECT_EQ(back.kind, TopicFileWriter::Job::Kind::discard);
+    EXPECT_EQ(back.path, file);
+    EXPECT_EQ(back.keptAside, copy);
+    EXPECT_EQ(back.theirCopy, copy);
+    ASSERT_TRUE(back.theirs.has_value());
+    EXPECT_EQ(*back.theirs, joined);
+    EXPECT_TRUE(back.theirsWhole);
+
+    // Taken in as it is now, it goes, and nothing more comes back.
+    discard.digest = back.theirKnown.digest;
+    writer.submit(discard);
+    ASSERT_TRUE(writer.flush());
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(results.size(), 1);
 }
