@@ -23,6 +23,7 @@
 #include "design/PaintedText.h"
 #include "design/ShadowHalo.h"
 #include "design/Theme.h"
+#include "design/Tween.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/WindowFit.h"
 #include "support/Await.h"
@@ -38,6 +39,7 @@
 #include "ui/common/territory/AppsGrid.h"
 #include "ui/common/topic/TriageHint.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/SectionHeader.h"
 #include "ui/nextsearch/NextSearchPanel.h"
 #include "ui/onboarding/GroundModel.h"
 #include "ui/onboarding/GroundStep.h"
@@ -146,6 +148,24 @@ protected:
     {}
     ~LayoutCheck() override { QDBusConnection::disconnectFromBus("pelko-layout-no-bus"); }
 
+    // The content area's header, in the main window once it stands.
+    static const ui::main::SectionHeader *sectionHeader()
+    {
+        for (const QWidget *window : QApplication::topLevelWidgets()) {
+            if (const auto *header = window->findChild<const ui::main::SectionHeader *>())
+                return header;
+        }
+        return nullptr;
+    }
+    // The content area's header says section `s`, its change over: it turns at the swap, after the
+    // fade's first part, and the report's as its figures land; a loaded machine may take longer
+    // for that than the screen to settle.
+    bool headerSays(AppSection s) const
+    {
+        const ui::main::SectionHeader *header = sectionHeader();
+        return header && header->content() == ui::main::HeaderContent::forSection(s, context) &&
+            !header->titleChange()->running() && !header->subtitleChange()->running();
+    }
     QString where(const QString &state) const
     {
         return QStringLiteral("%1, %2, %3")
@@ -426,7 +446,12 @@ TEST_P(LayoutCheck, EveryScreenAndState)
         std::function<void()> enter, leave;
     };
     QList<State> states;
-    const auto section = [this](AppSection s) { return [this, s] { ctx.ui.setRequestedSection(s); }; };
+    const auto section = [this](AppSection s) {
+        return [this, s] {
+            ctx.ui.setRequestedSection(s);
+            EXPECT_TRUE(test::waitFor([this, s] { return headerSays(s); })) << "the header never said the section";
+        };
+    };
     const auto nothing = [] {};
     for (const AppSection s :
          {AppSection::inbox, AppSection::program, AppSection::reserve, AppSection::library, AppSection::territory})
@@ -455,10 +480,11 @@ TEST_P(LayoutCheck, EveryScreenAndState)
                            ctx.ui.setRequestedSection(AppSection::report);
                            ctx.ui.setReportPeriod(period);
                            // The header changes as the period's figures come in from their thread,
-                           // which a loaded machine may take longer for than the screen to settle.
+                           // and turns to them on a later turn: it is looked at once it says them.
                            EXPECT_TRUE(test::waitFor([this] {
-                               return ctx.reportFigures.isCurrent() && !ctx.reportFigures.isComputing();
-                           })) << "the report's figures never came in";
+                               return ctx.reportFigures.isCurrent() && !ctx.reportFigures.isComputing() &&
+                                   headerSays(AppSection::report);
+                           })) << "the report's figures never came into its header";
                        },
                        nothing});
     states.append({QStringLiteral("next-search panel"), [this] { ctx.ui.openPanel(Panel::nextSearch); },
