@@ -379,6 +379,9 @@ struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
     // Removes a version kept aside whose topics the list took in, when it still holds those bytes;
     // one changed since is handed back in `result` (what it holds now).
     void discard(const Job &job, Result &result);
+    // Hands back in `result` another program's version of `file` kept as `copy` (`bytes`, when
+    // read): the version to name (the one first said while it stays) and what it holds.
+    void handBack(const QString &file, const QString &copy, const QByteArray *bytes, Result &result);
     // Keeps the file just adopted (its bytes `sum`) beside itself when its topics hold more than
     // this build encodes, unless a copy of it is already there (said then).
     void keepWhatIsNotHeld(const Job &job, const QByteArray &sum, Result &result);
@@ -871,14 +874,19 @@ void TopicFileWriter::Core::keepAside(const Job &job, int folder, const Place &p
     }
     const QString path = QDir(place.folder).filePath(keptAs);
     qCWarning(lcTopics).noquote() << "topics: another program's version of" << job.path << "is kept as" << path;
+    handBack(job.path, path, bytes ? &*bytes : nullptr, result);
+}
+
+void TopicFileWriter::Core::handBack(const QString &file, const QString &copy, const QByteArray *bytes, Result &result)
+{
     // A conflict that comes again is said once: while the version first reported is still
     // there, the banner keeps naming it.
-    QString &reported = m_reported[job.path];
+    QString &reported = m_reported[file];
     if (reported.isEmpty() || !QFileInfo::exists(reported))
-        reported = path;
+        reported = copy;
     result.keptAside = reported;
     // What it holds, for the list to take in what it can.
-    result.theirCopy = path;
+    result.theirCopy = copy;
     if (bytes) {
         result.theirKnown.digest = digest(*bytes);
         auto decoded = TopicFile::decode(*bytes);
@@ -968,23 +976,11 @@ void TopicFileWriter::Core::discard(const Job &job, Result &result)
     const base::OwnFile::Read read = readWhole(job.path);
     if (!read.bytes)
         return; // gone: nothing is left to keep
-    if (const QByteArray now = digest(*read.bytes); now != job.digest) {
+    if (digest(*read.bytes) != job.digest) {
         // Changed since (a topic of a pruned version joined it): it stays, and the list takes in
         // what it holds now, or says it is kept, as for a version just kept aside.
-        QString &reported = m_reported[job.keptFrom];
-        if (reported.isEmpty() || !QFileInfo::exists(reported))
-            reported = job.path;
         result.path = job.keptFrom;
-        result.keptAside = reported;
-        result.theirCopy = job.path;
-        result.theirKnown.digest = now;
-        auto decoded = TopicFile::decode(*read.bytes);
-        if (decoded) {
-            result.theirs = std::move(decoded).value();
-            result.theirsWhole = TopicFile::holdsEverything(*read.bytes, *result.theirs);
-        } else {
-            result.theirProblem = decoded.errorText();
-        }
+        handBack(job.keptFrom, job.path, &*read.bytes, result);
         return;
     }
     if (sys::unlink(QFile::encodeName(job.path).constData()) != 0)
