@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -237,18 +238,46 @@ TEST(WidgetOnX11, ThePersonsDarkChoiceDarkensTheWidgetAndItsMenu)
         pelko::test::waitMs()))
         << widget.log().toStdString();
 
-    // The menu opens down and to the right of the pointer, over the widget's right half.
+    // The widget is judged once it is drawn: its place on the screen holds still from one look to
+    // the next (a loaded machine may show it before its first paint is on screen).
+    QImage before;
+    QImage lastLook;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            before = desktop.grabScreen();
+            const QImage look = before.copy(place);
+            const bool still = look == lastLook;
+            lastLook = look;
+            return still;
+        },
+        pelko::test::waitMs()));
+    QSet<test::XWindows::Window> shownBefore;
+    for (const auto &entry : windows.mapped())
+        shownBefore.insert(entry.first);
+
+    // The menu opens down and to the right of the pointer, over the widget's right half. It is
+    // judged once its own window is there and drawn: its part of the screen changed and then held
+    // still (the compositor may show a window mapped before the program painted it).
     const QPoint at = place.center();
-    const QRect menuPart(at + QPoint(8, 6), QSize(60, 24));
     const QRect widgetPart(place.left() + 12, place.top() + 40, 40, 60);
-    const QImage before = desktop.grabScreen();
     ASSERT_TRUE(desktop.xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                  QStringLiteral("click"), QStringLiteral("3")}));
     QImage screen;
+    QRect menuPart;
+    lastLook = QImage();
     const bool opened = QTest::qWaitFor(
         [&] {
+            if (menuPart.isNull())
+                for (const auto &[window, rect] : windows.mapped())
+                    if (!shownBefore.contains(window) && rect.topLeft() == at)
+                        menuPart = QRect(at + QPoint(8, 6), QSize(60, 24));
+            if (menuPart.isNull())
+                return false;
             screen = desktop.grabScreen();
-            return screen.copy(menuPart) != before.copy(menuPart);
+            const QImage part = screen.copy(menuPart);
+            const bool drawn = part != before.copy(menuPart) && part == lastLook;
+            lastLook = part;
+            return drawn;
         },
         pelko::test::waitMs());
     QDir().mkpath(QStringLiteral(PELKO_BINARY_DIR "/screenshots/widget"));
