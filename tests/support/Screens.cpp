@@ -2,6 +2,7 @@
 
 #include "design/Theme.h"
 #include "design/Tween.h"
+#include "design/Veil.h"
 #include "support/TestContext.h"
 #include "support/Waits.h"
 
@@ -26,10 +27,16 @@ void settle(QWidget &widget)
             const auto tweens = widget.findChildren<design::Tween *>();
             // Other moves that end (a card's drop, a fade), not the endless ones (a spinner).
             const auto moves = widget.findChildren<QAbstractAnimation *>();
+            // A veil stands over a view only while it fades (a change of section, a popover
+            // opening), and its motion may be kept by an object outside the widgets: while one
+            // shows, what stands under it is not painted.
+            const auto veils = widget.findChildren<design::Veil *>();
             return std::none_of(tweens.begin(), tweens.end(), [](const design::Tween *t) { return t->running(); }) &&
-                std::none_of(moves.begin(), moves.end(), [](const QAbstractAnimation *a) {
-                       return a->state() == QAbstractAnimation::Running && a->totalDuration() >= 0;
-                   });
+                std::none_of(moves.begin(), moves.end(),
+                             [](const QAbstractAnimation *a) {
+                                 return a->state() == QAbstractAnimation::Running && a->totalDuration() >= 0;
+                             }) &&
+                std::none_of(veils.begin(), veils.end(), [](const design::Veil *v) { return v->isVisible(); });
         },
         waitMs());
     QCoreApplication::processEvents();

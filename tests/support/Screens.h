@@ -18,7 +18,8 @@ namespace pelko::test {
 
 class TestContext;
 
-// Lets queued events run and waits until every animation of the widget's design pieces ended.
+// Lets queued events run and waits until every animation of the widget's design pieces ended and
+// no veil of a fade stands over any of them.
 void settle(QWidget &widget);
 
 // Offscreen pictures of a screen, light then dark: `build` makes the screen inside the stage it

@@ -946,6 +946,18 @@ TEST_F(ContentAreaTest, TheWayInDrawsAStillPictureOfTheNewScreenNotItsWidgets)
     EXPECT_EQ(a.veil(), nullptr);
 }
 
+// A screen's pictures and checks look at it settled: past the fade of a change of section too,
+// whose motion is not kept by a widget. Under the veil the layers are not painted at all, so a
+// check looking then would read texts painted for the veil's still picture, mid-change.
+TEST_F(ContentAreaTest, ASettledAreaIsPastItsFade)
+{
+    ContentArea &a = openWarm();
+    onTheWayIntoTheProgram(a);
+    ASSERT_NE(a.veil(), nullptr);
+    test::settle(a);
+    EXPECT_EQ(a.veil(), nullptr);
+}
+
 // What the layers show changing on the way in (here the topics; at 50,000 topics the report's
 // figures, computed on another thread, land then) is drawn into a new still picture on a turn of its
 // own: the frames left of the way in still draw none of the screen's widgets nor the header's.
