@@ -259,19 +259,19 @@ TEST(WidgetOnX11, ThePersonsDarkChoiceDarkensTheWidgetAndItsMenu)
     // judged once its own window is there and drawn: its part of the screen changed and then held
     // still (the compositor may show a window mapped before the program painted it).
     const QPoint at = place.center();
+    const QRect menuPart(at + QPoint(8, 6), QSize(60, 24));
     const QRect widgetPart(place.left() + 12, place.top() + 40, 40, 60);
     ASSERT_TRUE(desktop.xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                  QStringLiteral("click"), QStringLiteral("3")}));
     QImage screen;
-    QRect menuPart;
+    bool mapped = false;
     lastLook = QImage();
     const bool opened = QTest::qWaitFor(
         [&] {
-            if (menuPart.isNull())
+            if (!mapped)
                 for (const auto &[window, rect] : windows.mapped())
-                    if (!shownBefore.contains(window) && rect.topLeft() == at)
-                        menuPart = QRect(at + QPoint(8, 6), QSize(60, 24));
-            if (menuPart.isNull())
+                    mapped = mapped || (!shownBefore.contains(window) && rect.topLeft() == at);
+            if (!mapped)
                 return false;
             screen = desktop.grabScreen();
             const QImage part = screen.copy(menuPart);
