@@ -64,7 +64,20 @@ void PlainText::refreshColor()
 
 QSize PlainText::minimumSizeHint() const
 {
+    if (design::LabelMeasure::measures(*this))
+        return m_measure.minimumSizeHint(*this);
     return QSize(QLabel::minimumSizeHint().width(), fontMetrics().height());
+}
+
+QSize PlainText::sizeHint() const
+{
+    return design::LabelMeasure::measures(*this) ? m_measure.sizeHint(*this) : QLabel::sizeHint();
+}
+
+int PlainText::heightForWidth(int width) const
+{
+    return design::LabelMeasure::measures(*this) ? m_measure.heightForWidth(*this, width)
+                                                 : QLabel::heightForWidth(width);
 }
 
 MarkdownText::MarkdownText(const Environment &env, const QString &markdown, const design::TextStyle &text,
@@ -80,7 +93,20 @@ MarkdownText::MarkdownText(const Environment &env, const QString &markdown, cons
 
 QSize MarkdownText::minimumSizeHint() const
 {
+    if (design::LabelMeasure::measures(*this))
+        return m_measure.minimumSizeHint(*this);
     return QSize(InlineMarkdownLabel::minimumSizeHint().width(), fontMetrics().height());
+}
+
+QSize MarkdownText::sizeHint() const
+{
+    return design::LabelMeasure::measures(*this) ? m_measure.sizeHint(*this) : InlineMarkdownLabel::sizeHint();
+}
+
+int MarkdownText::heightForWidth(int width) const
+{
+    return design::LabelMeasure::measures(*this) ? m_measure.heightForWidth(*this, width)
+                                                 : InlineMarkdownLabel::heightForWidth(width);
 }
 
 void PlainText::changeEvent(QEvent *event)

@@ -4,6 +4,7 @@
 #include "design/Color.h"
 #include "design/Environment.h"
 #include "design/InlineMarkdown.h"
+#include "design/LabelMeasure.h"
 #include "design/RoundedSurface.h"
 #include "design/Type.h"
 
@@ -33,6 +34,8 @@ public:
     // Its height comes from its width alone (a word-wrapped label's own minimum height is that
     // of a much narrower label, which would leave gaps under short texts).
     QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -40,6 +43,7 @@ protected:
 private:
     Tone m_color;
     bool m_applying = false;
+    mutable design::LabelMeasure m_measure;
 };
 
 // Agent prose (inline Markdown), selectable, at the height its width needs.
@@ -49,6 +53,11 @@ public:
     MarkdownText(const design::Environment &env, const QString &markdown, const design::TextStyle &text,
                  const design::DynamicColor &color, QWidget *parent = nullptr);
     QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
+
+private:
+    mutable design::LabelMeasure m_measure;
 };
 
 // One line of small capitals (the eyebrow role, tracking 1.1): the heading of a part.

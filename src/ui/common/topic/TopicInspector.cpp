@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Commands.h"
+#include "design/HiddenLayout.h"
 #include "design/InlineMarkdown.h"
 #include "design/Inset.h"
 #include "design/Metrics.h"
@@ -247,6 +248,10 @@ void TopicInspector::placeBody(bool fromTop)
         padding->setSpacing(0);
         padding->addWidget(bodyOf(*m_topic, m_body));
         padding->addStretch(1);
+        // A panel made while hidden has its scroll area's view still at Qt's first size: the body
+        // would be measured at that width first, then again at its own.
+        if (!isVisible())
+            design::layOutHidden(*this);
         m_scroll->setWidget(holder);
         // Back to the reading position: the body sized first so that the bar reaches that far. A
         // body read from the top is left for the scroll area to size at its own width, its texts
