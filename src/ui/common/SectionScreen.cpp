@@ -149,7 +149,13 @@ void SectionScreen::refreshOrPutOff()
         return;
     }
     m_behind = true;
-    m_catchUpTimer.start();
+    m_catchUpTimer.start(hiddenCatchUpMs);
+}
+
+void SectionScreen::catchUpAhead()
+{
+    if (m_behind && !isVisible())
+        m_catchUpTimer.start(0);
 }
 
 void SectionScreen::showOnceAfter(const std::function<void()> &decision)

@@ -2,6 +2,7 @@
 
 #include "app/TopicListModel.h"
 #include "model/Topic.h"
+#include "ui/common/KeptScreen.h"
 
 #include <QList>
 #include <QTimer>
@@ -41,14 +42,15 @@ namespace pelko::ui::common {
 //   are up to date (refreshOrPutOff()). A decision taken on the screen is shown once, after it
 //   (showOnceAfter()), not at each change it sets off.
 // - The content area keeps the screen alive, hidden while another section shows. Hidden, it
-//   follows the topics on a turn of its own after each burst of changes (refreshOrPutOff()),
-//   without any motion (showTopics() is told so) and without taking the keyboard, so that showing
-//   it again only shows it: what its detail leaves for later (makeDetailRest()) and the layout
-//   each come on a turn of their own after. A screen left for another section starts afresh (no
-//   selection, the list at its top), as a new one would.
+//   follows the topics on a turn of its own once they were quiet for hiddenCatchUpMs
+//   (refreshOrPutOff()), or at once when its section is chosen again (catchUpAhead()), without any
+//   motion (showTopics() is told so) and without taking the keyboard, so that showing it again
+//   only shows it: what its detail leaves for later (makeDetailRest()) and the layout each come on
+//   a turn of their own after. A screen left for another section starts afresh (no selection, the
+//   list at its top), as a new one would.
 // - On show and quiet, it prepares what the next key needs (prepareAhead()): at the turn after its
 //   detail first came, then each time it was quiet for quietMs.
-class SectionScreen : public QWidget {
+class SectionScreen : public QWidget, public KeptScreen {
     Q_OBJECT
 public:
     static constexpr int leadingMargin = 32;
@@ -60,6 +62,9 @@ public:
     // The same while a screen reader listens: it asks the screen about the row reached for a few
     // tenths of a second after the key, and each question waits for the work ahead to end.
     static constexpr int quietWithReaderMs = 600;
+    // How long the topics stay quiet before a hidden screen follows them: past the fade of the
+    // section change that hid it, and past a burst of decisions, rather than beside their frames.
+    static constexpr int hiddenCatchUpMs = 400;
 
     // The topics of the screen, in the order of the topic list's query.
     const QList<Topic> &topics() const;
@@ -83,6 +88,8 @@ public:
     // The screen was left for another section: the next time it shows, it shows as a new one
     // would (no selection, the list at its top, the first topic on show).
     void startAfresh();
+    // Its section was chosen again: what it put off while hidden comes on the next turn.
+    void catchUpAhead() override;
 
 protected:
     // `inPlaceLimit`: see TopicListModel (the rows of a long list may come a few turns later).

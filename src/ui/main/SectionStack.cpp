@@ -189,8 +189,11 @@ void SectionStack::prepare(AppSection section)
     // whole list comes in.
     const auto list = listed(choice.screen);
     if (list && !WholeListWait::lacks(m_context.topics, list->second)) {
-        // Laid out on a turn of the fade (whose frames now draw only a picture), not at the swap.
+        // Caught up and laid out on turns of the fade (whose frames now draw only a picture), not
+        // at the swap.
         m_layOutScreen = keep(section, choice.screen);
+        if (auto *kept = dynamic_cast<common::KeptScreen *>(m_layOutScreen.data()))
+            kept->catchUpAhead();
         m_layOut.start();
     }
 }

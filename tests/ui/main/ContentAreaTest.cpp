@@ -1224,6 +1224,40 @@ TEST_F(ContentAreaTest, AHiddenScreenLaysOutWhatItsDetailMade)
     qApp->removeEventFilter(&told);
 }
 
+// A screen left for another section starts afresh once the change's fade is past, not on the turns
+// that draw it; chosen again, it catches up ahead of the swap, during the way out.
+TEST_F(ContentAreaTest, ALeftScreenCatchesUpPastTheFadeAndAheadWhenChosenAgain)
+{
+    const Topic toSort = test::topic("À trier", 5);
+    ctx.addTopics(
+        {test::topic("De côté A", 7, TopicStatus::reserve), test::topic("De côté B", 6, TopicStatus::reserve), toSort});
+    ContentArea &a = open(AppSection::reserve);
+    ASSERT_TRUE(test::waitFor([&] { return whole(a.shownWidget()); }));
+    auto *reserve = qobject_cast<ui::program::ShelfScreen *>(a.shownWidget());
+    ASSERT_NE(reserve, nullptr);
+
+    QSignalSpy swapped(&a, &ContentArea::swapped);
+    a.setSection(AppSection::inbox);
+    ASSERT_TRUE(swapped.wait(pelko::test::waitMs()));
+    // The turns right after the swap draw the new screen into the fade.
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(reserve->isHidden());
+    EXPECT_TRUE(reserve->isBehind()) << "the screen left caught up beside the fade's frames";
+    ASSERT_TRUE(test::waitFor([&] { return !reserve->isBehind(); }));
+
+    // Put off again by a decision, then chosen again: caught up before the swap.
+    ctx.commands.decide(toSort.id, TopicStatus::reserve);
+    ASSERT_TRUE(test::waitFor([&] { return reserve->isBehind(); }));
+    swapped.clear();
+    a.setSection(AppSection::reserve);
+    ASSERT_TRUE(test::waitFor([&] { return !reserve->isBehind() || !swapped.isEmpty(); }));
+    EXPECT_TRUE(swapped.isEmpty()) << "caught up only at the swap";
+    ASSERT_TRUE(swapped.wait(pelko::test::waitMs()));
+    EXPECT_EQ(a.shownWidget(), reserve);
+    EXPECT_EQ(reserve->topics().size(), 3);
+}
+
 // A list screen left for another section is kept, hidden: it follows the topics meanwhile without
 // taking the keyboard, and shows again started afresh (its first topic on show, not the one chosen
 // before), listing what the topic list holds now. A list screen whose section emptied goes.
