@@ -83,6 +83,17 @@ bool holds(const QWidget *screen)
 SectionStack::SectionStack(const app::AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("contentLayer"));
+    m_make.setSingleShot(true);
+    m_make.setInterval(0);
+    connect(&m_make, &QTimer::timeout, this, [this] {
+        const auto toMake = std::exchange(m_toMake, std::nullopt);
+        if (!toMake)
+            return;
+        m_layOutScreen = keep(toMake->first, toMake->second);
+        if (auto *kept = dynamic_cast<common::KeptScreen *>(m_layOutScreen.data()))
+            kept->catchUpAhead();
+        m_layOut.start();
+    });
     m_layOut.setSingleShot(true);
     m_layOut.setInterval(layOutAfterMs);
     connect(&m_layOut, &QTimer::timeout, this, [this] {
@@ -189,12 +200,10 @@ void SectionStack::prepare(AppSection section)
     // whole list comes in.
     const auto list = listed(choice.screen);
     if (list && !WholeListWait::lacks(m_context.topics, list->second)) {
-        // Caught up and laid out on turns of the fade (whose frames now draw only a picture), not
-        // at the swap.
-        m_layOutScreen = keep(section, choice.screen);
-        if (auto *kept = dynamic_cast<common::KeptScreen *>(m_layOutScreen.data()))
-            kept->catchUpAhead();
-        m_layOut.start();
+        // Made on the turn after the key, then caught up and laid out on turns of the fade (whose
+        // frames now draw only a picture), not at the swap.
+        m_toMake = std::pair(section, choice.screen);
+        m_make.start();
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace pelko::app {
 struct AppContext;
@@ -27,8 +29,9 @@ class SearchResults;
 //
 // How screens live. The territory and the screens that list topics (the inbox, the program, the
 // reserve and the library, each a SectionScreen) are kept alive: each is made, hidden, the first
-// time its section is chosen (prepare(), at the key, so that it is whole by the swap; a list screen
-// at the swap while a start's part of the list lacks its topics), and a swap only shows one and
+// time its section is chosen (prepare(): on the turn after the key, whose own turn only starts the
+// fade, so that it is whole by the swap; a list screen at the swap while a start's part of the list
+// lacks its topics), and a swap only shows one and
 // hides the other. Hidden, a kept screen catches up on an idle turn, so that showing it only shows
 // it: a list screen after each burst of changes, the territory (a common::KeptScreen, whose
 // reflexes are dear to derive again) once its section is chosen again, on a turn of the fade. One
@@ -92,7 +95,9 @@ private:
     std::map<SwitchScreen, QPointer<QWidget>> m_living;
     int m_made = 0;
     design::ContentInsets m_insets;
-    // The screen a key chose, laid out on a turn of the fade.
+    // The list screen a key chose, made on the turn after the key, then laid out on a turn of the fade.
+    QTimer m_make;
+    std::optional<std::pair<app::AppSection, SwitchScreen>> m_toMake;
     QTimer m_layOut;
     QPointer<QWidget> m_layOutScreen;
 };

@@ -1140,6 +1140,10 @@ TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSw
     a.setSection(AppSection::program);
     if (key.elapsed() >= ContentArea::swapDelayMs - ContentArea::layOutAfterMs)
         GTEST_SKIP() << "the key's own turn took " << key.elapsed() << " ms: the swap comes before the fade's turns";
+    // Made on the turn after the key.
+    QCoreApplication::processEvents();
+    if (!a.swapPending())
+        GTEST_SKIP() << "the swap came with the turn after the key: the machine held the fade's turns back";
     QWidget *program = a.livingScreen(SwitchScreen::programList);
     ASSERT_NE(program, nullptr);
     ASSERT_TRUE(program->isHidden());
@@ -1314,15 +1318,15 @@ TEST_F(ContentAreaTest, AHiddenListScreenFollowsTheStoreAndComesBackAfresh)
     EXPECT_EQ(a.shownScreen(), SwitchScreen::reserveEmpty);
 }
 
-// What the topics do between the key and the swap: the screen made at the key is the one shown,
+// What the topics do between the key and the swap: the screen made for the key is the one shown,
 // made once, and lists the topics as they are at the swap; one whose section emptied meanwhile gives
 // way to the empty state and goes.
-TEST_F(ContentAreaTest, AScreenMadeAtTheKeyFollowsTheStoreUntilTheSwap)
+TEST_F(ContentAreaTest, AScreenMadeForTheKeyFollowsTheStoreUntilTheSwap)
 {
     struct Case {
         const char *name;
         int reserved;   // topics in the reserve at first
-        bool madeShown; // the screen made at the key is the one shown
+        bool madeShown; // the screen made for the key is the one shown
         SwitchScreen shown;
         int rows; // rows listed once shown (screens with a list)
     };
@@ -1342,13 +1346,23 @@ TEST_F(ContentAreaTest, AScreenMadeAtTheKeyFollowsTheStoreUntilTheSwap)
         a.show();
         QSignalSpy swapped(&a, &ContentArea::swapped);
         QPointer<QWidget> made;
-        QObject::connect(&a, &ContentArea::screenMade, &a, [&](QWidget *screen) { made = screen; });
+        bool wasMade = false;
+        bool madeHidden = false;
+        bool madeBeforeTheSwap = false;
+        QObject::connect(&a, &ContentArea::screenMade, &a, [&](QWidget *screen) {
+            made = screen;
+            wasMade = true;
+            madeHidden = screen->isHidden();
+            madeBeforeTheSwap = swapped.isEmpty();
+            // Decided elsewhere (the widget, a shortcut) once it is made, before the swap.
+            local.topics.move(topics[1].id, TopicStatus::dismissed);
+        });
         a.setSection(AppSection::reserve);
-        ASSERT_FALSE(made.isNull()) << "made at the key";
-        EXPECT_TRUE(made->isHidden());
-        // Decided elsewhere (the widget, a shortcut) before the swap.
-        local.topics.move(topics[1].id, TopicStatus::dismissed);
+        EXPECT_TRUE(made.isNull()) << "the key's own turn only starts the fade";
         ASSERT_TRUE(swapped.wait(pelko::test::waitMs()));
+        ASSERT_TRUE(wasMade);
+        EXPECT_TRUE(madeBeforeTheSwap);
+        EXPECT_TRUE(madeHidden);
         QTRY_VERIFY_WITH_TIMEOUT(!a.swapPending(), pelko::test::waitMs());
         EXPECT_EQ(a.screensMade(), 2); // the inbox's and the reserve's
         EXPECT_EQ(a.shownScreen(), c.shown);
