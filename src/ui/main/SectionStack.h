@@ -31,11 +31,12 @@ class SearchResults;
 // reserve and the library, each a SectionScreen) are kept alive: each is made, hidden, the first
 // time its section is chosen (prepare(): on the turn after the key, whose own turn only starts the
 // fade, so that it is whole by the swap; a list screen at the swap while a start's part of the list
-// lacks its topics), and a swap only shows one and
-// hides the other. Hidden, a kept screen catches up on an idle turn, so that showing it only shows
-// it: a list screen after each burst of changes, the territory (a common::KeptScreen, whose
-// reflexes are dear to derive again) once its section is chosen again, on a turn of the fade. One
-// left for another section starts afresh, as a new one would. A list screen goes when its section has nothing left to list.
+// lacks its topics), and a swap only shows one and hides the other. Hidden, a kept screen catches
+// up on an idle turn, so that showing it only shows it: a list screen once the topics were quiet
+// for a while (past the fade and past a burst of decisions), the territory (whose reflexes are
+// dear to derive again) not before its section is chosen again; either catches up at once when its
+// section is chosen again, on a turn of the fade before the swap. One left for another section
+// starts afresh, as a new one would. A list screen goes when its section has nothing left to list.
 // The other screens (the empty states, the report, the search results) are made when they show
 // and go when another takes their place.
 class SectionStack final : public QWidget {

@@ -38,7 +38,7 @@ Tone tone(const DynamicColor &color)
 }
 
 PlainText::PlainText(const QString &text, const QFont &font, Tone color, QWidget *parent)
-    : QLabel(parent), m_color(std::move(color))
+    : MeasuredLabel(parent), m_color(std::move(color))
 {
     setTextFormat(Qt::PlainText);
     setText(text);
@@ -62,51 +62,15 @@ void PlainText::refreshColor()
     m_applying = false;
 }
 
-QSize PlainText::minimumSizeHint() const
-{
-    if (design::LabelMeasure::measures(*this))
-        return m_measure.minimumSizeHint(*this);
-    return QSize(QLabel::minimumSizeHint().width(), fontMetrics().height());
-}
-
-QSize PlainText::sizeHint() const
-{
-    return design::LabelMeasure::measures(*this) ? m_measure.sizeHint(*this) : QLabel::sizeHint();
-}
-
-int PlainText::heightForWidth(int width) const
-{
-    return design::LabelMeasure::measures(*this) ? m_measure.heightForWidth(*this, width)
-                                                 : QLabel::heightForWidth(width);
-}
-
 MarkdownText::MarkdownText(const Environment &env, const QString &markdown, const design::TextStyle &text,
                            const DynamicColor &color, QWidget *parent)
-    : InlineMarkdownLabel(env, markdown, parent)
+    : MeasuredLabel(env, markdown, parent)
 {
     setFont(text.font());
     setColor(color);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setSizePolicy(wrappingPolicy());
     setTextInteractionFlags(Qt::TextBrowserInteraction);
-}
-
-QSize MarkdownText::minimumSizeHint() const
-{
-    if (design::LabelMeasure::measures(*this))
-        return m_measure.minimumSizeHint(*this);
-    return QSize(InlineMarkdownLabel::minimumSizeHint().width(), fontMetrics().height());
-}
-
-QSize MarkdownText::sizeHint() const
-{
-    return design::LabelMeasure::measures(*this) ? m_measure.sizeHint(*this) : InlineMarkdownLabel::sizeHint();
-}
-
-int MarkdownText::heightForWidth(int width) const
-{
-    return design::LabelMeasure::measures(*this) ? m_measure.heightForWidth(*this, width)
-                                                 : InlineMarkdownLabel::heightForWidth(width);
 }
 
 void PlainText::changeEvent(QEvent *event)

@@ -4,7 +4,7 @@
 #include "design/Color.h"
 #include "design/Environment.h"
 #include "design/InlineMarkdown.h"
-#include "design/LabelMeasure.h"
+#include "design/MeasuredLabel.h"
 #include "design/RoundedSurface.h"
 #include "design/Type.h"
 
@@ -24,18 +24,13 @@ using Tone = std::function<QColor(const QWidget &)>;
 Tone tone(const design::DynamicColor &color);
 
 // Outside text shown as it is (never as markup), word-wrapped at its full height and selectable.
-class PlainText : public QLabel {
+class PlainText : public design::MeasuredLabel<QLabel> {
     Q_OBJECT
 public:
     PlainText(const QString &text, const QFont &font, Tone color, QWidget *parent = nullptr);
 
     // Works the colour out again (after an accent change).
     void refreshColor();
-    // Its height comes from its width alone (a word-wrapped label's own minimum height is that
-    // of a much narrower label, which would leave gaps under short texts).
-    QSize minimumSizeHint() const override;
-    QSize sizeHint() const override;
-    int heightForWidth(int width) const override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -43,21 +38,14 @@ protected:
 private:
     Tone m_color;
     bool m_applying = false;
-    mutable design::LabelMeasure m_measure;
 };
 
 // Agent prose (inline Markdown), selectable, at the height its width needs.
-class MarkdownText : public design::InlineMarkdownLabel {
+class MarkdownText : public design::MeasuredLabel<design::InlineMarkdownLabel> {
     Q_OBJECT
 public:
     MarkdownText(const design::Environment &env, const QString &markdown, const design::TextStyle &text,
                  const design::DynamicColor &color, QWidget *parent = nullptr);
-    QSize minimumSizeHint() const override;
-    QSize sizeHint() const override;
-    int heightForWidth(int width) const override;
-
-private:
-    mutable design::LabelMeasure m_measure;
 };
 
 // One line of small capitals (the eyebrow role, tracking 1.1): the heading of a part.
