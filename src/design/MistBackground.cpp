@@ -165,8 +165,12 @@ void MistBackground::paintEvent(QPaintEvent *event)
         QImage picture = mappedPicture(size() * ratio);
         if (!picture.isNull()) {
             picture.setDevicePixelRatio(ratio);
-            QPainter onPicture(&picture);
-            paint(onPicture, QRectF(QPointF(0, 0), size()), dark);
+            {
+                QPainter onPicture(&picture);
+                paint(onPicture, QRectF(QPointF(0, 0), size()), dark);
+            }
+            // Held once drawn: a picture still being painted on is copied when held, into the
+            // allocator's memory, where the whole window's worth would stay when given back.
             m_held = Held{picture, ratio, dark};
         }
     }

@@ -6,8 +6,13 @@
 #include <QPixmap>
 #include <QSize>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace pelko;
 using namespace pelko::design;
@@ -100,8 +105,17 @@ TEST(MistBackground, ARunOfLargePaintsCopiesAPictureThatLooksAsDrawnInPlace)
         EXPECT_FALSE(mist.holdsPicture()) << "a small paint";
         EXPECT_TRUE(shot(mist) == inPlace);
         EXPECT_FALSE(mist.holdsPicture()) << "the first large paint of a run";
+#if defined(__GLIBC__)
+        const size_t heldBefore = mallinfo2().uordblks;
+#endif
         EXPECT_TRUE(shot(mist) == inPlace);
         ASSERT_TRUE(mist.holdsPicture()) << "the second";
+#if defined(__GLIBC__)
+        // The picture held is the one drawn, in memory of its own that goes back with it, not a
+        // copy left in the allocator's heap.
+        const size_t pictureBytes = size_t(c.size.width()) * size_t(c.size.height()) * 4;
+        EXPECT_LT(mallinfo2().uordblks - std::min(heldBefore, mallinfo2().uordblks), pictureBytes / 2);
+#endif
         EXPECT_TRUE(shot(mist) == inPlace);
         EXPECT_TRUE(shot(mist, corner) == inPlace.copy(corner));
 
