@@ -1,5 +1,7 @@
 #include "platform/FirstPicture.h"
 
+#include "platform/WindowFit.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -133,7 +135,9 @@ void showWithFirstPicture(QWidget &window)
         window.show();
         return;
     }
-    // Made on the server now, not mapped yet; then drawn, laid out at its size, as it will show.
+    // At the size it will show with, then made on the server now, not mapped yet; then drawn, laid
+    // out at that size.
+    WindowFitter::placeAsItWillShow(window);
     const auto id = xcb_window_t(window.winId());
     if (depthOf(connection, id) == 24) {
         if (const xcb_pixmap_t pixmap = serverPicture(connection, id, window)) {

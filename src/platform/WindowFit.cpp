@@ -183,6 +183,17 @@ WindowFitter::WindowFitter(QWidget &window, std::function<Sizes()> sizes, bool f
 
 WindowFitter::~WindowFitter() = default;
 
+void WindowFitter::placeAsItWillShow(QWidget &window)
+{
+    if (window.isVisible())
+        return;
+    for (QObject *child : window.children()) {
+        auto *fitter = dynamic_cast<WindowFitter *>(child);
+        if (fitter && !fitter->m_clock.isValid())
+            fitter->place(fitter->placingFrame());
+    }
+}
+
 void WindowFitter::startSettling()
 {
     m_clock.start();
@@ -255,6 +266,12 @@ void WindowFitter::refit()
     }
 }
 
+QMargins WindowFitter::placingFrame() const
+{
+    const QMargins frame = measured();
+    return frame.isNull() ? typicalFrame() : frame;
+}
+
 QMargins WindowFitter::measured() const
 {
     const QRect frame = m_window.frameGeometry();
@@ -299,8 +316,7 @@ bool WindowFitter::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::Show && !m_clock.isValid()) {
         // About to come on screen: placed with what the content now holds.
         startSettling();
-        const QMargins frame = measured();
-        place(frame.isNull() ? typicalFrame() : frame);
+        place(placingFrame());
         return false;
     }
     if ((type != QEvent::Move && type != QEvent::Resize) || !m_clock.isValid())

@@ -67,6 +67,11 @@ public:
     static WindowFitter *apply(QWidget &window, std::function<Sizes()> sizes, bool fixed = false,
                                const QScreen *screen = nullptr);
 
+    // Places `window`, not yet shown, as its fitter will place it when it shows (its content may
+    // have grown since the fitter was applied: a menu bar added), so that what is drawn of it before
+    // it shows is drawn at its size. Nothing for a window without a fitter, or one already shown.
+    static void placeAsItWillShow(QWidget &window);
+
     // The fit for the window with `frame` around it, on its screen's work area.
     WindowFit fit(const QMargins &frame) const;
 
@@ -89,6 +94,8 @@ private:
     void letGo();
     // The frame the window manager gave the window (none before it is on screen).
     QMargins measured() const;
+    // The frame a window is placed with as it shows: the one measured, else a usual one.
+    QMargins placingFrame() const;
 
     QWidget &m_window;
     std::function<Sizes()> m_sizes;

@@ -4,7 +4,10 @@
 
 #include "platform/WindowFit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QList>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -133,6 +136,41 @@ TEST(WindowFitter, PlacesTheWindowOnItsScreenFrameAndAllThenLetsThePersonMoveIt)
     window.move(area.topLeft() + QPoint(40, 30));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.pos() == area.topLeft() + QPoint(40, 30); }));
     EXPECT_EQ(window.size(), QSize(900, 625));
+}
+
+// What is drawn of a window before it shows (its first picture) is drawn at the size it shows
+// with: placed ahead as it will be on showing, the content grown since (a menu bar added) taken,
+// it shows without changing size; a window already shown is left as it is.
+TEST(WindowFitter, AWindowPlacedAheadShowsAtThatSize)
+{
+    QSize content(900, 600);
+    QWidget window;
+    WindowFitter::apply(window, [&] { return WindowFitter::Sizes{content, QSize(800, 500)}; });
+    content = QSize(900, 625);
+    WindowFitter::placeAsItWillShow(window);
+    EXPECT_EQ(window.size(), QSize(900, 625));
+    EXPECT_EQ(window.minimumSize(), QSize(800, 500));
+
+    // Every size the window is told of from here on.
+    struct Sizes : QObject {
+        QList<QSize> told;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize)
+                told.append(static_cast<QResizeEvent *>(event)->size());
+            return false;
+        }
+    } sizes;
+    window.installEventFilter(&sizes);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.size(), QSize(900, 625));
+    for (const QSize &size : sizes.told)
+        EXPECT_EQ(size, QSize(900, 625)) << "the window changed size as it showed";
+
+    content = QSize(900, 650);
+    WindowFitter::placeAsItWillShow(window);
+    EXPECT_EQ(window.size(), QSize(900, 625)) << "a window on screen is the person's";
 }
 
 TEST(WindowFitter, AWindowLargerThanTheScreenTakesWhatTheWorkAreaHolds)
