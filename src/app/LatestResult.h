@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/HandOver.h"
+#include "base/WorkPool.h"
 
 #include <QFuture>
 #include <QFutureWatcher>
@@ -11,7 +12,7 @@
 
 namespace pelko::app {
 
-// Runs computations over a snapshot of the topics on the thread pool and hands back only the
+// Runs computations over a snapshot of the topics on Pelko's work pool and hands back only the
 // result of the latest one started: a result that a newer start (or a drop) overtook never lands.
 // Results land on the thread of the owner, and never once the owner is gone. The work must hold
 // copies of what it reads (an implicitly shared list of topics costs nothing to copy).
@@ -41,7 +42,7 @@ public:
             m_running = false;
             landed(watcher->result());
         });
-        watcher->setFuture(QtConcurrent::run(base::handedOver(std::move(work))));
+        watcher->setFuture(QtConcurrent::run(&base::workPool(), base::handedOver(std::move(work))));
     }
     // What runs now will not land.
     void drop()
