@@ -1,6 +1,5 @@
 #include "base/WorkPool.h"
 
-#include <QString>
 #include <QThreadPool>
 
 namespace pelko::base {
@@ -8,11 +7,6 @@ namespace pelko::base {
 QThreadPool &workPool()
 {
     static QThreadPool pool;
-    static const bool named = [] {
-        pool.setObjectName(QStringLiteral("pelko work"));
-        return true;
-    }();
-    Q_UNUSED(named);
     return pool;
 }
 

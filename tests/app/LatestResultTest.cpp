@@ -2,6 +2,7 @@
 // raster engine splits its large fills and waits for them, stays free for painting.
 
 #include "app/LatestResult.h"
+#include "support/Await.h"
 
 #include <QObject>
 #include <QSemaphore>
@@ -29,10 +30,10 @@ TEST(LatestResult, ComputesApartFromQtsGlobalPool)
             held.release();
             release.acquire();
         });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return held.available() == threads; }));
+    ASSERT_TRUE(pelko::test::waitFor([&] { return held.available() == threads; }));
     std::optional<int> landed;
     latest.start([] { return 42; }, [&](int value) { landed = value; });
-    const bool came = QTest::qWaitFor([&] { return landed.has_value(); });
+    const bool came = pelko::test::waitFor([&] { return landed.has_value(); });
     release.release(threads);
     qtPool.waitForDone();
     ASSERT_TRUE(came) << "the computation waited for Qt's pool";
@@ -48,9 +49,9 @@ TEST(LatestResult, ComputesApartFromQtsGlobalPool)
             return 7;
         },
         [&](int value) { landed = value; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started.available() == 1; }));
+    ASSERT_TRUE(pelko::test::waitFor([&] { return started.available() == 1; }));
     EXPECT_EQ(qtPool.activeThreadCount(), 0);
     finish.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return landed.has_value(); }));
+    ASSERT_TRUE(pelko::test::waitFor([&] { return landed.has_value(); }));
     EXPECT_EQ(*landed, 7);
 }
