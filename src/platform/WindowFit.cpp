@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -59,6 +60,82 @@ bool windowManagerRuns()
     const bool runs = reply && reply->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(reply) > 0;
     std::free(reply);
     return runs;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// Whether the window manager says it supports `atom` (_NET_SUPPORTED on the root window).
+bool supported(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t atom)
+{
+    const xcb_atom_t list = atomNamed(connection, "_NET_SUPPORTED");
+    if (list == XCB_ATOM_NONE || atom == XCB_ATOM_NONE)
+        return false;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, list, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool found = false;
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        found = std::find(atoms, atoms + count, atom) != atoms + count;
+    }
+    std::free(reply);
+    return found;
+}
+
+// How long a window manager has to answer a request for the frame it will give a window: it
+// answers at once when it answers at all (a round trip, a millisecond).
+constexpr int kFrameAnswerMs = 100;
+
+// The frame the window manager will give `window`, made on the server and not mapped yet. It is
+// asked ahead (_NET_REQUEST_FRAME_EXTENTS), and answers by setting _NET_FRAME_EXTENTS on the
+// window; a frame guessed (a usual title bar) would leave the window placed a few pixels off its
+// work area's edge and resized by the window manager as it maps, after its picture was drawn.
+// Nothing off X11, before the window is made, from a window manager that does not take such
+// requests, or without an answer in time.
+std::optional<QMargins> askedFrame(const QWidget &window)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    const auto id = xcb_window_t(window.internalWinId());
+    if (!connection || !id)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE || !supported(connection, root, request))
+        return std::nullopt;
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = id;
+    ask.type = request;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&ask));
+    xcb_flush(connection);
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        std::optional<QMargins> frame;
+        if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
+            xcb_get_property_value_length(reply) == 16) {
+            const auto *side = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+            frame = QMargins(int(side[0]), int(side[2]), int(side[1]), int(side[3])); // left, right, top, bottom
+        }
+        std::free(reply);
+        if (frame)
+            return frame;
+        QThread::usleep(500);
+    } while (clock.elapsed() < kFrameAnswerMs);
+    return std::nullopt;
 }
 
 QSize outer(const QMargins &frame)
@@ -187,6 +264,9 @@ void WindowFitter::placeAsItWillShow(QWidget &window)
 {
     if (window.isVisible())
         return;
+    // The first window of the process to show: the frame it will have is asked ahead.
+    if (!measuredFrame() && window.internalWinId() && windowManagerRuns())
+        measuredFrame() = askedFrame(window);
     for (QObject *child : window.children()) {
         auto *fitter = dynamic_cast<WindowFitter *>(child);
         if (fitter && !fitter->m_clock.isValid())

@@ -69,7 +69,10 @@ public:
 
     // Places `window`, not yet shown, as its fitter will place it when it shows (its content may
     // have grown since the fitter was applied: a menu bar added), so that what is drawn of it before
-    // it shows is drawn at its size. Nothing for a window without a fitter, or one already shown.
+    // it shows is drawn at its size. Made on the server already (winId()), the first window of the
+    // process is placed with the frame the window manager says it will give it, asked ahead (a
+    // round trip); else with the frame last measured or a usual one. Nothing for a window without a
+    // fitter, or one already shown.
     static void placeAsItWillShow(QWidget &window);
 
     // The fit for the window with `frame` around it, on its screen's work area.

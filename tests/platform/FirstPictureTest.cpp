@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -63,4 +64,44 @@ TEST(FirstPicture, AWindowShownWhileItsProgramIsBusyMapsWithItsPicture)
     screen.save(path);
     EXPECT_TRUE(green) << "the window's place shows " << shareOf(screen, place, qRgb(0x2e, 0x8b, 0x57)) * 100
                        << "% of its picture: " << path.toStdString();
+}
+
+// A window fitted to its work area is drawn before it maps at the size the window manager then
+// gives it: the frame it will have is asked of the window manager ahead, not guessed (a guess a
+// few pixels off and the window manager resizes the window as it maps, its picture drawn for
+// nothing).
+TEST(FirstPicture, AWindowFittedToTheWorkAreaMapsAtTheSizeItWasDrawnAt)
+{
+    test::Desktop desktop;
+    if (!desktop.unavailable().isEmpty())
+        GTEST_SKIP() << desktop.unavailable().toStdString();
+    test::TempHome home;
+    test::Program program(QStringLiteral(PELKO_FIRST_PICTURE_BINARY), {QStringLiteral("--fitted")},
+                          desktop.environment(home));
+    ASSERT_TRUE(program.waitForLog("drawn at")) << program.log().toStdString();
+    const QRegularExpressionMatch drawn =
+        QRegularExpression(QStringLiteral("drawn at (\\d+)x(\\d+)")).match(program.log());
+    ASSERT_TRUE(drawn.hasMatch()) << program.log().toStdString();
+    const QSize drawnAt(drawn.captured(1).toInt(), drawn.captured(2).toInt());
+
+    // Framed by the window manager: its size from then on is the one it keeps.
+    test::XWindows::Window window = 0;
+    QRect frame;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window = desktop.windows().shown("first picture");
+            frame = window ? desktop.windows().framed(window) : QRect();
+            return window && frame.height() > drawnAt.height();
+        },
+        pelko::test::waitMs()))
+        << "the window was never framed";
+    QSize mapped;
+    for (const auto &[shown, rect] : desktop.windows().mapped())
+        if (shown == window)
+            mapped = rect.size();
+    EXPECT_EQ(mapped, drawnAt) << "drawn at " << drawnAt.width() << "x" << drawnAt.height() << ", mapped at "
+                               << mapped.width() << "x" << mapped.height();
+    EXPECT_LE(frame.height(), desktop.workArea().height())
+        << "framed, the window is taller than the work area: " << frame.height() << " in "
+        << desktop.workArea().height();
 }
