@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <sys/mman.h>
 #include <thread>
 #include <utility>
@@ -51,15 +53,18 @@ QImage mappedPicture(QSize pixels)
 
 } // namespace
 
-MistBackground::MistBackground(QWidget *parent) : QWidget(parent)
+MistBackground::MistBackground(QWidget *parent, int letGoAfterMs) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_letGo.setSingleShot(true);
+    m_letGo.setInterval(letGoAfterMs);
+    connect(&m_letGo, &QTimer::timeout, this, [this] { m_held = {}; });
 }
 
 MistBackground::~MistBackground()
 {
-    for (std::thread &drawing : m_drawing)
-        drawing.join();
+    for (Drawing &drawing : m_drawing)
+        drawing.thread.join();
 }
 
 void MistBackground::paint(QPainter &painter, const QRectF &rect, bool dark)
@@ -104,6 +109,7 @@ void MistBackground::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_held = {};
+    m_letGo.stop();
     m_largeAt = QSize();
 }
 
@@ -111,13 +117,40 @@ void MistBackground::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_held = {};
-    const qreal ratio = devicePixelRatioF();
-    // Only for the first paint, and only where the picture's pixels fall one to one on the
-    // window's (a whole ratio): it then looks exactly as when drawn in place.
-    if (m_painted || size().isEmpty() || ratio != std::floor(ratio)) {
-        m_prepared.reset();
+    m_letGo.stop();
+    m_prepared.reset();
+    // Ahead of the first paint only (later sizes come with a resize's paints, each drawn in place).
+    if (!m_painted)
+        prepare();
+}
+
+void MistBackground::warmAhead()
+{
+    const bool dark = schemeOf(*this) == ColorScheme::Dark;
+    if (!isVisible() || m_prepared || holdsForNow(dark, devicePixelRatioF()))
         return;
-    }
+    prepare();
+}
+
+bool MistBackground::holdsForNow(bool dark, qreal ratio) const
+{
+    return !m_held.picture.isNull() && m_held.picture.size() == size() * ratio && m_held.ratio == ratio &&
+        m_held.dark == dark;
+}
+
+void MistBackground::hold(const QImage &picture, qreal ratio, bool dark)
+{
+    m_held = Held{picture, ratio, dark};
+    m_letGo.start();
+}
+
+void MistBackground::prepare()
+{
+    const qreal ratio = devicePixelRatioF();
+    // Only where the picture's pixels fall one to one on the window's (a whole ratio): it then
+    // looks exactly as when drawn in place.
+    if (size().isEmpty() || ratio != std::floor(ratio))
+        return;
     const QSize size = this->size();
     const bool dark = schemeOf(*this) == ColorScheme::Dark;
     std::packaged_task<QImage()> draw([size, ratio, dark] {
@@ -130,8 +163,20 @@ void MistBackground::resizeEvent(QResizeEvent *event)
         return picture;
     });
     m_prepared = Prepared{size, ratio, dark, draw.get_future().share()};
+    // The threads done drawing are let go (the picture is the paint's, not theirs).
+    std::erase_if(m_drawing, [](Drawing &drawing) {
+        if (!drawing.done->load())
+            return false;
+        drawing.thread.join();
+        return true;
+    });
     // A thread of its own: the shared pool may be busy reading the topics.
-    m_drawing.emplace_back(std::move(draw));
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    m_drawing.push_back({std::thread([draw = std::move(draw), done]() mutable {
+                             draw();
+                             done->store(true);
+                         }),
+                         done});
 }
 
 void MistBackground::paintEvent(QPaintEvent *event)
@@ -144,15 +189,12 @@ void MistBackground::paintEvent(QPaintEvent *event)
     if (prepared && prepared->size == size() && prepared->ratio == ratio && prepared->dark == dark) {
         if (const QImage &picture = prepared->picture.get(); !picture.isNull()) {
             painter.drawImage(QPointF(0, 0), picture);
-            // Held for the paints that follow the first look.
-            m_held = Held{picture, ratio, dark};
+            // Held for the paints that follow.
+            hold(picture, ratio, dark);
             return;
         }
     }
-    const auto holds = [&] {
-        return !m_held.picture.isNull() && m_held.picture.size() == size() * ratio && m_held.ratio == ratio &&
-            m_held.dark == dark;
-    };
+    const auto holds = [&] { return holdsForNow(dark, ratio); };
     // Without a picture, a small paint (a row under the pointer) draws its part in place. The second of a run of
     // large ones at the same size (the frames of a fade, not of a resize) draws a picture that
     // the run then copies, where its pixels fall one to one on the window's (a whole ratio).
@@ -171,12 +213,16 @@ void MistBackground::paintEvent(QPaintEvent *event)
             }
             // Held once drawn: a picture still being painted on is copied when held, into the
             // allocator's memory, where the whole window's worth would stay when given back.
-            m_held = Held{picture, ratio, dark};
+            hold(picture, ratio, dark);
         }
     }
     if (holds()) {
         // Only what the paint asks for is copied (the painter clips to it).
         painter.drawImage(QPointF(0, 0), m_held.picture);
+        // Small paints (a row under the pointer, a pulsing dot) use it while it is held but do
+        // not keep it: drawn in place, their parts cost little.
+        if (large)
+            m_letGo.start();
         return;
     }
     paint(painter, rect(), dark);

@@ -1,6 +1,8 @@
 #include "design/MistBackground.h"
 #include "design/Theme.h"
+#include "support/Await.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -85,7 +87,8 @@ TEST(MistBackground, ARunOfLargePaintsCopiesAPictureThatLooksAsDrawnInPlace)
     } cases[] = {{{1017, 731}, ColorScheme::Light}, {{640, 480}, ColorScheme::Dark}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
-        MistBackground mist;
+        // Kept far longer than the test takes: let go only as told below.
+        MistBackground mist(nullptr, 3600 * 1000);
         mist.setAttribute(Qt::WA_DontShowOnScreen);
         mist.setPalette(Theme::palette(c.scheme));
         mist.resize(c.size);
@@ -94,7 +97,7 @@ TEST(MistBackground, ARunOfLargePaintsCopiesAPictureThatLooksAsDrawnInPlace)
         EXPECT_TRUE(shot(mist) == inPlace);
         EXPECT_TRUE(mist.holdsPicture()) << "the first look's picture is held for what follows";
         EXPECT_TRUE(shot(mist) == inPlace);
-        QTest::qWait(1500);
+        QCoreApplication::processEvents();
         EXPECT_TRUE(mist.holdsPicture()) << "kept while the size holds";
         mist.hide();
         EXPECT_FALSE(mist.holdsPicture()) << "given back once hidden";
@@ -124,6 +127,39 @@ TEST(MistBackground, ARunOfLargePaintsCopiesAPictureThatLooksAsDrawnInPlace)
         EXPECT_FALSE(mist.holdsPicture()) << "a resize";
         EXPECT_TRUE(shot(mist) == drawnInPlace(wider, c.scheme));
     }
+}
+
+// The picture is given back once no large paint used it for a while (a window left open costs
+// none; small paints use it but do not keep it), and drawn again on a thread of its own when a
+// large paint is foreseen: the next paint copies it, looking as drawn in place.
+TEST(MistBackground, APictureNoLargePaintUsesIsGivenBackAndDrawnAheadWhenAsked)
+{
+    const QSize size(1017, 731);
+    MistBackground mist(nullptr, 20);
+    mist.setAttribute(Qt::WA_DontShowOnScreen);
+    mist.setPalette(Theme::palette(ColorScheme::Light));
+    mist.resize(size);
+    mist.show();
+    const QImage inPlace = drawnInPlace(size, ColorScheme::Light);
+    EXPECT_TRUE(shot(mist) == inPlace);
+    ASSERT_TRUE(mist.holdsPicture());
+    const QRect corner(0, 0, 40, 30);
+    EXPECT_TRUE(shot(mist, corner) == inPlace.copy(corner));
+    EXPECT_TRUE(test::waitFor([&] { return !mist.holdsPicture(); })) << "kept with no large paint using it";
+    EXPECT_TRUE(shot(mist, corner) == inPlace.copy(corner));
+    EXPECT_FALSE(mist.holdsPicture()) << "a small paint draws its part in place";
+
+    mist.warmAhead();
+    EXPECT_TRUE(mist.hasPreparedPicture()) << "drawn ahead";
+    EXPECT_TRUE(shot(mist) == inPlace);
+    EXPECT_FALSE(mist.hasPreparedPicture()) << "the paint took it";
+    EXPECT_TRUE(mist.holdsPicture()) << "and keeps it for the paints that follow";
+    mist.warmAhead();
+    EXPECT_FALSE(mist.hasPreparedPicture()) << "one held is not drawn again";
+
+    mist.hide();
+    mist.warmAhead();
+    EXPECT_FALSE(mist.hasPreparedPicture()) << "a hidden backdrop is not drawn";
 }
 
 } // namespace

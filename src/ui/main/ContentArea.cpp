@@ -172,6 +172,7 @@ void ContentArea::keyMayHaveChanged()
     // of changes is over.
     m_pending.start();
     m_fade.out();
+    emit fadingOut();
     // The screen to show is in by the swap, which only shows it.
     m_stack->prepare(m_section);
 }

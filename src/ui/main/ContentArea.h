@@ -108,6 +108,8 @@ public:
     void run(BannerChoice::Does does);
 
 signals:
+    // A change of section fades the content out (at its first key).
+    void fadingOut();
     void swapped();
     // A list screen was made (hidden until its section shows).
     void screenMade(QWidget *screen);

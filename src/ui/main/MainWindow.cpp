@@ -122,8 +122,7 @@ MainWindow::MainWindow(const app::AppContext &context, QWidget *parent)
         if (m_context.ui.searchFocused()) {
             ++m_focusMoves;
             // A search fades its results in too.
-            if (m_content)
-                m_content->warmFade();
+            warmFade();
         }
     });
     connect(&context.ui, &app::UiState::requestedSectionChanged, this, &MainWindow::takeRequestedSection);
@@ -273,6 +272,9 @@ void MainWindow::buildNavigation()
     m_detail->setObjectName(QStringLiteral("detail"));
     row->addWidget(m_detail, 1);
     m_content = new ContentArea(m_context, m_section, m_detail);
+    // The fade's last frames show the content live again over the backdrop, painted large: its
+    // picture is drawn meanwhile, on a thread of its own.
+    connect(m_content, &ContentArea::fadingOut, m_detail, &design::MistBackground::warmAhead);
     // Each screen in it is a region named by its section (a screen reader says the section as the
     // keyboard comes into it); the area itself is named by its section for when it holds the
     // keyboard, and stands for nothing around them.
@@ -407,9 +409,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     const bool pointerMoves = watched == m_sidebarColumn && event->type() == QEvent::MouseMove;
     const bool ctrlDown = watched == windowHandle() && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Control;
-    if ((pointerMoves || ctrlDown) && m_content)
-        m_content->warmFade();
+    if (pointerMoves || ctrlDown)
+        warmFade();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::warmFade()
+{
+    if (m_content)
+        m_content->warmFade();
+    if (m_detail)
+        m_detail->warmAhead();
 }
 
 void MainWindow::setSection(AppSection section)
@@ -507,8 +517,8 @@ void MainWindow::trackFocus()
         m_sidebarForEmpty = false;
     m_sidebar->setHasKeyboard(zone == FocusArea::sidebar);
     // The keyboard on the sidebar reaches for another section: the fade gets ready for it.
-    if (zone == FocusArea::sidebar && m_content)
-        m_content->warmFade();
+    if (zone == FocusArea::sidebar)
+        warmFade();
     emit focusAreaChanged();
 }
 

@@ -15,6 +15,7 @@ struct AppContext;
 }
 
 namespace pelko::design {
+class MistBackground;
 class Entrance;
 class SegmentedControl;
 class TextAction;
@@ -128,6 +129,9 @@ private:
     void refreshPanel();
     void refreshSheet();
     void trackFocus();
+    // The person reaches for another section: the content's fade and the backdrop under it
+    // draw their pictures ahead.
+    void warmFade();
     void placeToolbar();
     void drawPeriodsAhead();
     void refreshToolbar();
@@ -153,7 +157,7 @@ private:
     Sidebar *m_sidebar = nullptr;
     QWidget *m_sidebarColumn = nullptr;
     design::Tween *m_sidebarWidth = nullptr;
-    QWidget *m_detail = nullptr;
+    design::MistBackground *m_detail = nullptr;
     ContentArea *m_content = nullptr;
     // The keyboard went to the sidebar only because the section shown had nothing to act on: it
     // goes back to the content when the section fills again.
