@@ -1,5 +1,7 @@
 #include "platform/DesktopWindow.h"
 
+#include "platform/XAtom.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -8,23 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace pelko::platform {
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return value;
-}
-
-} // namespace
 
 bool keepOffTaskbar(QWidget &window)
 {
@@ -35,7 +23,7 @@ bool keepOffTaskbar(QWidget &window)
     if (!connection) // another platform (offscreen, Wayland) answers without a connection
         return false;
     const auto id = xcb_window_t(window.winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t state = xAtom(connection, "_NET_WM_STATE");
     if (!id || state == XCB_ATOM_NONE)
         return false;
 
@@ -48,7 +36,7 @@ bool keepOffTaskbar(QWidget &window)
     }
     std::free(current);
     for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t wanted = atom(connection, name);
+        const xcb_atom_t wanted = xAtom(connection, name);
         if (wanted != XCB_ATOM_NONE && std::find(states.begin(), states.end(), wanted) == states.end())
             states.push_back(wanted);
     }
@@ -85,7 +73,7 @@ bool isIconified(const QWidget &window)
     const auto id = xcb_window_t(window.internalWinId());
     if (!connection || !id)
         return window.isMinimized();
-    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    const xcb_atom_t wmState = xAtom(connection, "WM_STATE");
     if (wmState == XCB_ATOM_NONE)
         return window.isMinimized();
     // The ICCCM state the window manager keeps on the window: its first word is 3 when iconic.

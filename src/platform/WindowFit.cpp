@@ -1,6 +1,7 @@
 #include "platform/WindowFit.h"
 
 #include "platform/ShownPlace.h"
+#include "platform/XAtom.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 namespace pelko::platform {
@@ -48,11 +48,7 @@ bool windowManagerRuns()
     if (!connection)
         return true;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t check = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(atom);
+    const xcb_atom_t check = xAtom(connection, "_NET_SUPPORTING_WM_CHECK", true);
     if (!screen || check == XCB_ATOM_NONE)
         return false;
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
@@ -62,19 +58,10 @@ bool windowManagerRuns()
     return runs;
 }
 
-xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // Whether the window manager says it supports `atom` (_NET_SUPPORTED on the root window).
 bool supported(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t atom)
 {
-    const xcb_atom_t list = atomNamed(connection, "_NET_SUPPORTED");
+    const xcb_atom_t list = xAtom(connection, "_NET_SUPPORTED");
     if (list == XCB_ATOM_NONE || atom == XCB_ATOM_NONE)
         return false;
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
@@ -107,8 +94,8 @@ std::optional<QMargins> askedFrame(const QWidget &window)
     if (!connection || !id)
         return std::nullopt;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t request = xAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = xAtom(connection, "_NET_FRAME_EXTENTS");
     if (extents == XCB_ATOM_NONE || !supported(connection, root, request))
         return std::nullopt;
     xcb_client_message_event_t ask{};
@@ -198,11 +185,7 @@ public:
         xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
         if (!connection)
             return nullptr;
-        static constexpr char name[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t extents = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
+        const xcb_atom_t extents = xAtom(connection, "_NET_FRAME_EXTENTS");
         if (extents == XCB_ATOM_NONE)
             return nullptr;
         return std::make_unique<FrameWatch>(fitter, extents);
