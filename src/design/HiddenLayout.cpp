@@ -50,8 +50,7 @@ void layOutHidden(QWidget &widget)
         for (QWidget *child : widget.findChildren<QWidget *>())
             widgets << child;
         for (const QPointer<QWidget> &w : widgets) {
-            // A window inside (a popup, a dialog) lays itself out when it shows.
-            if (!w || (w->isWindow() && w != &widget))
+            if (!w || w->isWindow())
                 continue;
             if (QLayout *layout = w->layout())
                 layout->activate();
