@@ -48,7 +48,7 @@ inline QList<Topic> personStore(int total, int toSort = 40)
         t.setWhy(corpusWords(25, i + 1));
         t.setFirstStep(corpusWords(12, i + 2));
         t.setChanges(QStringList{corpusWords(10, i + 3), corpusWords(10, i + 4)});
-        t.tldr = corpusWords(14, i + 5);
+        t.setTldr(corpusWords(14, i + 5));
         t.readLevel = i % 17 == 0 ? ReadLevel::none : i % 5 == 0 ? ReadLevel::meta : ReadLevel::full;
         if (i % 29 == 0)
             t.urgency =

@@ -74,7 +74,7 @@ QList<Topic> generatedTopics(int total, int inbox)
     for (int i = 0; i < total; ++i) {
         Topic t = test::topic(QStringLiteral("Sujet numéro %1 avec un titre de longueur ordinaire").arg(i), i % 11,
                               i < inbox ? TopicStatus::inbox : others[i % 4]);
-        t.tldr = QStringLiteral("Ce qui change, en une ligne, pour le sujet %1.").arg(i);
+        t.setTldr(QStringLiteral("Ce qui change, en une ligne, pour le sujet %1.").arg(i));
         t.criteria = Judgment::Criteria{4, 3, 2, 5, 20};
         t.readLevel = ReadLevel::full;
         t.sources = {TopicSource{QStringLiteral("Annonce"), QUrl(QStringLiteral("https://example.org/%1").arg(i))}};

@@ -57,7 +57,7 @@ Topic realisticTopic(int i)
     t.setWhy(paragraph(i + 1, 30));
     t.setFirstStep(paragraph(i + 2, 12));
     t.setChanges(QStringList{paragraph(i + 3, 10), paragraph(i + 4, 8), paragraph(i + 5, 9)});
-    t.tldr = paragraph(i + 6, 14);
+    t.setTldr(paragraph(i + 6, 14));
     t.readLevel = ReadLevel::full;
     t.criteria = Judgment::Criteria{};
     t.dependency = QStringLiteral("io.ktor:ktor-client-core");

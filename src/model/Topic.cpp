@@ -236,8 +236,7 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     texts.firstStep = in.required<QString>("firstStep");
     texts.changes = in.optional<QStringList>("changes");
     texts.risks = in.optional<QString>("risks");
-    if (std::optional<QString> tldr = in.optional<QString>("tldr"))
-        t.tldr = KeptText(*tldr);
+    texts.tldr = in.optional<QString>("tldr");
     t.readLevel = in.optional<ReadLevel>("readLevel");
     t.urgency = in.optional<Judgment::Urgency>("urgency");
     t.criteria = sharedCriteria(in.optional<Judgment::Criteria>("criteria"));
@@ -285,7 +284,7 @@ QJsonObject Topic::toJson() const
                              .add("firstStep", texts.firstStep)
                              .add("changes", texts.changes)
                              .add("risks", texts.risks)
-                             .add("tldr", tldr ? std::optional<QString>(tldr->toString()) : std::nullopt)
+                             .add("tldr", texts.tldr)
                              .add("readLevel", readLevel)
                              .add("urgency", std::optional<Judgment::Urgency>(urgency))
                              .add("criteria", std::optional<Judgment::Criteria>(criteria))
@@ -353,6 +352,7 @@ TopicTexts Topic::decodeTexts() const
     // Written by setTexts: it reads back (the JSON reader's errors cannot occur).
     JsonReader in(object);
     TopicTexts texts;
+    texts.tldr = in.optional<QString>("tldr");
     texts.summary = in.optional<QString>("summary").value_or(QString());
     texts.why = in.optional<QString>("why").value_or(QString());
     texts.firstStep = in.optional<QString>("firstStep").value_or(QString());
@@ -370,6 +370,7 @@ void Topic::setTexts(const TopicTexts &texts)
     }
     // Empty required texts are left out: they read back as empty.
     JsonWriter out;
+    out.add("tldr", texts.tldr);
     if (!texts.summary.isEmpty())
         out.add("summary", texts.summary);
     if (!texts.why.isEmpty())
@@ -389,6 +390,11 @@ void Topic::setText(Value TopicTexts::*field, const Value &value)
     TopicTexts t = decodeTexts();
     t.*field = value;
     setTexts(t);
+}
+
+void Topic::setTldr(const std::optional<QString> &tldr)
+{
+    setText(&TopicTexts::tldr, tldr);
 }
 
 void Topic::setSummary(const QString &summary)

@@ -263,9 +263,11 @@ private:
     PackedBytes m_bytes;
 };
 
-// The long texts of a topic: read when it is shown, searched or briefed, never when it is sorted,
-// counted, filtered or drawn as a row.
+// The texts of a topic: read when it is shown, searched or briefed, never when it is sorted,
+// counted or filtered. The rows show the one-line summary: they decode the block once for a topic
+// that comes on show and keep that line while they show it.
 struct TopicTexts {
+    std::optional<QString> tldr; // the summary in one line, which the rows show
     QString summary;
     QString why;
     QString firstStep;
@@ -278,18 +280,17 @@ struct TopicTexts {
 
 // One thing found for the person, the judge's verdict on it, and what the person did with it.
 // A plain value: the topic list keeps the one list; everyone else copies and hands back.
-// Identified by `id`; equal when all 35 fields are equal, and the fields this build does not
+// Identified by `id`; equal when all 34 fields are equal, and the fields this build does not
 // know (otherFields) too.
 //
-// What lists, rows, sorts, tiers, counts and the search's filters read (the one-line summary
-// included) is held as it is; the long texts (TopicTexts) are held as one compact block (their
-// JSON text, compressed when that pays) and decoded by the one call that names the cost: the topic list
+// What lists, sorts, tiers, counts and the search's filters read is held as it is; the texts
+// (TopicTexts, the one-line summary with them) are held as one compact block (their JSON text,
+// compressed when that pays) and decoded by the one call that names the cost: the topic list
 // holds every topic at once, most of them never shown.
 struct Topic {
     QUuid id = QUuid::createUuid();
-    KeptText title;               // UTF-8: read as a QString where it is shown
-    std::optional<KeptText> tldr; // the summary in one line, which the rows show
-    qint64 score = 0;             // 0 to 10 as the judge gave it; never clamped
+    KeptText title;   // UTF-8: read as a QString where it is shown
+    qint64 score = 0; // 0 to 10 as the judge gave it; never clamped
     qint64 minutes = 0;
     qint64 postponedCount = 0;
     // The small values side by side, in the room of one number.
@@ -326,6 +327,7 @@ struct Topic {
     // block again, so a topic changed in memory keeps its new texts until it is written.
     TopicTexts decodeTexts() const;
     void setTexts(const TopicTexts &texts);
+    void setTldr(const std::optional<QString> &tldr);
     void setSummary(const QString &summary);
     void setWhy(const QString &why);
     void setFirstStep(const QString &firstStep);
@@ -335,8 +337,10 @@ struct Topic {
     // How many times any topic's texts or brief were decoded in this process, for the tests that
     // check a path decodes none.
     static quint64 decodeCount();
-    // The bytes the texts are kept as.
+    // The bytes the texts are kept as: the one block for as long as the texts do not change (any
+    // change packs them anew), shared by the copies of the topic.
     qsizetype packedTextsSize() const { return m_texts.size(); }
+    const PackedBytes &packedTexts() const { return m_texts; }
 
     // ---- Fields this build does not know ----
     // Keys of the topic's object that no field here reads (written by a newer Pelko on another

@@ -28,8 +28,8 @@ Topic makeTopic(const BenchItem &item, const std::optional<Judgment> &judgment, 
         topic.score = std::min<qint64>(std::max<qint64>(judgment->relevance, 0), readable ? 10 : 6);
         topic.minutes = boundedMinutes(judgment->criteria.effortMinutes);
         topic.kind = toText(judgment->kind);
-        topic.tldr = judgment->tldr;
         TopicTexts texts;
+        texts.tldr = judgment->tldr;
         texts.summary = judgment->summary;
         texts.why = judgment->why;
         texts.firstStep = judgment->firstStep;
@@ -48,8 +48,8 @@ Topic makeTopic(const BenchItem &item, const std::optional<Judgment> &judgment, 
         texts.why = item.note.value_or(QString());
         texts.firstStep =
             QCoreApplication::translate("Pipeline", "Ouvrir le lien et décider s’il vaut une recherche de plus.");
+        texts.tldr = QCoreApplication::translate("Pipeline", "Je n’ai rien pu lire sur ce sujet : à creuser.");
         topic.setTexts(texts);
-        topic.tldr = QCoreApplication::translate("Pipeline", "Je n’ai rien pu lire sur ce sujet : à creuser.");
         topic.readLevel = ReadLevel::none;
     }
     return topic;

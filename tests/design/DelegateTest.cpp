@@ -23,7 +23,7 @@ Topic listTopic(const QString &title, qint64 score, const std::optional<QString>
     t.score = score;
     t.gallery = Gallery::suggestion;
     t.interest = QStringLiteral("Rendu de polices");
-    t.tldr = tldr;
+    t.setTldr(tldr);
     t.postponedCount = postponed;
     t.minutes = 75;
     return t;

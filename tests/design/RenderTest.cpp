@@ -94,7 +94,7 @@ Topic topic(const QString &title, qint64 score, const std::optional<QString> &tl
     t.score = score;
     t.gallery = Gallery::stack;
     t.project = QStringLiteral("pelko");
-    t.tldr = tldr;
+    t.setTldr(tldr);
     t.postponedCount = postponed;
     t.minutes = minutes;
     return t;

@@ -50,7 +50,7 @@ Topic fullTopic()
     t.setFirstStep(QStringLiteral("Mettre à jour."));
     t.setChanges(QStringList{QStringLiteral("2.12.7"), QStringLiteral("API inchangée")});
     t.setRisks(QStringLiteral("Aucun"));
-    t.tldr = QStringLiteral("Mets à jour libxml2");
+    t.setTldr(QStringLiteral("Mets à jour libxml2"));
     t.readLevel = ReadLevel::meta;
     t.urgency = Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-11-02"),
                                   QStringLiteral("exploit public")};
@@ -363,14 +363,14 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     const QString prose =
         QStringLiteral("La version 4 du client réécrit sa couche réseau : les connexions sont réutilisées, les délais "
                        "d’attente se règlent par requête et les erreurs remontent avec leur cause. ");
-    topic.tldr = QStringLiteral("Le client 4 réutilise ses connexions.");
+    topic.setTldr(QStringLiteral("Le client 4 réutilise ses connexions."));
     topic.setSummary(prose.repeated(3));
     topic.setWhy(QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
     topic.setFirstStep(QStringLiteral("Lire le guide de migration."));
     topic.setChanges(QStringList{QStringLiteral("Connexions réutilisées"), QString()});
     topic.setRisks(QString());
     topic.setSeenText(prose.repeated(6));
-    EXPECT_EQ(topic.tldr, QStringLiteral("Le client 4 réutilise ses connexions."));
+    EXPECT_EQ(topic.decodeTexts().tldr, QStringLiteral("Le client 4 réutilise ses connexions."));
     EXPECT_EQ(topic.decodeTexts().summary, prose.repeated(3));
     EXPECT_EQ(topic.decodeTexts().why, QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
     EXPECT_EQ(topic.decodeTexts().firstStep, QStringLiteral("Lire le guide de migration."));
@@ -391,25 +391,24 @@ TEST(TopicJson, LongTextsAreKeptEncodedAndReadBack)
     other.setWhy(QStringLiteral("Ton service de paiement l’appelle à chaque commande."));
     other.setSummary(prose.repeated(3));
     EXPECT_NE(other, topic) << "a topic without its one-line summary is another";
-    other.tldr = QStringLiteral("Le client 4 réutilise ses connexions.");
+    other.setTldr(QStringLiteral("Le client 4 réutilise ses connexions."));
     EXPECT_EQ(other, topic);
     other.setRisks(std::nullopt);
     EXPECT_NE(other, topic);
     EXPECT_EQ(other.decodeTexts().summary, topic.decodeTexts().summary);
-    EXPECT_EQ(other.tldr, topic.tldr);
+    EXPECT_EQ(other.decodeTexts().tldr, topic.decodeTexts().tldr);
     EXPECT_FALSE(other.decodeTexts().risks);
 
     const Decoded<Topic> read = Topic::fromJson(topic.toJson());
     ASSERT_TRUE(read.ok()) << read.errorText().toStdString();
     EXPECT_EQ(read->decodeTexts(), topic.decodeTexts());
     EXPECT_EQ(*read, topic);
-    EXPECT_EQ(read->toJson().value(QLatin1String("tldr")), QJsonValue(topic.tldr->toString()));
+    EXPECT_EQ(read->toJson().value(QLatin1String("tldr")), QJsonValue(*topic.decodeTexts().tldr));
 
     topic.setTexts({});
     EXPECT_EQ(topic.packedTextsSize(), 0);
     EXPECT_EQ(topic.toJson().value(QLatin1String("summary")), QJsonValue(QString()));
     EXPECT_FALSE(topic.toJson().contains(QLatin1String("risks")));
-    topic.tldr.reset();
     EXPECT_FALSE(topic.toJson().contains(QLatin1String("tldr")));
 }
 
@@ -435,12 +434,12 @@ TEST(TopicJson, OddTextsReadBackExactly)
         Topic topic;
         topic.setSummary(c.text);
         topic.setWhy(c.text + QStringLiteral(" pourquoi"));
-        topic.tldr = c.text;
+        topic.setTldr(c.text);
         topic.setChanges(QStringList{c.text, c.text});
         topic.setSeenText(c.text);
         EXPECT_EQ(topic.decodeTexts().summary, c.text);
         EXPECT_EQ(topic.decodeTexts().why, c.text + QStringLiteral(" pourquoi"));
-        EXPECT_EQ(topic.tldr, c.text);
+        EXPECT_EQ(topic.decodeTexts().tldr, c.text);
         EXPECT_EQ(topic.decodeTexts().changes, (QStringList{c.text, c.text}));
         EXPECT_EQ(topic.decodeTexts().seenText, c.text);
         Brief brief;

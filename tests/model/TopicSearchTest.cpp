@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Topic &topic) { topic.dependency = QStringLiteral("libxml2"); }, true},
         MatchCase{"the why is searched", "parce", [](Topic &topic) { topic.setWhy("Parce que"); }, true},
         MatchCase{"the first step is not", "lire", [](Topic &topic) { topic.setFirstStep("Lire l’annonce"); }, false},
-        MatchCase{"the short summary is not", "bref", [](Topic &topic) { topic.tldr = QStringLiteral("En bref"); },
+        MatchCase{"the short summary is not", "bref", [](Topic &topic) { topic.setTldr(QStringLiteral("En bref")); },
                   false},
         MatchCase{"a source is not", "example",
                   [](Topic &topic) {

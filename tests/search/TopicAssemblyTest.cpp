@@ -74,7 +74,7 @@ TEST(MakeTopic, JudgedTopicTakesTheVerdict)
     EXPECT_EQ(topic.decodeTexts().summary, QStringLiteral("summary"));
     EXPECT_EQ(topic.decodeTexts().why, QStringLiteral("why"));
     EXPECT_EQ(topic.decodeTexts().firstStep, QStringLiteral("first"));
-    EXPECT_EQ(topic.tldr, QStringLiteral("tldr"));
+    EXPECT_EQ(topic.decodeTexts().tldr, QStringLiteral("tldr"));
     EXPECT_EQ(topic.decodeTexts().changes, QStringList{QStringLiteral("one")});
     ASSERT_TRUE(topic.urgency.has_value());
     EXPECT_EQ(topic.urgency->level, Judgment::Urgency::Level::now);
@@ -115,7 +115,7 @@ TEST(MakeTopic, UnjudgedItemGivesTheFallbackTopic)
         EXPECT_EQ(topic.decodeTexts().why, note.value_or(QString()));
         EXPECT_EQ(topic.decodeTexts().firstStep,
                   QStringLiteral("Ouvrir le lien et décider s’il vaut une recherche de plus."));
-        EXPECT_EQ(topic.tldr, QStringLiteral("Je n’ai rien pu lire sur ce sujet : à creuser."));
+        EXPECT_EQ(topic.decodeTexts().tldr, QStringLiteral("Je n’ai rien pu lire sur ce sujet : à creuser."));
         EXPECT_EQ(topic.readLevel, ReadLevel::none);
         EXPECT_FALSE(topic.urgency || topic.criteria || topic.decodeTexts().changes);
         EXPECT_EQ(topic.gallery, Gallery::list);

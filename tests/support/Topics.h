@@ -33,7 +33,7 @@ inline Topic topic(const QString &title, qint64 score = 5, TopicStatus status = 
 inline Topic judged(const QString &title, qint64 score, const QString &host = QStringLiteral("lwn.net"))
 {
     Topic t = topic(title, score);
-    t.tldr = title + QStringLiteral(" : ce qui change pour toi, en une ligne.");
+    t.setTldr(title + QStringLiteral(" : ce qui change pour toi, en une ligne."));
     t.setSummary(QStringLiteral("Le projet publie une version **majeure** ; l’API `connect()` change de signature."));
     t.setWhy(QStringLiteral("Ton service de paiement s’appuie dessus depuis 2024."));
     t.setFirstStep(QStringLiteral("Lire la note de version et lancer les tests sur une branche."));
@@ -98,7 +98,7 @@ inline QList<Topic> aFewWeeks(const QDateTime &now, std::span<const UsedTopic> u
         Topic t = topic(QString::fromUtf8(line.title), line.score, line.status);
         t.foundAt = now.addDays(-line.daysAgo);
         t.minutes = line.minutes;
-        t.tldr = QStringLiteral("Ce qui change pour toi, en une ligne.");
+        t.setTldr(QStringLiteral("Ce qui change pour toi, en une ligne."));
         t.criteria = Judgment::Criteria{4, 4, 3, 5, line.minutes};
         t.readLevel = ReadLevel::full;
         t.project = line.score % 2 ? std::optional<QString>(QStringLiteral("Atlas")) : std::nullopt;

@@ -36,9 +36,8 @@ enum Has : quint32 {
     hasWorth = 1u << 14,
     hasCapturedUrl = 1u << 15,
     hasNote = 1u << 16,
-    hasTldr = 1u << 17,
-    hasOtherFields = 1u << 18,
-    hasEverything = (1u << 19) - 1,
+    hasOtherFields = 1u << 17,
+    hasEverything = (1u << 18) - 1,
 };
 
 // A date as the topic file writes it: the UTC second it falls in (an invalid date is written as
@@ -173,7 +172,6 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
     mark(t.worth.has_value(), hasWorth);
     mark(t.capturedURL.has_value(), hasCapturedUrl);
     mark(t.note.has_value(), hasNote);
-    mark(t.tldr.has_value(), hasTldr);
     mark(t.hasOtherFields(), hasOtherFields);
 
     Writer out(bytes);
@@ -244,8 +242,6 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
             out.text(source.title);
         out.bytes(source.url.m_text.view());
     }
-    if (t.tldr)
-        out.text(t.tldr->toString());
     out.bytes(t.brief.m_bytes.view());
     out.bytes(t.m_texts.view());
     if (has & hasOtherFields)
@@ -348,8 +344,6 @@ std::optional<Topic> TopicEntry::read(QByteArrayView entry)
         }
     }
     t.sources = links.take();
-    if (has & hasTldr)
-        t.tldr = KeptText::fromUtf8(in.bytes());
     const QByteArrayView brief = in.bytes();
     const QByteArrayView texts = in.bytes();
     if (has & hasOtherFields) {

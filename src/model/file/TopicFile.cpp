@@ -394,7 +394,7 @@ Topic sampleWithEveryField()
     t.setFirstStep(QStringLiteral("premier pas"));
     t.setChanges(QStringList{QStringLiteral("un"), QStringLiteral("deux")});
     t.setRisks(QStringLiteral("risques"));
-    t.tldr = QStringLiteral("en bref");
+    t.setTldr(QStringLiteral("en bref"));
     t.readLevel = ReadLevel::full;
     t.urgency =
         Judgment::Urgency{Judgment::Urgency::Level::before, QStringLiteral("2026-02-01"), QStringLiteral("raison")};

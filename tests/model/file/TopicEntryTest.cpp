@@ -70,7 +70,7 @@ const Case kCases[] = {
          t.setSummary(QString());
          t.setWhy(QString());
          t.setFirstStep(QString());
-         t.tldr = QString();
+         t.setTldr(QString());
          t.setChanges(QStringList{});
          t.setRisks(QString());
          t.project = QString();
@@ -86,7 +86,7 @@ const Case kCases[] = {
          Topic t = test::topic(QStringLiteral("Titre ") + odd);
          t.setSummary(odd);
          t.setWhy(odd + odd);
-         t.tldr = odd;
+         t.setTldr(odd);
          t.project = odd;
          t.interest = QStringLiteral("x").repeated(65) + odd; // longer than what is shared
          t.note = odd;

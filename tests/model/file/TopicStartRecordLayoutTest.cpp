@@ -43,7 +43,7 @@ QList<Topic> heldTopics()
         if (i % 3 == 0)
             t.brief = test::fullBrief();
         if (i % 4 == 1)
-            t.tldr = QString();
+            t.setTldr(QString());
         if (i == 7)
             t.note = QStringLiteral("\"\\\t") + QChar(0) + QStringLiteral("🙂");
         topics << t;

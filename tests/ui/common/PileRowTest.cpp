@@ -28,7 +28,7 @@ TEST(PileRow, TextsTagAndBadge)
 {
     const test::DesignEnvironment design;
     Topic topic = sampleTopic();
-    topic.tldr = QString();
+    topic.setTldr(QString());
     PileRow plain(design, topic, false, false);
     EXPECT_FALSE(plain.summaryLabel()->isVisibleTo(&plain)) << "an empty summary shows no line";
     EXPECT_FALSE(plain.postponedTag()->isVisibleTo(&plain));
@@ -37,7 +37,7 @@ TEST(PileRow, TextsTagAndBadge)
     EXPECT_FALSE(plain.badge()->look().unread) << "a missing read level counts as read";
 
     topic.postponedCount = 3;
-    topic.tldr = QStringLiteral("Résumé en une ligne");
+    topic.setTldr(QStringLiteral("Résumé en une ligne"));
     topic.readLevel = ReadLevel::none;
     PileRow full(design, topic, true, true);
     EXPECT_TRUE(full.postponedTag()->isVisibleTo(&full));

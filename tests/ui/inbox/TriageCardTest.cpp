@@ -147,7 +147,7 @@ TEST(TriageCardElements, byModeAndContent)
     EXPECT_EQ(TriageCard::elementsFor(full, false), (E{true, true, false, false, false, true, false}));
     EXPECT_EQ(TriageCard::elementsFor(full, true), (E{true, true, true, true, true, true, false}));
     Topic bare = full;
-    bare.tldr = QString();
+    bare.setTldr(QString());
     bare.criteria.reset();
     bare.setChanges(QStringList{});
     bare.setRisks(QString());

@@ -1,6 +1,7 @@
-// The rows of every list show what a topic holds plainly (title, one-line summary, score, dates);
-// drawing or measuring a screenful of them never decodes a topic's long texts or brief, whose
-// decoding costs microseconds a topic.
+// The rows of every list show what a topic holds plainly (title, score, dates) and its one-line
+// summary, packed with its texts: drawing or measuring a screenful of them decodes a topic's texts
+// at most once, the first time it is shown, never its brief, and drawing them again decodes
+// nothing (a decoding costs microseconds a topic).
 #include "app/AppSection.h"
 #include "app/Commands.h"
 #include "model/Topic.h"
@@ -61,7 +62,7 @@ void drawAndMeasureRows(QWidget &window)
     }
 }
 
-TEST(RowCost, DrawingAndMeasuringTheRowsOfEachListDecodesNoTopicText)
+TEST(RowCost, TheRowsOfEachListDecodeATopicsTextsOnceAtMost)
 {
     test::TestContext ctx;
     ctx.preferences.setOnboarded(true);
@@ -79,10 +80,20 @@ TEST(RowCost, DrawingAndMeasuringTheRowsOfEachListDecodesNoTopicText)
                                      !window.contentArea()->swapPending(),
                                  pelko::test::waitMs());
 
+        // The section was drawn once already: at most the rows measured here for the first time
+        // decode, one each.
+        int rows = 0;
+        for (const QAbstractItemView *view : window.findChildren<QAbstractItemView *>())
+            if (view->isVisibleTo(&window) && view->model())
+                rows += view->model()->rowCount();
         const quint64 before = Topic::decodeCount();
         drawAndMeasureRows(window);
         (void)window.grab(); // the whole window, the rows of the program's timeline included
-        EXPECT_EQ(Topic::decodeCount(), before) << qPrintable(app::Sections::rawValue(section));
+        const quint64 first = Topic::decodeCount();
+        EXPECT_LE(first - before, quint64(rows)) << qPrintable(app::Sections::rawValue(section));
+        drawAndMeasureRows(window);
+        (void)window.grab();
+        EXPECT_EQ(Topic::decodeCount(), first) << "drawn again: " << qPrintable(app::Sections::rawValue(section));
     }
 }
 

@@ -20,7 +20,7 @@ inline Topic kept(const QString &title, qint64 score, qint64 minutes, TopicStatu
 {
     Topic t = topic(title, score, status);
     t.minutes = minutes;
-    t.tldr = title + QStringLiteral(" : ce qui change pour toi, en une ligne.");
+    t.setTldr(title + QStringLiteral(" : ce qui change pour toi, en une ligne."));
     t.setSummary(QStringLiteral("La version **majeure** change l’API `connect()`."));
     t.criteria = Judgment::Criteria{4, 3, 5, 4, 30};
     t.readLevel = ReadLevel::full;

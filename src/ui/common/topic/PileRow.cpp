@@ -76,7 +76,7 @@ void PileRow::showTopic()
 {
     m_badge->setLook({m_topic.score, isUnread(m_topic), false});
     m_title->setText(m_topic.title);
-    const QString summary = m_topic.tldr ? m_topic.tldr->toString() : QString();
+    const QString summary = m_topic.decodeTexts().tldr.value_or(QString());
     m_summary->setText(summary);
     m_summary->setVisible(!summary.isEmpty());
     m_meta->setText(metaText(m_topic));

@@ -11,6 +11,7 @@
 #include "design/Type.h"
 #include "model/AccentTheme.h"
 #include "ui/common/topic/PileRow.h"
+#include "ui/common/topic/RowSummaries.h"
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>
@@ -50,7 +51,7 @@ QFont tagFont()
 
 QString summaryOf(const Topic &topic)
 {
-    return topic.tldr ? topic.tldr->toString() : QString();
+    return RowSummaries::of(topic);
 }
 
 // Where each piece of a row goes, for a row of a width placed at the origin.

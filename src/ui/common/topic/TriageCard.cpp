@@ -64,7 +64,7 @@ TriageCard::Elements TriageCard::elementsFor(const Topic &topic, const TopicText
         elements.brief = true;
         return elements;
     }
-    elements.leadIsTldr = topic.tldr && !topic.tldr->isEmpty();
+    elements.leadIsTldr = texts.tldr && !texts.tldr->isEmpty();
     elements.criteria = topic.criteria.has_value();
     elements.inDetail = reading && elements.leadIsTldr && !texts.summary.isEmpty();
     elements.changes = reading && texts.changes && !texts.changes->isEmpty();
@@ -129,7 +129,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         column->addWidget(new ElidedLabel(topic.title, (reading ? Type::readingTitle : Type::stepTitle).font(),
                                           Theme::ink(), 0, m_column));
         if (elements.leadIsTldr) {
-            auto *lead = new ElidedLabel(topic.tldr ? topic.tldr->toString() : QString(),
+            auto *lead = new ElidedLabel(texts.tldr.value_or(QString()),
                                          (reading ? Type::tldrReading : Type::tldr).font(), Theme::ink(), 0, m_column);
             lead->setLineSpacing(kLeadSpacing);
             column->addWidget(lead);
