@@ -50,7 +50,8 @@ void layOutHidden(QWidget &widget)
         for (QWidget *child : widget.findChildren<QWidget *>())
             widgets << child;
         for (const QPointer<QWidget> &w : widgets) {
-            if (!w || w->isWindow())
+            // A window inside (a popup, a dialog) lays itself out when it shows.
+            if (!w || (w->isWindow() && w != &widget))
                 continue;
             if (QLayout *layout = w->layout())
                 layout->activate();

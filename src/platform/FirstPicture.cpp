@@ -2,6 +2,7 @@
 
 #include "platform/WindowFit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -127,6 +128,12 @@ private:
 
 } // namespace
 
+QEvent::Type firstPictureEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 void showWithFirstPicture(QWidget &window)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -139,6 +146,14 @@ void showWithFirstPicture(QWidget &window)
     // of the window manager); then drawn, laid out at that size.
     const auto id = xcb_window_t(window.winId());
     WindowFitter::placeAsItWillShow(window);
+    // Told before anything is drawn; a widget told may add widgets, which are not told again.
+    QEvent coming(firstPictureEvent());
+    QList<QPointer<QWidget>> widgets{&window};
+    for (QWidget *widget : window.findChildren<QWidget *>())
+        widgets << widget;
+    for (const QPointer<QWidget> &widget : widgets)
+        if (widget)
+            QCoreApplication::sendEvent(widget, &coming);
     if (depthOf(connection, id) == 24) {
         if (const xcb_pixmap_t pixmap = serverPicture(connection, id, window)) {
             xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXMAP, &pixmap);

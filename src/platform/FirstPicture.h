@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEvent>
+
 class QWidget;
 
 namespace pelko::platform {
@@ -14,6 +16,12 @@ namespace pelko::platform {
 // back to none (as Qt makes its windows: nothing drawn by the server under the program's
 // pictures). Elsewhere (offscreen, Wayland), for a window already shown and for a translucent
 // one, it is show().
+//
+// Before the picture is drawn, the window and every widget in it receive an event of
+// firstPictureEvent()'s type: what a widget leaves for its next turns so as not to hold up a frame
+// (a detail made after the rows) is made now, there being no frame on screen yet to hold up, and
+// the window maps with it rather than showing it a moment later.
 void showWithFirstPicture(QWidget &window);
+QEvent::Type firstPictureEvent();
 
 } // namespace pelko::platform

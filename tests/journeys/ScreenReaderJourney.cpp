@@ -274,6 +274,14 @@ void ScreenReaderJourney::openTheWeek(const QList<Topic> &more)
         return;
     // The window comes with the inbox, and its current topic, the one the keys act on.
     EXPECT_EQ(person->heardTopic(), inbox()[0]) << person->sinceKey();
+    // The card beside the list, in the window's first picture, is read as the person goes through
+    // it, not with the inbox's name as the window first takes the keyboard.
+    const QString said = person->saidSinceKey().join(QLatin1Char('\n'));
+    for (const Topic &topic : test::fiveTopics()) {
+        const TopicTexts card = topic.decodeTexts();
+        for (const QString &text : {card.why, card.firstStep})
+            EXPECT_FALSE(!text.isEmpty() && said.contains(text)) << person->sinceKey();
+    }
 }
 
 } // namespace pelko::journeys

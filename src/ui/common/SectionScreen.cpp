@@ -7,6 +7,7 @@
 #include "design/HiddenLayout.h"
 #include "model/TopicList.h"
 #include "model/WholeListWait.h"
+#include "platform/FirstPicture.h"
 #include "ui/common/topic/InboxNavigation.h"
 #include "ui/common/topic/TopicListView.h"
 
@@ -221,6 +222,14 @@ bool SectionScreen::hasBanner() const
 bool SectionScreen::event(QEvent *event)
 {
     // The main window tells its screen where to start through "contentTop" and "hasBanner".
+    // The window is about to be drawn for the first time, before it shows: no frame to share
+    // with the rows, so the detail is made now and the window maps with it.
+    if (event->type() == platform::firstPictureEvent() && m_detailTimer.isActive()) {
+        m_detailTimer.stop();
+        // At its place in the window, as the picture will lay it out.
+        design::layOutHidden(*window());
+        detailTurn();
+    }
     if (event->type() == QEvent::DynamicPropertyChange) {
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
         if (name == design::ContentInsets::topProperty || name == design::ContentInsets::bannerProperty)

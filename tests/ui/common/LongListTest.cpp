@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/UiState.h"
 #include "model/TopicList.h"
+#include "platform/FirstPicture.h"
 #include "platform/Motion.h"
 #include "support/Await.h"
 #include "support/ClearOfFade.h"
@@ -30,6 +31,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -325,6 +327,28 @@ TEST_P(LongList, aRowAskedForBeforeTheScreenShowsStandsClearOfTheFade)
     EXPECT_TRUE(test::waitFor([&] { return screen->current() && screen->current()->id == wanted; }));
     EXPECT_TRUE(test::waitFor([&] { return hiddenPartOfRow(*screen, 120).isEmpty(); }))
         << hiddenPartOfRow(*screen, 120).toStdString();
+}
+
+// A window drawn once before it first shows (its first picture) has no frame on screen yet for the
+// rows to share with the detail: told so, the screen lays itself out at its place in the window and
+// makes its detail at once, rather than on the turn after, when the window would already be
+// mapped without it.
+TEST_P(LongList, aWindowDrawnBeforeItShowsIsDrawnWithTheDetail)
+{
+    fill(30);
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    SectionScreen *screen = make(&window);
+    column->addWidget(screen);
+    window.resize(1300, 820);
+    ASSERT_TRUE(screen->detailComing()) << "the detail comes on a turn of its own, after the rows";
+
+    QEvent coming(platform::firstPictureEvent());
+    QCoreApplication::sendEvent(screen, &coming);
+    EXPECT_FALSE(screen->detailComing());
+    ASSERT_TRUE(screen->current().has_value());
+    EXPECT_EQ(screen->size(), window.size()) << "the detail was made before the screen had its place";
 }
 
 // What the list shows after each key that walks it, once its motion ended, is what it shows

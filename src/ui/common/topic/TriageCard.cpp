@@ -104,7 +104,10 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setVerticalScrollBarPolicy(reading ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         m_body = scroll->viewport();
-        auto *holder = new QWidget;
+        // Every text is made inside the card from the start: only there is it told to assistive
+        // tools as a paragraph of the card (tellTextsAsParagraphs above), and a text a screen
+        // reader met apart, as a label, would be read with the inbox's name as a label of it.
+        auto *holder = new QWidget(this);
         holder->setAutoFillBackground(false);
         auto *centre = new QHBoxLayout(holder);
         const int side = reading ? 40 : 28;
@@ -145,17 +148,17 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         insets->setSpacing(design::Space::section);
         const TextStyle insetText = reading ? Type::heading : Type::subhead;
         auto *why =
-            new Inset(tr("Pourquoi pour toi"), markdown(env, texts.why, insetText, Theme::ink(), nullptr), m_column);
+            new Inset(tr("Pourquoi pour toi"), markdown(env, texts.why, insetText, Theme::ink(), m_column), m_column);
         auto *step =
-            new Inset(tr("Premier pas"), markdown(env, texts.firstStep, insetText, Theme::ink(), nullptr), m_column);
+            new Inset(tr("Premier pas"), markdown(env, texts.firstStep, insetText, Theme::ink(), m_column), m_column);
         insets->addWidget(why, 1);
         insets->addWidget(step, 1);
         column->addLayout(insets);
         if (elements.inDetail)
             column->addWidget(new ReadingSection(
-                tr("En détail"), markdown(env, texts.summary, Type::heading, Theme::ink(), nullptr), m_column));
+                tr("En détail"), markdown(env, texts.summary, Type::heading, Theme::ink(), m_column), m_column));
         if (elements.changes) {
-            auto *list = new QWidget;
+            auto *list = new QWidget(m_column);
             auto *rows = new QVBoxLayout(list);
             rows->setContentsMargins(0, 0, 0, 0);
             rows->setSpacing(design::Space::small);
@@ -173,7 +176,7 @@ TriageCard::TriageCard(const app::AppContext &context, const Topic &topic, bool 
         }
         if (elements.risks)
             column->addWidget(new ReadingSection(
-                tr("Effort et risques"), markdown(env, *texts.risks, Type::heading, Theme::ink(), nullptr), m_column));
+                tr("Effort et risques"), markdown(env, *texts.risks, Type::heading, Theme::ink(), m_column), m_column));
         if (elements.sources)
             column->addWidget(new SourceList(env, topic.sources, m_column));
         column->addStretch(1);
