@@ -328,8 +328,9 @@ void PelkoApplication::launchHooks()
     const TopicFileSync &topicFile = m_context.topicFile;
     connect(&topicFile, &TopicFileSync::saveFailed, this,
             [](const QString &error) { qCWarning(lcShell) << "shell: the topic file could not be saved:" << error; });
-    connect(&topicFile, &TopicFileSync::topicFileSetAside, this, [](const QString &keptAs) {
-        qCWarning(lcShell) << "shell: the topic file could not be read; kept as" << keptAs;
+    connect(&topicFile, &TopicFileSync::topicFileSetAside, this, [&topicFile](const QString &keptAs) {
+        qCWarning(lcShell).noquote() << "shell: a version of the topic file is kept aside as" << keptAs << "because"
+                                     << TopicFileSync::describe(topicFile.setAsideReason());
     });
 
     // The automatic search.

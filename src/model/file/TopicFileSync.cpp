@@ -1085,13 +1085,14 @@ void TopicFileSync::takeInOrKeep(const TopicFileWriter::Result &result)
         discard.keptFrom = result.path;
         m_writer->submit(std::move(discard));
     } else {
-        qCWarning(lcTopics).noquote()
-            << "topics:" << result.path
-            << "was changed by another program while changes were waiting to be written; its version is kept as"
-            << result.keptAside;
-        m_setAsidePath = result.keptAside;
         // Nothing of Pelko's waited when the write was made only to meet their version.
         const bool idle = result.kind != TopicFileWriter::Job::Kind::discard && result.sequence == m_writeForCheck;
+        qCWarning(lcTopics).noquote() << "topics:" << result.path << "was changed by another program"
+                                      << (idle ? "while nothing waited to be written"
+                                               : "while changes were waiting to be written")
+                                      << "and its version changes or removes topics of the list; it is kept as"
+                                      << result.keptAside;
+        m_setAsidePath = result.keptAside;
         m_setAsideReason = idle ? SetAside::changedWhileIdle : SetAside::changedElsewhere;
         emit topicFileSetAside(result.keptAside);
     }
@@ -1182,6 +1183,19 @@ bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
         m_merging = false;
     }
     return true;
+}
+
+const char *TopicFileSync::describe(SetAside reason)
+{
+    switch (reason) {
+    case SetAside::unreadable: return "it could not be read";
+    case SetAside::changedElsewhere: return "another program changed it while changes were waiting to be written";
+    case SetAside::changedWhileIdle: return "another program changed it while nothing waited to be written";
+    case SetAside::leftByACutSave: return "a save cut short left it";
+    case SetAside::putBack: return "a save cut short left it and it took the missing file's place";
+    case SetAside::fieldsNotHeld: return "it holds fields this build cannot keep";
+    }
+    return "";
 }
 
 void TopicFileSync::setSaveError(const QString &error)

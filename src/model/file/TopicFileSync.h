@@ -115,6 +115,8 @@ public:
         putBack,          // no file stood at its name: the whole version a save left took its place
         fieldsNotHeld,    // it holds fields this build cannot keep (another build wrote them): kept whole
     };
+    // The reason in a few words, for the log.
+    static const char *describe(SetAside reason);
     // Where a topic file was last kept aside; empty when none was.
     QString setAsidePath() const { return m_setAsidePath; }
     SetAside setAsideReason() const { return m_setAsideReason; }
