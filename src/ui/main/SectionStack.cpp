@@ -189,17 +189,12 @@ void SectionStack::prepare(AppSection section)
     const SwitchChoice choice = SwitchChoice::choose(switchInputs(section));
     if (choice.empty)
         return;
-    if (choice.screen == SwitchScreen::territory) {
-        // What waited while it was hidden comes on a turn of the fade.
-        if (auto *kept = dynamic_cast<common::KeptScreen *>(keep(section, choice.screen)))
-            kept->catchUpAhead();
-        return;
-    }
-    // A screen whose topics are still on their way (a start's part of the list lacks them) is
-    // made at the swap: made now, it would take its rows with every other one in the turn the
-    // whole list comes in.
+    // A list whose topics are still on their way (a start's part of the list lacks them) is made
+    // at the swap: made now, it would take its rows with every other one in the turn the whole
+    // list comes in. The territory lists no topics.
     const auto list = listed(choice.screen);
-    if (list && !WholeListWait::lacks(m_context.topics, list->second)) {
+    const bool territory = choice.screen == SwitchScreen::territory;
+    if (territory || (list && !WholeListWait::lacks(m_context.topics, list->second))) {
         // Made on the turn after the key, then caught up and laid out on turns of the fade (whose
         // frames now draw only a picture), not at the swap.
         m_toMake = std::pair(section, choice.screen);

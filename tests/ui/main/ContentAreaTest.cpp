@@ -1129,46 +1129,57 @@ TEST_F(ContentAreaTest, EachKeysStillPictureIsDrawnIntoTheMemoryOfTheOneBefore)
     }
 }
 
-// The screen a key chose is laid out during the fade, while still hidden: Qt holds a hidden
-// widget's resizes until it shows, and at the swap every widget of the screen learnt its size then.
-// Showing it now lays nothing out again.
+// The screen a key chose is made on the turn after the key (the key's own turn only starts the
+// fade) and laid out during the fade, while still hidden: Qt holds a hidden widget's resizes until
+// it shows, and at the swap every widget of the screen learnt its size then. Showing it now lays
+// nothing out again. The same for a list and for the territory.
 TEST_F(ContentAreaTest, TheScreenChosenIsLaidOutDuringTheFadeNotInTheTurnOfItsSwap)
 {
+    const std::pair<AppSection, SwitchScreen> cases[] = {{AppSection::program, SwitchScreen::programList},
+                                                         {AppSection::territory, SwitchScreen::territory}};
     ContentArea &a = openWarm();
-    QElapsedTimer key;
-    key.start();
-    a.setSection(AppSection::program);
-    if (key.elapsed() >= ContentArea::swapDelayMs - ContentArea::layOutAfterMs)
-        GTEST_SKIP() << "the key's own turn took " << key.elapsed() << " ms: the swap comes before the fade's turns";
-    // Made on the turn after the key.
-    QCoreApplication::processEvents();
-    if (!a.swapPending())
-        GTEST_SKIP() << "the swap came with the turn after the key: the machine held the fade's turns back";
-    QWidget *program = a.livingScreen(SwitchScreen::programList);
-    ASSERT_NE(program, nullptr);
-    ASSERT_TRUE(program->isHidden());
-    // Counts the resizes its widgets receive in the swap's turn (the screen shown is set first).
-    struct Resizes : QObject {
-        const ContentArea *area = nullptr;
-        const QWidget *screen = nullptr;
-        bool swapped = false;
-        int inSwap = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Resize && !swapped && area->shownWidget() == screen)
-                ++inSwap;
-            return false;
-        }
-    } resizes;
-    resizes.area = &a;
-    resizes.screen = program;
-    program->installEventFilter(&resizes);
-    for (QWidget *w : program->findChildren<QWidget *>())
-        w->installEventFilter(&resizes);
-    QObject::connect(&a, &ContentArea::swapped, &resizes, [&] { resizes.swapped = true; });
-    ASSERT_TRUE(test::waitFor([&] { return resizes.swapped; }));
-    EXPECT_EQ(a.shownWidget(), program);
-    EXPECT_EQ(resizes.inSwap, 0) << "widgets of the screen learnt their size as it showed";
+    for (const auto &[section, screen] : cases) {
+        SCOPED_TRACE(int(section));
+        ASSERT_TRUE(test::waitFor([&] { return !a.swapPending() && !a.veil(); }));
+        QElapsedTimer key;
+        key.start();
+        a.setSection(section);
+        if (key.elapsed() >= ContentArea::swapDelayMs - ContentArea::layOutAfterMs)
+            GTEST_SKIP() << "the key's own turn took " << key.elapsed()
+                         << " ms: the swap comes before the fade's turns";
+        EXPECT_EQ(a.livingScreen(screen), nullptr) << "made in the key's own turn";
+        QCoreApplication::processEvents();
+        if (!a.swapPending())
+            GTEST_SKIP() << "the swap came with the turn after the key: the machine held the fade's turns back";
+        QWidget *made = a.livingScreen(screen);
+        ASSERT_NE(made, nullptr);
+        ASSERT_TRUE(made->isHidden());
+        // Counts the resizes its widgets receive in the swap's turn (the screen shown is set first).
+        struct Resizes : QObject {
+            const ContentArea *area = nullptr;
+            const QWidget *screen = nullptr;
+            bool swapped = false;
+            int inSwap = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Resize && !swapped && area->shownWidget() == screen)
+                    ++inSwap;
+                return false;
+            }
+        } resizes;
+        resizes.area = &a;
+        resizes.screen = made;
+        made->installEventFilter(&resizes);
+        for (QWidget *w : made->findChildren<QWidget *>())
+            w->installEventFilter(&resizes);
+        QObject::connect(&a, &ContentArea::swapped, &resizes, [&] { resizes.swapped = true; });
+        ASSERT_TRUE(test::waitFor([&] { return resizes.swapped; }));
+        EXPECT_EQ(a.shownWidget(), made);
+        EXPECT_EQ(resizes.inSwap, 0) << "widgets of the screen learnt their size as it showed";
+        made->removeEventFilter(&resizes);
+        for (QWidget *w : made->findChildren<QWidget *>())
+            w->removeEventFilter(&resizes);
+    }
 }
 
 // A list screen made ahead, hidden, makes its inspector's reading and lays out what its detail made,
