@@ -365,9 +365,17 @@ void WindowFitter::place(const QMargins &frame)
         m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_window.setMinimumSize(fit.minimumSize());
     }
-    m_window.resize(geometry.size());
     // A top-level's position is its frame's.
     m_placedAt = geometry.topLeft() - QPoint(frame.left(), frame.top());
+    if (m_window.internalWinId() && measured().isNull()) {
+        // Made on the server, its frame not yet known to the toolkit (not shown yet): a move would
+        // place the window itself where its frame should stand, and the window manager would put
+        // the frame around it there, its title under a top panel, until the fitter moved it on
+        // hearing of the frame (a jump the person sees). The window itself is placed instead.
+        m_window.setGeometry(geometry);
+        return;
+    }
+    m_window.resize(geometry.size());
     m_window.move(m_placedAt);
 }
 

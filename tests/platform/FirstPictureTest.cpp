@@ -67,9 +67,9 @@ TEST(FirstPicture, AWindowShownWhileItsProgramIsBusyMapsWithItsPicture)
 }
 
 // A window fitted to its work area is drawn before it maps at the size the window manager then
-// gives it: the frame it will have is asked of the window manager ahead, not guessed (a guess a
-// few pixels off and the window manager resizes the window as it maps, its picture drawn for
-// nothing).
+// gives it, and maps where it was placed: the frame it will have is asked of the window manager
+// ahead, not guessed (a guess a few pixels off and the window manager resizes the window as it
+// maps, its picture drawn for nothing).
 TEST(FirstPicture, AWindowFittedToTheWorkAreaMapsAtTheSizeItWasDrawnAt)
 {
     test::Desktop desktop;
@@ -104,4 +104,11 @@ TEST(FirstPicture, AWindowFittedToTheWorkAreaMapsAtTheSizeItWasDrawnAt)
     EXPECT_LE(frame.height(), desktop.workArea().height())
         << "framed, the window is taller than the work area: " << frame.height() << " in "
         << desktop.workArea().height();
+    // Its frame stands where it was placed as it maps, inside the work area: the program takes no
+    // event any more, so no later move could have mended a place the window manager gave it (the
+    // window itself where its frame should be, the title under the panel).
+    EXPECT_TRUE(desktop.workArea().contains(frame))
+        << "framed at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+        << ", the work area " << desktop.workArea().x() << "," << desktop.workArea().y() << " "
+        << desktop.workArea().width() << "x" << desktop.workArea().height();
 }
