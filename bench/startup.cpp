@@ -14,9 +14,9 @@
 // The painted inbox is found on screen, not in the program's own words: a first process is left
 // to settle and its screen is kept as the inbox's look (less the pixels that keep moving, as the
 // mascot's animation); each measured process is then timed to the first grab of the screen that
-// shows that look (all but a sliver of its pixels alike). Each repetition is one process; the
-// figures are the median and minimum of seven, with the load average of the machine at the end
-// of each (without --benchmark_report_aggregates_only). PELKO_BENCH_PELKO names another build
+// shows that look (all but a sliver of its pixels alike, a shade apart counting as alike). Each
+// repetition is one process; the figures are the median and minimum of seven, with the load
+// average of the machine at the end of each (without --benchmark_report_aggregates_only). PELKO_BENCH_PELKO names another build
 // of the program to measure, for a comparison on the same machine at the same moment;
 // PELKO_BENCH_MEMORY_AT_MS reads the memory at another moment than five seconds after start (a
 // program that puts work off past five seconds shows its cost only later, e.g. at 30000).
@@ -41,6 +41,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -114,6 +115,17 @@ private:
     const xcb_screen_t *m_screen = nullptr;
 };
 
+// Whether two pixels differ to the eye: a channel a few levels apart does not (a half-transparent
+// fade blended a shade apart by one paint and the next).
+bool differs(quint32 a, quint32 b)
+{
+    constexpr int kShade = 2;
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kShade)
+            return true;
+    return false;
+}
+
 // The share of pixels that differ between two grabs of the screen, among those `steady` marks
 // (all when empty); 1 when they cannot be compared.
 double difference(const std::vector<quint32> &a, const std::vector<quint32> &b, const std::vector<bool> &steady = {})
@@ -126,7 +138,7 @@ double difference(const std::vector<quint32> &a, const std::vector<quint32> &b, 
         if (!steady.empty() && !steady[i])
             continue;
         ++compared;
-        differing += (a[i] & 0xffffff) != (b[i] & 0xffffff);
+        differing += differs(a[i], b[i]);
     }
     return compared ? double(differing) / double(compared) : 1.0;
 }
@@ -268,7 +280,7 @@ struct StartupHome {
             if (now.size() != steady.size())
                 return false;
             for (size_t p = 0; p < now.size(); ++p)
-                if ((now[p] & 0xffffff) != (inboxLook[p] & 0xffffff))
+                if (differs(now[p], inboxLook[p]))
                     steady[p] = false;
         }
         QDir().mkpath(QStringLiteral(PELKO_BINARY_DIR "/screenshots/startup"));
