@@ -1087,13 +1087,10 @@ void TopicFileSync::takeInOrKeep(const TopicFileWriter::Result &result)
     } else {
         // Nothing of Pelko's waited when the write was made only to meet their version.
         const bool idle = result.kind != TopicFileWriter::Job::Kind::discard && result.sequence == m_writeForCheck;
-        qCWarning(lcTopics).noquote() << "topics:" << result.path << "was changed by another program"
-                                      << (idle ? "while nothing waited to be written"
-                                               : "while changes were waiting to be written")
-                                      << "and its version changes or removes topics of the list; it is kept as"
-                                      << result.keptAside;
         m_setAsidePath = result.keptAside;
         m_setAsideReason = idle ? SetAside::changedWhileIdle : SetAside::changedElsewhere;
+        qCWarning(lcTopics).noquote() << "topics: the version of" << result.path << "kept as" << result.keptAside
+                                      << "changes or removes topics of the list:" << describe(m_setAsideReason);
         emit topicFileSetAside(result.keptAside);
     }
 }

@@ -221,7 +221,6 @@ bool SectionScreen::hasBanner() const
 
 bool SectionScreen::event(QEvent *event)
 {
-    // The main window tells its screen where to start through "contentTop" and "hasBanner".
     // The window is about to be drawn for the first time, before it shows: no frame to share
     // with the rows, so the detail is made now and the window maps with it.
     if (event->type() == platform::firstPictureEvent() && m_detailTimer.isActive()) {
@@ -230,6 +229,7 @@ bool SectionScreen::event(QEvent *event)
         design::layOutHidden(*window());
         detailTurn();
     }
+    // The main window tells its screen where to start through "contentTop" and "hasBanner".
     if (event->type() == QEvent::DynamicPropertyChange) {
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
         if (name == design::ContentInsets::topProperty || name == design::ContentInsets::bannerProperty)

@@ -7,6 +7,7 @@
 #include "design/Theme.h"
 #include "design/Type.h"
 #include "model/DurationText.h"
+#include "ui/common/topic/RowSummaries.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -76,7 +77,7 @@ void PileRow::showTopic()
 {
     m_badge->setLook({m_topic.score, isUnread(m_topic), false});
     m_title->setText(m_topic.title);
-    const QString summary = m_topic.decodeTexts().tldr.value_or(QString());
+    const QString summary = RowSummaries::of(m_topic);
     m_summary->setText(summary);
     m_summary->setVisible(!summary.isEmpty());
     m_meta->setText(metaText(m_topic));
