@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kCacheCost = 64 * 1024 * 1024; // bytes of shadow pictures kept
 constexpr int kBoxPasses = 3;                // three box blurs make a near-Gaussian blur
+constexpr int kRunBlock = 64;                // device pixels of a long straight side kept, drawn again and again
 
 // Blurs an alpha plane of w×h bytes in place with a box of the given half-width, horizontally
 // then vertically, `passes` times. The vertical pass runs along rows (one running sum per column),
@@ -110,48 +113,72 @@ std::pair<int, int> longestEqualRun(const std::vector<uchar> &alpha, int w, int 
     return best;
 }
 
+// How one axis of a shadow's picture covers the whole shadow: spans of the picture drawn as they
+// are, and at most one block of equal rows (or columns) drawn again and again over the run of
+// them left out of the picture.
+struct Span {
+    int from = 0;     // first row (column) of the picture
+    int length = 0;   // how many
+    int to = 0;       // first row (column) of the whole shadow it is drawn on
+    int toLength = 0; // how many it covers there: `length`, or a multiple of it and some for a block
+};
+using Spans = QVarLengthArray<Span, 3>;
+
 // Leaves out the middle of the longest stretch of equal rows (or columns) when it is longer than
-// the blur reaches: blurring what is left gives the same rows at each end, and a row from the
-// middle stands for every one left out. Gives, for each row of the whole plane, the row of the
-// smaller one that stands for it.
-std::vector<int> leaveOutEqualMiddle(std::vector<uchar> &alpha, int &w, int &h, int reach, bool rows)
+// the blur reaches and a block of kRunBlock rows: blurring what is left gives the same rows at
+// each end, and the block from the middle, all alike, stands for every one left out. Gives how
+// the rows of the smaller plane cover the whole.
+Spans leaveOutEqualMiddle(std::vector<uchar> &alpha, int &w, int &h, int reach, bool rows)
 {
     const int count = rows ? h : w;
-    std::vector<int> standsFor(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        standsFor[size_t(i)] = i;
     const auto [first, last] = longestEqualRun(alpha, w, h, rows);
-    const int kept = 2 * reach + 2;
+    const int kept = 2 * reach + 1 + kRunBlock;
     const int dropped = last - first + 1 - kept;
     if (dropped <= 0)
-        return standsFor;
-    const int cut = first + reach + 1; // the first left out; the one before stands for them all
-    for (int i = cut; i < count; ++i)
-        standsFor[size_t(i)] = i < cut + dropped ? cut - 1 : i - dropped;
+        return {Span{0, count, 0, count}};
+    // The block's rows, once blurred, are each farther than the blur reaches from the run's ends.
+    const int block = first + reach;
+    const int after = block + kRunBlock; // the first row after the block, before the left out
     const int newCount = count - dropped;
     std::vector<uchar> smaller(size_t(rows ? w : newCount) * size_t(rows ? newCount : h));
-    for (int i = 0; i < count; ++i) {
-        if (i >= cut && i < cut + dropped)
-            continue;
-        const int to = standsFor[size_t(i)];
-        if (rows) {
-            std::memcpy(&smaller[size_t(to) * size_t(w)], &alpha[size_t(i) * size_t(w)], size_t(w));
-        } else {
-            for (int y = 0; y < h; ++y)
-                smaller[size_t(y) * size_t(newCount) + size_t(to)] = alpha[size_t(y) * size_t(w) + size_t(i)];
+    if (rows) {
+        std::memcpy(smaller.data(), alpha.data(), size_t(after) * size_t(w));
+        std::memcpy(smaller.data() + size_t(after) * size_t(w), alpha.data() + size_t(after + dropped) * size_t(w),
+                    size_t(newCount - after) * size_t(w));
+    } else {
+        for (int y = 0; y < h; ++y) {
+            const uchar *from = alpha.data() + size_t(y) * size_t(w);
+            uchar *to = smaller.data() + size_t(y) * size_t(newCount);
+            std::memcpy(to, from, size_t(after));
+            std::memcpy(to + after, from + after + dropped, size_t(newCount - after));
         }
     }
     alpha = std::move(smaller);
     (rows ? h : w) = newCount;
-    return standsFor;
+    return {Span{0, block, 0, block}, Span{block, kRunBlock, block, kRunBlock + dropped},
+            Span{after, newCount - after, after + dropped, newCount - after}};
 }
 
-QImage shadowImage(const QPainterPath &shape, qreal radius, qreal dpr, const QColor &color)
+// A shadow as it is kept: its picture with the long straight sides' middles left out, and how
+// the picture's rows and columns cover the whole shadow. A large card's shadow is kept in a few
+// hundred kilobytes rather than the megabytes of its whole.
+struct ShadowPicture {
+    QImage image;
+    Spans rows, columns;
+};
+
+QCache<size_t, ShadowPicture> &keptPictures()
+{
+    static QCache<size_t, ShadowPicture> cache(kCacheCost);
+    return cache;
+}
+
+ShadowPicture shadowPicture(const QPainterPath &shape, qreal radius, qreal dpr, const QColor &color)
 {
     const QRectF bounds = shape.boundingRect();
     const size_t key = shapeKey(shape, radius, dpr, color.rgba());
-    static QCache<size_t, QImage> cache(kCacheCost);
-    if (const QImage *hit = cache.object(key))
+    QCache<size_t, ShadowPicture> &cache = keptPictures();
+    if (const ShadowPicture *hit = cache.object(key))
         return *hit;
 
     const qreal margin = std::ceil(radius * 2);
@@ -166,18 +193,18 @@ QImage shadowImage(const QPainterPath &shape, qreal radius, qreal dpr, const QCo
         p.translate(margin - bounds.left(), margin - bounds.top());
         p.fillPath(shape, Qt::black);
     }
-    const int fullWidth = coverage.width(), fullHeight = coverage.height();
-    int w = fullWidth, h = fullHeight;
+    int w = coverage.width(), h = coverage.height();
     std::vector<uchar> alpha(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y)
         std::memcpy(&alpha[size_t(y) * size_t(w)], coverage.constScanLine(y), size_t(w));
     // A blur radius r is about two standard deviations; three boxes of half-width ~sigma match it.
-    // A card's straight sides are the same row (or column) over and over: only their ends and one
-    // of them are blurred.
+    // A card's straight sides are the same row (or column) over and over: only their ends and a
+    // block of them are blurred, and kept.
     const int halfWidth = int(std::lround(radius * dpr / 2));
     const int reach = kBoxPasses * halfWidth;
-    const std::vector<int> rowFor = leaveOutEqualMiddle(alpha, w, h, reach, true);
-    const std::vector<int> columnFor = leaveOutEqualMiddle(alpha, w, h, reach, false);
+    ShadowPicture picture;
+    picture.rows = leaveOutEqualMiddle(alpha, w, h, reach, true);
+    picture.columns = leaveOutEqualMiddle(alpha, w, h, reach, false);
     boxBlur(alpha, w, h, halfWidth, kBoxPasses);
     // The colour at each of the 256 alphas, as painting it over the blurred black with SourceIn
     // gives.
@@ -190,23 +217,23 @@ QImage shadowImage(const QPainterPath &shape, qreal radius, qreal dpr, const QCo
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(colours.rect(), color);
     }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < fullHeight; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        if (y > 0 && rowFor[size_t(y)] == rowFor[size_t(y - 1)]) {
-            std::memcpy(row, image.constScanLine(y - 1), size_t(fullWidth) * sizeof(QRgb));
-            continue;
-        }
-        const uchar *from = &alpha[size_t(rowFor[size_t(y)]) * size_t(w)];
-        for (int x = 0; x < fullWidth; ++x)
-            row[x] = colour[from[columnFor[size_t(x)]]];
+    picture.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.image.scanLine(y));
+        const uchar *from = &alpha[size_t(y) * size_t(w)];
+        for (int x = 0; x < w; ++x)
+            row[x] = colour[from[x]];
     }
-    image.setDevicePixelRatio(dpr);
-    cache.insert(key, new QImage(image), int(image.sizeInBytes()));
-    return image;
+    cache.insert(key, new ShadowPicture(picture), int(picture.image.sizeInBytes()));
+    return picture;
 }
 
 } // namespace
+
+qsizetype Shadow::keptBytes()
+{
+    return keptPictures().totalCost();
+}
 
 QMargins Shadow::reach() const
 {
@@ -225,10 +252,23 @@ void Shadow::paint(QPainter &painter, const QPainterPath &shape) const
     if (!visible() || shape.isEmpty())
         return;
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QImage image = shadowImage(shape, radius, dpr, color);
+    const ShadowPicture picture = shadowPicture(shape, radius, dpr, color);
     const qreal margin = std::ceil(radius * 2);
-    const QRectF bounds = shape.boundingRect();
-    painter.drawImage(bounds.topLeft() + offset - QPointF(margin, margin), image);
+    const QPointF corner = shape.boundingRect().topLeft() + offset - QPointF(margin, margin);
+    // Each piece of the picture is drawn as it is, a block as many times as its run takes.
+    for (const Span &row : picture.rows) {
+        for (int y = 0; y < row.toLength; y += row.length) {
+            const int height = std::min(row.length, row.toLength - y);
+            for (const Span &column : picture.columns) {
+                for (int x = 0; x < column.toLength; x += column.length) {
+                    const int width = std::min(column.length, column.toLength - x);
+                    painter.drawImage(
+                        QRectF(corner + QPointF(column.to + x, row.to + y) / dpr, QSizeF(width, height) / dpr),
+                        picture.image, QRectF(column.from, row.from, width, height));
+                }
+            }
+        }
+    }
 }
 
 } // namespace pelko::design

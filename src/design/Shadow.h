@@ -22,6 +22,8 @@ struct Shadow {
     void paint(QPainter &painter, const QPainterPath &shape) const;
     // How far the painted shadow reaches past the shape's bounds on each side, whole pixels.
     QMargins reach() const;
+    // The bytes of the shadow pictures kept for reuse, all shadows together.
+    static qsizetype keptBytes();
 };
 
 } // namespace pelko::design

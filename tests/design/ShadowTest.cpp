@@ -115,12 +115,49 @@ TEST(Shadow, PaintsTheBlurredShapeExactly)
         EXPECT_EQ(differing, 0);
         // Nothing painted beyond the picture.
         EXPECT_EQ(qAlpha(canvas.pixel(expected.width() + 5, expected.height() + 5)), 0);
+        // Painted between device pixels, by a painter that smooths the pictures it scales, it
+        // falls whole on the nearest ones, its long sides meeting their corners without a seam.
+        const QPointF between(0.25, 0.5);
+        const QPoint nearest(int(std::floor(between.x() * c.dpr + 0.5)), int(std::floor(between.y() * c.dpr + 0.5)));
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            const qreal margin = std::ceil(c.radius * 2);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(QPointF(margin, margin) - offset - c.shape.boundingRect().topLeft() + between);
+            Shadow{c.color, c.radius, offset}.paint(painter, c.shape);
+        }
+        differing = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                differing += canvas.pixel(x + nearest.x(), y + nearest.y()) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "painted between pixels";
         if (c.radius < 1)
             continue;
         // The blur is there: the shape's middle is darker than its shadow's edge.
         const QPoint middle = (QPointF(expected.width(), expected.height()) / 2).toPoint();
         EXPECT_GT(qAlpha(canvas.pixel(middle)), qAlpha(canvas.pixel(1, middle.y())));
     }
+}
+
+// A large card's shadow is kept, for the next paint, in a small part of the memory its whole
+// picture takes: the long straight sides are kept as a block drawn again and again.
+TEST(Shadow, KeepsALargeCardsShadowSmall)
+{
+    QPainterPath card;
+    card.addRoundedRect(QRectF(0, 0, 900, 700), 14, 14);
+    const qreal radius = 30;
+    const qsizetype whole = qsizetype(900 + 4 * radius) * qsizetype(700 + 4 * radius) * 4;
+    QImage canvas(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const qsizetype before = Shadow::keptBytes();
+    {
+        QPainter painter(&canvas);
+        Shadow{QColor(40, 24, 40, 64), radius, QPointF(0, 20)}.paint(painter, card);
+    }
+    const qsizetype kept = Shadow::keptBytes() - before;
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, whole / 5) << "kept " << kept << " bytes of a " << whole << "-byte picture";
 }
 
 } // namespace
