@@ -750,8 +750,10 @@ std::shared_ptr<const TopicFileWriter::OriginIndex> TopicFileSync::indexOf(const
         index->ids = read.whole.order;
     else
         index->ids.reserve(topics.size());
+    // Shared with the rows' ranges (a resize, even to the same size, would copy them).
     index->ranges = read.ranges;
-    index->ranges.resize(topics.size());
+    if (index->ranges.size() != topics.size())
+        index->ranges.resize(topics.size());
     for (qsizetype i = 0; i < topics.size(); ++i) {
         if (!ordered)
             index->ids.append(topics[i].id);
