@@ -324,6 +324,22 @@
         <translation>Deine Themendatei war verschwunden.</translation>
     </message>
     <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>J’ai fusionné ta liste avec une autre version.</source>
+        <translation>Ich habe deine Liste mit einer anderen Fassung zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Changé des deux côtés, j’ai gardé le changement le plus récent&#xa0;: %1.</source>
+        <translation>Auf beiden Seiten geändert, ich habe die neueste Änderung behalten: %1.</translation>
+    </message>
+    <message>
+        <source>Un autre programme l’a supprimé&#xa0;: je l’ai réécrit depuis ta liste&#xa0;: %1. Rien n’est perdu.</source>
+        <translation>Ein anderes Programm hat sie gelöscht: Ich habe sie aus deiner Liste neu geschrieben: %1. Nichts ist verloren.</translation>
+    </message>
+    <message>
         <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
         <translation>Ein unterbrochenes Speichern hatte eine vollständige Fassung hinterlassen: Ich habe sie an ihren Platz zurückgelegt: %1.</translation>
     </message>

@@ -324,6 +324,22 @@
         <translation>Your topics file had disappeared.</translation>
     </message>
     <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>J’ai fusionné ta liste avec une autre version.</source>
+        <translation>I merged your list with another version.</translation>
+    </message>
+    <message>
+        <source>Changé des deux côtés, j’ai gardé le changement le plus récent&#xa0;: %1.</source>
+        <translation>Changed on both sides; I kept the most recent change: %1.</translation>
+    </message>
+    <message>
+        <source>Un autre programme l’a supprimé&#xa0;: je l’ai réécrit depuis ta liste&#xa0;: %1. Rien n’est perdu.</source>
+        <translation>Another program deleted it: I wrote it again from your list: %1. Nothing is lost.</translation>
+    </message>
+    <message>
         <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
         <translation>An interrupted save had left a complete version of it: I put it back in its place: %1.</translation>
     </message>

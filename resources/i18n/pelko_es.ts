@@ -324,6 +324,22 @@
         <translation>Tu archivo de temas había desaparecido.</translation>
     </message>
     <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>J’ai fusionné ta liste avec une autre version.</source>
+        <translation>He fusionado tu lista con otra versión.</translation>
+    </message>
+    <message>
+        <source>Changé des deux côtés, j’ai gardé le changement le plus récent&#xa0;: %1.</source>
+        <translation>Cambiado en ambos lados; he conservado el cambio más reciente: %1.</translation>
+    </message>
+    <message>
+        <source>Un autre programme l’a supprimé&#xa0;: je l’ai réécrit depuis ta liste&#xa0;: %1. Rien n’est perdu.</source>
+        <translation>Otro programa lo borró: lo he vuelto a escribir a partir de tu lista: %1. No se ha perdido nada.</translation>
+    </message>
+    <message>
         <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
         <translation>Un guardado interrumpido había dejado una versión completa: la devolví a su sitio: %1.</translation>
     </message>

@@ -324,6 +324,22 @@
         <translation>Il tuo file degli argomenti era sparito.</translation>
     </message>
     <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>J’ai fusionné ta liste avec une autre version.</source>
+        <translation>Ho unito il tuo elenco con un’altra versione.</translation>
+    </message>
+    <message>
+        <source>Changé des deux côtés, j’ai gardé le changement le plus récent&#xa0;: %1.</source>
+        <translation>Modificato da entrambe le parti: ho tenuto la modifica più recente: %1.</translation>
+    </message>
+    <message>
+        <source>Un autre programme l’a supprimé&#xa0;: je l’ai réécrit depuis ta liste&#xa0;: %1. Rien n’est perdu.</source>
+        <translation>Un altro programma l’ha eliminato: l’ho riscritto dal tuo elenco: %1. Non si è perso nulla.</translation>
+    </message>
+    <message>
         <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
         <translation>Un salvataggio interrotto ne aveva lasciato una versione completa: l’ho rimessa al suo posto: %1.</translation>
     </message>

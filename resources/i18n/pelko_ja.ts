@@ -317,6 +317,22 @@
         <translation>トピックファイルが消えていました。</translation>
     </message>
     <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>J’ai fusionné ta liste avec une autre version.</source>
+        <translation>リストを別のバージョンと統合しました。</translation>
+    </message>
+    <message>
+        <source>Changé des deux côtés, j’ai gardé le changement le plus récent&#xa0;: %1.</source>
+        <translation>両方で変更されていたため、最新の変更を残しました：%1。</translation>
+    </message>
+    <message>
+        <source>Un autre programme l’a supprimé&#xa0;: je l’ai réécrit depuis ta liste&#xa0;: %1. Rien n’est perdu.</source>
+        <translation>別のプログラムが削除しました。あなたのリストから書き直しました：%1。何も失われていません。</translation>
+    </message>
+    <message>
         <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
         <translation>中断された保存が完全なバージョンを残していたので、元の場所に戻しました：%1。</translation>
     </message>

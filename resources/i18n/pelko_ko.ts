@@ -317,6 +317,22 @@
         <translation>주제 파일이 사라졌었습니다.</translation>
     </message>
     <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>‘%1’</translation>
+    </message>
+    <message>
+        <source>J’ai fusionné ta liste avec une autre version.</source>
+        <translation>목록을 다른 버전과 병합했습니다.</translation>
+    </message>
+    <message>
+        <source>Changé des deux côtés, j’ai gardé le changement le plus récent&#xa0;: %1.</source>
+        <translation>양쪽에서 변경되어 가장 최근 변경을 유지했습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Un autre programme l’a supprimé&#xa0;: je l’ai réécrit depuis ta liste&#xa0;: %1. Rien n’est perdu.</source>
+        <translation>다른 프로그램이 이 파일을 삭제했습니다. 목록에서 다시 기록했습니다: %1. 잃어버린 것은 없습니다.</translation>
+    </message>
+    <message>
         <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
         <translation>중단된 저장이 완전한 버전을 남겨 두어 제자리에 되돌려 놓았습니다: %1.</translation>
     </message>

@@ -324,6 +324,22 @@
         <translation>Je onderwerpenbestand was verdwenen.</translation>
     </message>
     <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>‘%1’</translation>
+    </message>
+    <message>
+        <source>J’ai fusionné ta liste avec une autre version.</source>
+        <translation>Ik heb je lijst samengevoegd met een andere versie.</translation>
+    </message>
+    <message>
+        <source>Changé des deux côtés, j’ai gardé le changement le plus récent&#xa0;: %1.</source>
+        <translation>Aan beide kanten gewijzigd; ik heb de nieuwste wijziging bewaard: %1.</translation>
+    </message>
+    <message>
+        <source>Un autre programme l’a supprimé&#xa0;: je l’ai réécrit depuis ta liste&#xa0;: %1. Rien n’est perdu.</source>
+        <translation>Een ander programma heeft het verwijderd: ik heb het opnieuw geschreven vanuit je lijst: %1. Er is niets verloren.</translation>
+    </message>
+    <message>
         <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
         <translation>Een onderbroken opslag had er een volledige versie van achtergelaten: ik heb die teruggezet: %1.</translation>
     </message>

@@ -324,6 +324,22 @@
         <translation>Seu arquivo de assuntos tinha sumido.</translation>
     </message>
     <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>J’ai fusionné ta liste avec une autre version.</source>
+        <translation>Juntei sua lista com outra versão.</translation>
+    </message>
+    <message>
+        <source>Changé des deux côtés, j’ai gardé le changement le plus récent&#xa0;: %1.</source>
+        <translation>Alterado dos dois lados; mantive a alteração mais recente: %1.</translation>
+    </message>
+    <message>
+        <source>Un autre programme l’a supprimé&#xa0;: je l’ai réécrit depuis ta liste&#xa0;: %1. Rien n’est perdu.</source>
+        <translation>Outro programa o apagou: eu o escrevi de novo a partir da sua lista: %1. Nada se perdeu.</translation>
+    </message>
+    <message>
         <source>Un enregistrement interrompu en avait laissé une version complète&#xa0;: je l’ai remise à sa place&#xa0;: %1.</source>
         <translation>Um salvamento interrompido tinha deixado uma versão completa: coloquei-a de volta no lugar: %1.</translation>
     </message>

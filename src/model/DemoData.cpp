@@ -39,6 +39,8 @@ QList<Topic> shiftedToNow(QList<Topic> topics, const QDateTime &now)
             topic.doneAt = topic.doneAt->addSecs(shift);
         if (topic.keptAt)
             topic.keptAt = topic.keptAt->addSecs(shift);
+        if (topic.changedAt)
+            topic.changedAt = topic.changedAt->addSecs(shift);
         if (topic.correction)
             topic.correction->at = topic.correction->at.addSecs(shift);
     }

@@ -23,9 +23,9 @@ namespace DemoData {
 // resource is missing or does not decode.
 std::optional<QList<Topic>> demoHistory(const QDateTime &now);
 
-// Moves every topic's foundAt, triagedAt, doneAt, keptAt and correction date by the same amount,
-// so that the latest foundAt becomes `now` (no move for an empty list). Other dates (publication,
-// brief) keep their values.
+// Moves every topic's foundAt, triagedAt, doneAt, keptAt, changedAt and correction date by the same
+// amount, so that the latest foundAt becomes `now` (no move for an empty list). Other dates
+// (publication, brief) keep their values.
 QList<Topic> shiftedToNow(QList<Topic> topics, const QDateTime &now);
 
 // The sample topics when PELKO_SAMPLE_DATA is set (whatever its value); nothing otherwise or

@@ -84,14 +84,18 @@ std::optional<QDateTime> parseDate(QStringView text)
 {
     if (const auto written = writtenDate(text))
         return written->isValid() ? written : std::nullopt;
+    // The other ISO 8601 forms of an instant that programs write: a fraction of a second (as
+    // JavaScript writes dates; dropped, the files keep whole seconds), no seconds, a space or a
+    // small "t" between date and time, a small "z", an offset with or without its colon.
     static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(?:(Z)|([+-])(\\d{2}):(\\d{2}))$"));
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})[Tt ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,]\\d{1,9})?)?"
+                       "(?:([Zz])|([+-])(\\d{2}):?(\\d{2}))$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     auto number = [&](int group) { return match.capturedView(group).toInt(); };
     const QDate date(number(1), number(2), number(3));
-    const QTime time(number(4), number(5), number(6));
+    const QTime time(number(4), number(5), match.hasCaptured(6) ? number(6) : 0);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     int offsetSeconds = 0;

@@ -5,7 +5,7 @@
 // Decoding rules: required keys must be present, not null and of the exact type; an optional
 // key that is missing or null is absent; enumeration texts match exactly (letter case included);
 // integers must be whole numbers in range; unknown keys are ignored; a list decodes all or
-// nothing; dates are ISO-8601 UTC date-times with whole seconds ("2026-10-26T08:00:00Z").
+// nothing; dates are ISO-8601 date-times with a zone ("2026-10-26T08:00:00Z", see parseDate).
 // Encoding rules: absent optional fields are left out (never null), dates are written with
 // whole seconds in UTC, identifiers as upper-case UUID text.
 //
@@ -126,9 +126,10 @@ QList<E> allValues()
 
 namespace json {
 
-// "2026-10-26T08:00:00Z" (a numeric offset such as "+02:00" is also read). A fractional
-// part, a missing zone, an impossible date or time (a leap second included), or an instant
-// whose UTC year falls outside 1 to 9999 gives no value.
+// "2026-10-26T08:00:00Z", and the other ISO 8601 forms of an instant: an offset ("+02:00",
+// "+0200"), a fraction of a second (dropped: whole seconds are kept), no seconds, a space or "t"
+// for the "T", "z" for the "Z". A missing zone, an impossible date or time (a leap second
+// included), or an instant whose UTC year falls outside 1 to 9999 gives no value.
 std::optional<QDateTime> parseDate(QStringView text);
 // Whole seconds in UTC: "2026-10-26T08:00:00Z". An invalid date is written as the epoch so
 // that the file stays readable.

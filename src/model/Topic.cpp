@@ -209,7 +209,7 @@ const QSet<QString> &knownKeys()
               "kind",        "summary", "why",         "firstStep",      "changes",    "risks",          "tldr",
               "readLevel",   "urgency", "criteria",    "correction",     "dependency", "currentVersion", "newVersion",
               "publishedOn", "sources", "status",      "postponedCount", "foundAt",    "triagedAt",      "doneAt",
-              "keptAt",      "worth",   "capturedURL", "note",           "seenText",   "brief"})
+              "keptAt",      "worth",   "capturedURL", "note",           "seenText",   "brief",          "changedAt"})
             known.insert(QString::fromLatin1(key));
         return known;
     }();
@@ -253,6 +253,7 @@ Decoded<Topic> Topic::fromJson(const QJsonValue &value)
     t.triagedAt = in.optional<QDateTime>("triagedAt");
     t.doneAt = in.optional<QDateTime>("doneAt");
     t.keptAt = in.optional<QDateTime>("keptAt");
+    t.changedAt = in.optional<QDateTime>("changedAt");
     t.worth = in.optional<Worth>("worth");
     t.capturedURL = in.optional<QUrl>("capturedURL");
     t.note = in.optional<QString>("note");
@@ -300,6 +301,7 @@ QJsonObject Topic::toJson() const
                              .add("triagedAt", std::optional<QDateTime>(triagedAt))
                              .add("doneAt", std::optional<QDateTime>(doneAt))
                              .add("keptAt", std::optional<QDateTime>(keptAt))
+                             .add("changedAt", std::optional<QDateTime>(changedAt))
                              .add("worth", worth)
                              .add("capturedURL", std::optional<QUrl>(capturedURL))
                              .add("note", std::optional<QString>(note))

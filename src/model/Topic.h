@@ -280,7 +280,7 @@ struct TopicTexts {
 
 // One thing found for the person, the judge's verdict on it, and what the person did with it.
 // A plain value: the topic list keeps the one list; everyone else copies and hands back.
-// Identified by `id`; equal when all 34 fields are equal, and the fields this build does not
+// Identified by `id`; equal when all 35 fields are equal, and the fields this build does not
 // know (otherFields) too.
 //
 // What lists, sorts, tiers, counts and the search's filters read is held as it is; the texts
@@ -317,6 +317,10 @@ struct Topic {
     // unlike triagedAt, marking it done later leaves this date alone. Absent in files written
     // before it was recorded, and while the topic is neither in the program nor done.
     OptionalDateTime keptAt;
+    // When Pelko last changed it (any edit of the person's, a brief, an undo): what tells which of
+    // two versions changed last when another Pelko changed it too. Absent in files written before
+    // it was recorded and on topics never changed since they were found.
+    OptionalDateTime changedAt;
     Seldom<QUrl> capturedURL; // a capture's own link
     Seldom<QString> note;
     KeptBrief brief;

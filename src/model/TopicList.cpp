@@ -292,7 +292,7 @@ void TopicList::add(const QList<Topic> &topics)
 }
 
 TopicList::Outcome TopicList::decideNow(const QUuid &id, std::optional<UndoStep::Kind> kind,
-                                        const std::function<void(Topic &)> &decision)
+                                        const std::function<void(Topic &)> &decision, const QDateTime &at)
 {
     const qsizetype i = indexOf(id);
     if (i < 0)
@@ -302,8 +302,11 @@ TopicList::Outcome TopicList::decideNow(const QUuid &id, std::optional<UndoStep:
     Topic changed = m_topics[i];
     decision(changed);
     changed.id = id; // a topic keeps its id
+    // Only a change of what it holds is a change (a caller's copy may carry an older stamp).
+    changed.changedAt = m_topics[i].changedAt;
     if (changed == m_topics[i])
         return {};
+    changed.changedAt = at;
     if (m_replaying) {
         --m_replayedCounts[size_t(m_topics[i].status)];
         ++m_replayedCounts[size_t(changed.status)];
@@ -315,7 +318,7 @@ TopicList::Outcome TopicList::decideNow(const QUuid &id, std::optional<UndoStep:
 void TopicList::decide(const QUuid &id, std::optional<UndoStep::Kind> kind,
                        const std::function<void(Topic &)> &decision)
 {
-    run([this, id, kind, decision] { return decideNow(id, kind, decision); });
+    run([this, id, kind, decision, at = now()] { return decideNow(id, kind, decision, at); });
 }
 
 void TopicList::update(const Topic &topic)
@@ -427,7 +430,7 @@ void TopicList::revert(Topic &topic, const UndoStep &step)
     }
 }
 
-TopicList::Outcome TopicList::undoNow()
+TopicList::Outcome TopicList::undoNow(const QDateTime &at)
 {
     if (m_history.isEmpty())
         return {{}, false};
@@ -441,7 +444,8 @@ TopicList::Outcome TopicList::undoNow()
             outcome.change.added.append(insertAt(index, topic));
         return outcome;
     }
-    const Outcome outcome = decideNow(step.id, std::nullopt, [&step](Topic &topic) { revert(topic, step); });
+    const Outcome outcome = decideNow(
+        step.id, std::nullopt, [&step](Topic &topic) { revert(topic, step); }, at);
     return {outcome.change, true};
 }
 
@@ -457,7 +461,33 @@ std::optional<QUuid> TopicList::nextUndone() const
 
 void TopicList::undo()
 {
-    run([this] { return undoNow(); });
+    run([this, at = now()] { return undoNow(at); });
+}
+
+void TopicList::takeIn(const QList<Topic> &changed, const QList<Topic> &added, const QList<QUuid> &removed)
+{
+    run([this, changed, added, removed] {
+        Outcome outcome;
+        outcome.edited = false;
+        for (const Topic &topic : changed) {
+            if (const qsizetype i = indexOf(topic.id); i >= 0 && !(m_topics[i] == topic)) {
+                m_topics[i] = topic;
+                outcome.change.changed.append(topic.id);
+            }
+        }
+        for (const QUuid &id : removed) {
+            if (const qsizetype i = positionOf(id); i >= 0) {
+                m_topics.removeAt(i);
+                m_at.remove(id);
+                if (i < m_topics.size())
+                    m_placed = false;
+                outcome.change.removed.append(id);
+            }
+        }
+        for (const Topic &topic : added)
+            outcome.change.added.append(insertAt(m_topics.size(), topic));
+        return outcome;
+    });
 }
 
 void TopicList::modify(const QUuid &id, const std::function<void(Topic &)> &change)

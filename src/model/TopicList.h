@@ -137,6 +137,10 @@ public:
     void resolvePending(const Topic &pending, const Topic &studied);
     // Reverts the last undoable decision.
     void undo();
+    // Takes in what another version of the file brought (see TopicMerge): topics replaced by id,
+    // added at the end, removed by id, as they came (their changedAt included). Neither undoable
+    // nor an edit (no edited()): what keeps the list decides whether to write.
+    void takeIn(const QList<Topic> &changed, const QList<Topic> &added, const QList<QUuid> &removed);
 
     // Field-level changes of the topic as it is now (a caller's older copy is not written
     // back). Like update: nothing happens when no topic has the id; not undoable.
@@ -212,9 +216,11 @@ private:
     // A decision on the topic with that id (undoable when `kind` is set): the change, pushed with
     // what it changes.
     void decide(const QUuid &id, std::optional<UndoStep::Kind> kind, const std::function<void(Topic &)> &decision);
-    Outcome decideNow(const QUuid &id, std::optional<UndoStep::Kind> kind,
-                      const std::function<void(Topic &)> &decision);
-    Outcome undoNow();
+    // `at`: when the change was asked for, the topic's changedAt when it changes anything (an
+    // undo too: another Pelko takes it as the later change).
+    Outcome decideNow(const QUuid &id, std::optional<UndoStep::Kind> kind, const std::function<void(Topic &)> &decision,
+                      const QDateTime &at);
+    Outcome undoNow(const QDateTime &at);
     static void applyMove(Topic &topic, TopicStatus status, const QDateTime &at);
     static void revert(Topic &topic, const UndoStep &step);
     // Inserts the topic (under a new id when its own is taken); the id it has in the list.

@@ -14,6 +14,10 @@
 //   settle         the file is compared with what was last written, then every write waits:
 //                  "settled <true|false>"
 //   list           "list <count>", then "<id> <status>" for each topic
+//   move <id> <status>
+//                  that topic moves (inbox, program, reserve or done): "moved <id> <true|false>"
+//   told           "told <n>": how many times a version kept aside, a file written back or a
+//                  merge was said (the banners a person would have seen)
 // SIGTERM, SIGHUP or SIGINT ends it as Pelko ends: what is owed is written, "ended <true|false>"
 // (whether it landed), and the process exits.
 #include "base/EndSignals.h"
@@ -83,7 +87,9 @@ class Session {
 public:
     Session(const QString &path, DiskDriver &driver)
         : m_driver(driver), m_list(SystemClock::instance()), m_file(m_list, path, SystemClock::instance())
-    {}
+    {
+        QObject::connect(&m_file, &TopicFileSync::topicFileSetAside, [this] { ++m_told; });
+    }
     TopicList &list() { return m_list; }
 
     void handle(const std::string &text)
@@ -110,6 +116,12 @@ public:
             std::cout << "full " << state << ' ' << saved() << std::endl;
         } else if (command == "settle") {
             settle();
+        } else if (command == "move") {
+            std::string id, status;
+            in >> id >> status;
+            move(QUuid::fromString(QString::fromStdString(id)), QString::fromStdString(status));
+        } else if (command == "told") {
+            std::cout << "told " << m_told << std::endl;
         } else if (command == "list") {
             const QList<Topic> &topics = m_list.topics();
             std::cout << "list " << topics.size() << '\n';
@@ -159,6 +171,14 @@ private:
         std::cout << "decided " << said << ' ' << saved() << std::endl;
     }
 
+    void move(const QUuid &id, const QString &status)
+    {
+        const std::optional<TopicStatus> to = fromText<TopicStatus>(status);
+        if (to && m_list.topic(id))
+            m_list.move(id, *to);
+        std::cout << "moved " << line(id.toString(QUuid::WithoutBraces)) << ' ' << saved() << std::endl;
+    }
+
     void undo()
     {
         // The parent asks only right after a decision: the one undone.
@@ -203,6 +223,7 @@ private:
     TopicList m_list;
     TopicFileSync m_file;
     QUuid m_lastDecided;
+    int m_told = 0;
 };
 
 } // namespace

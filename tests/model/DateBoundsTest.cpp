@@ -38,9 +38,20 @@ const Boundary kBoundaries[] = {
     {"0000-06-15T12:00:00Z", nullptr},
     {"2016-12-31T23:59:60Z", nullptr}, // leap second
     {"2017-01-01T00:59:60+01:00", nullptr},
-    {"2026-10-26T08:00:00.5Z", nullptr}, // fractional seconds
-    {"9999-12-31T23:59:59.999+01:00", nullptr},
-    {"0001-01-01T00:00:00.000Z", nullptr},
+    // The other ISO 8601 forms programs write: a fraction is dropped, the instant kept.
+    {"2026-10-26T08:00:00.5Z", "2026-10-26T08:00:00Z"},
+    {"2026-12-18T10:00:00.123Z", "2026-12-18T10:00:00Z"},
+    {"9999-12-31T23:59:59.999+01:00", "9999-12-31T22:59:59Z"},
+    {"0001-01-01T00:00:00.000Z", "0001-01-01T00:00:00Z"},
+    {"2026-12-18T10:00:00,25+02:00", "2026-12-18T08:00:00Z"},
+    {"2026-12-18T10:00:00+0530", "2026-12-18T04:30:00Z"},
+    {"2026-12-18T10:00Z", "2026-12-18T10:00:00Z"},
+    {"2026-12-18 10:00:00Z", "2026-12-18T10:00:00Z"},
+    {"2026-12-18t10:00:00z", "2026-12-18T10:00:00Z"},
+    {"2026-12-18T10:00:00", nullptr},             // no zone: which instant is not said
+    {"2026-12-18T10:00:00.Z", nullptr},           // a point with no figure
+    {"2026-12-18T10:00:00.1234567890Z", nullptr}, // finer than a nanosecond
+    {"2026-12-18T24:00:00Z", nullptr},
 };
 
 Topic sampleTopic()
@@ -127,8 +138,8 @@ TEST(DateBounds, SharedItemDatesAreRefusedOrComeBackEqual)
     }
 }
 
-// A file holding an edge date: the topic file's sync loads it (or sets it aside when the date is refused),
-// a decision is written, and the file it wrote loads again whole.
+// A file holding an edge date: the topic file's sync loads it (or keeps its topic as it came when the
+// date is refused), a decision is written, and the file it wrote loads again whole.
 TEST(DateBounds, TheStoreReadsBackTheFileItWrote)
 {
     for (const Boundary &b : kBoundaries) {
@@ -147,17 +158,22 @@ TEST(DateBounds, TheStoreReadsBackTheFileItWrote)
         FixedClock clock(utc("2026-10-28T09:15:00Z"));
         test::TopicListOnFile onFile(path, clock);
         auto &[topics, topicFile] = onFile;
-        onFile.whole(); // an unreadable file is kept aside once it has settled
+        onFile.whole();
+        EXPECT_TRUE(topicFile.setAsidePath().isEmpty()); // nothing set aside
         if (b.utc) {
             ASSERT_EQ(topics.topics().size(), 1);
             EXPECT_EQ(topics.topics().first().foundAt, utc(b.utc));
             topics.move(topics.topics().first().id, TopicStatus::program);
         } else {
-            EXPECT_TRUE(topics.topics().isEmpty());
-            EXPECT_FALSE(topicFile.setAsidePath().isEmpty()); // kept, never overwritten
+            EXPECT_TRUE(topics.topics().isEmpty()); // its one topic kept as it came
             topics.add({sampleTopic()});
         }
         ASSERT_TRUE(topicFile.flush());
+        if (!b.utc) {
+            QFile written(path);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(written.readAll().contains(QByteArray(b.text))) << "the refused date is written back";
+        }
 
         test::TopicListOnFile reloadedPair(path, clock);
         auto &[reloaded, reloadedFile] = reloadedPair;

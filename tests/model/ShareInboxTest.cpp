@@ -117,7 +117,7 @@ TEST_F(ShareInboxTest, UndecodableFilesAreSetAsideAndOtherNamesLeftAlone)
     } bad[] = {
         {"broken.json", "{not json"},
         {"notitle.json", R"({"sharedAt":"2026-10-26T08:00:00Z"})"},
-        {"fraction.json", R"({"title":"a","sharedAt":"2026-10-26T08:00:00.5Z"})"},
+        {"nozone.json", R"({"title":"a","sharedAt":"2026-10-26T08:00:00"})"},
         {"wrongtype.json", R"({"title":3,"sharedAt":"2026-10-26T08:00:00Z"})"},
         {"array.json", R"([])"},
     };

@@ -127,7 +127,7 @@ TEST(TopicJson, ValuesOfTheWrongFormFailTheTopic)
         {"score", 7.5},
         {"score", QStringLiteral("7")},
         {"title", 3},
-        {"foundAt", QStringLiteral("2026-10-26T08:00:00.250Z")},
+        {"foundAt", QStringLiteral("2026-10-26T08:00:00")}, // no zone
         {"id", QStringLiteral("42")},
         {"sources", QJsonArray{QJsonObject{{"title", "sans lien"}}}},
         {"readLevel", QStringLiteral("Full")},

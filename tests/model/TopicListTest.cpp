@@ -188,7 +188,9 @@ TEST(TopicList, EditsOnAPartAreMadeAgainOnTheWholeList)
     EXPECT_EQ(told.updated.size(), 3) << "the note met no topic in";
     EXPECT_EQ(told.edited.size(), 4) << "every edit on a part is kept to be written";
     EXPECT_EQ(list.count(TopicStatus::program), 3);
-    EXPECT_EQ(list.topic(finished.id), finished);
+    Topic finishedUndone = finished; // as it was, its change time that of the undo
+    finishedUndone.changedAt = kNow;
+    EXPECT_EQ(list.topic(finished.id), finishedUndone);
     EXPECT_EQ(list.historySize(), 1);
 
     // Meanwhile another hand wrote a project on the moved topic.
@@ -200,7 +202,7 @@ TEST(TopicList, EditsOnAPartAreMadeAgainOnTheWholeList)
     EXPECT_EQ(moved.status, TopicStatus::program);
     EXPECT_EQ(moved.project, QStringLiteral("Kovalo")) << "the other change stays";
     EXPECT_EQ(list.topic(later.id)->note, QStringLiteral("à relire"));
-    EXPECT_EQ(list.topic(finished.id), finished);
+    EXPECT_EQ(list.topic(finished.id), finishedUndone);
     EXPECT_EQ(list.historySize(), 1);
     ASSERT_TRUE(told.updated.last()[0].value<TopicChange>().reloaded) << "what differs from the part is told";
     list.undo();
@@ -245,7 +247,9 @@ TEST(TopicList, AWholeListComparedAheadKeepsEveryEditInOrder)
         {"a decision undone after the comparison", [&](TopicList &l) { l.move(sorted, TopicStatus::program); },
          [](TopicList &l) { l.undo(); }, same, false,
          [&](const TopicList &list) {
-             EXPECT_EQ(list.topic(sorted), all[0]);
+             Topic undone = all[0]; // as it was, its change time that of the undo
+             undone.changedAt = kNow;
+             EXPECT_EQ(list.topic(sorted), undone);
              EXPECT_FALSE(list.canUndo());
          }},
         {"a removal and an addition after it", none,

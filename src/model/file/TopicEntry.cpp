@@ -37,7 +37,8 @@ enum Has : quint32 {
     hasCapturedUrl = 1u << 15,
     hasNote = 1u << 16,
     hasOtherFields = 1u << 17,
-    hasEverything = (1u << 18) - 1,
+    hasChangedAt = 1u << 18,
+    hasEverything = (1u << 19) - 1,
 };
 
 // A date as the topic file writes it: the UTC second it falls in (an invalid date is written as
@@ -169,6 +170,7 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
     mark(t.triagedAt.has_value(), hasTriagedAt);
     mark(t.doneAt.has_value(), hasDoneAt);
     mark(t.keptAt.has_value(), hasKeptAt);
+    mark(t.changedAt.has_value(), hasChangedAt);
     mark(t.worth.has_value(), hasWorth);
     mark(t.capturedURL.has_value(), hasCapturedUrl);
     mark(t.note.has_value(), hasNote);
@@ -223,8 +225,8 @@ void TopicEntry::append(QByteArray &bytes, const Topic &t)
         if (has & bit)
             out.text(**field);
     }
-    for (const auto &[field, bit] :
-         {std::pair{&t.triagedAt, hasTriagedAt}, std::pair{&t.doneAt, hasDoneAt}, std::pair{&t.keptAt, hasKeptAt}}) {
+    for (const auto &[field, bit] : {std::pair{&t.triagedAt, hasTriagedAt}, std::pair{&t.doneAt, hasDoneAt},
+                                     std::pair{&t.keptAt, hasKeptAt}, std::pair{&t.changedAt, hasChangedAt}}) {
         if (has & bit)
             out.date(**field);
     }
@@ -316,6 +318,7 @@ std::optional<Topic> TopicEntry::read(QByteArrayView entry)
     t.triagedAt = optionalDate(hasTriagedAt);
     t.doneAt = optionalDate(hasDoneAt);
     t.keptAt = optionalDate(hasKeptAt);
+    t.changedAt = optionalDate(hasChangedAt);
     if (has & hasWorth)
         t.worth = in.enumValue<Worth>();
     if (has & hasCapturedUrl) {

@@ -38,6 +38,29 @@ QByteArray encodeFragment(const Topic &topic)
     return fragment;
 }
 
+std::optional<QUuid> OddTopic::idOf(const QJsonValue &element)
+{
+    if (!element.isObject())
+        return std::nullopt;
+    const QJsonValue id = element.toObject().value(QLatin1String("id"));
+    return id.isString() ? json::parseUuid(id.toString()) : std::nullopt;
+}
+
+QByteArray oddFragment(const OddTopic &odd)
+{
+    return QByteArrayLiteral("    ") + odd.bytes;
+}
+
+QByteArray assemble(const QList<QByteArray> &fragments, const QList<OddTopic> &odd)
+{
+    if (odd.isEmpty())
+        return assemble(fragments);
+    QList<QByteArray> all = fragments;
+    for (const OddTopic &topic : odd)
+        all.append(oddFragment(topic));
+    return assemble(all);
+}
+
 QByteArray assemble(const QList<QByteArray> &fragments)
 {
     if (fragments.isEmpty())
@@ -169,8 +192,30 @@ Range fragmentAt(const QByteArray &bytes, qsizetype begin, qsizetype end)
 }
 
 Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ranges, bool asWritten,
-                                 const QList<Topic> &held)
+                                 const QList<Topic> &held, QList<OddTopic> *odd)
 {
+    // With `odd`, an element that does not decode is kept there and the others are read; the
+    // ranges then follow the topics read.
+    std::vector<char> skipped;
+    std::vector<char> *const skipping = odd ? &skipped : nullptr;
+    const auto keepOdd = [&](const std::function<OddTopic(qsizetype)> &make, Decoded<QList<Topic>> topics) {
+        if (!odd || !topics)
+            return topics;
+        odd->clear();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < qsizetype(skipped.size()); ++i) {
+            if (skipped[size_t(i)]) {
+                odd->append(make(i));
+                continue;
+            }
+            if (ranges)
+                (*ranges)[size_t(kept)] = (*ranges)[size_t(i)];
+            ++kept;
+        }
+        if (ranges)
+            ranges->resize(size_t(kept));
+        return topics;
+    };
     // A topic decoded equal to one held already becomes that one on its decoding thread, at once:
     // the copy just made is let go before the next topic is decoded, which takes its room.
     QHash<QUuid, qsizetype> heldAt;
@@ -188,31 +233,48 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ra
     if (const auto elements = elementRanges(bytes)) {
         if (ranges)
             ranges->assign(elements->size(), Range{});
-        auto topics = decodeEach(qsizetype(elements->size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
+        const auto elementAt = [&](qsizetype i) {
             const auto [begin, end] = (*elements)[size_t(i)];
-            const Decoded<QJsonValue> element =
-                json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
-            if (!element)
-                return std::nullopt;
-            Decoded<Topic> topic = Topic::fromJson(*element);
-            if (ranges && topic && cleanOldSummary(*topic, *element)) {
+            return QByteArray::fromRawData(bytes.constData() + begin, end - begin);
+        };
+        auto topics = decodeEach(
+            qsizetype(elements->size()),
+            [&](qsizetype i) -> std::optional<Decoded<Topic>> {
+                const auto [begin, end] = (*elements)[size_t(i)];
+                const Decoded<QJsonValue> element =
+                    json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
+                if (!element)
+                    return std::nullopt;
+                Decoded<Topic> topic = Topic::fromJson(*element);
+                if (ranges && topic && cleanOldSummary(*topic, *element)) {
+                    takeHeld(topic);
+                    return topic; // no longer what its bytes say: encoded again at the next write
+                }
+                if (ranges && topic) {
+                    const Range range = fragmentAt(bytes, begin, end);
+                    // Bytes this build did not vouch for are compared with the topic's encoding: a
+                    // fragment is taken only when it is exactly what a write would make of it.
+                    if (range.isValid() &&
+                        (asWritten ||
+                         QByteArrayView(bytes.constData() + range.offset, range.size) == encodeFragment(*topic)))
+                        (*ranges)[size_t(i)] = range;
+                }
                 takeHeld(topic);
-                return topic; // no longer what its bytes say: encoded again at the next write
-            }
-            if (ranges && topic) {
-                const Range range = fragmentAt(bytes, begin, end);
-                // Bytes this build did not vouch for are compared with the topic's encoding: a
-                // fragment is taken only when it is exactly what a write would make of it.
-                if (range.isValid() &&
-                    (asWritten ||
-                     QByteArrayView(bytes.constData() + range.offset, range.size) == encodeFragment(*topic)))
-                    (*ranges)[size_t(i)] = range;
-            }
-            takeHeld(topic);
-            return topic;
-        });
-        if (topics)
-            return std::move(*topics);
+                return topic;
+            },
+            skipping);
+        if (topics) {
+            return keepOdd(
+                [&](qsizetype i) {
+                    const QByteArray view = elementAt(i);
+                    const QByteArray element(view.constData(), view.size()); // its own: the file's bytes go
+                    const Decoded<QJsonValue> parsed = json::parse(element);
+                    const Decoded<Topic> topic = parsed ? Topic::fromJson(*parsed) : Decoded<Topic>(parsed.error());
+                    return OddTopic{element, topic.errorText(),
+                                    parsed ? OddTopic::idOf(*parsed) : std::optional<QUuid>()};
+                },
+                std::move(*topics));
+        }
     }
     // Not laid out as one array of JSON objects: the whole file goes through the parser, which
     // reports what is wrong and where.
@@ -231,21 +293,37 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ra
     // Not one topic stands as a fragment of this build's layout: none has a range.
     if (ranges)
         ranges->assign(elements.size(), Range{});
-    auto topics = decodeEach(qsizetype(elements.size()), [&](qsizetype i) -> std::optional<Decoded<Topic>> {
-        Decoded<Topic> topic = Topic::fromJson(elements[size_t(i)]);
-        if (ranges && topic)
-            cleanOldSummary(*topic, elements[size_t(i)]);
-        takeHeld(topic);
-        return topic;
-    });
-    return std::move(*topics);
+    auto topics = decodeEach(
+        qsizetype(elements.size()),
+        [&](qsizetype i) -> std::optional<Decoded<Topic>> {
+            Decoded<Topic> topic = Topic::fromJson(elements[size_t(i)]);
+            if (ranges && topic)
+                cleanOldSummary(*topic, elements[size_t(i)]);
+            takeHeld(topic);
+            return topic;
+        },
+        skipping);
+    return keepOdd(
+        [&](qsizetype i) {
+            const QJsonValue &element = elements[size_t(i)];
+            const QByteArray text = element.isObject()
+                ? QJsonDocument(element.toObject()).toJson(QJsonDocument::Compact)
+                : element.isArray()
+                ? QJsonDocument(element.toArray()).toJson(QJsonDocument::Compact)
+                : QJsonDocument(QJsonArray{element}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+            return OddTopic{text, Topic::fromJson(element).errorText(), OddTopic::idOf(element)};
+        },
+        std::move(*topics));
 }
 
 } // namespace
 
 std::optional<Decoded<QList<Topic>>> decodeEach(qsizetype count,
-                                                const std::function<std::optional<Decoded<Topic>>(qsizetype)> &make)
+                                                const std::function<std::optional<Decoded<Topic>>(qsizetype)> &make,
+                                                std::vector<char> *skipped)
 {
+    if (skipped)
+        skipped->assign(size_t(count), 0);
     constexpr qsizetype perThread = 256;
     const qsizetype threads = std::clamp<qsizetype>(
         std::min<qsizetype>(count / perThread, qsizetype(std::thread::hardware_concurrency())), 1, 8);
@@ -257,6 +335,10 @@ std::optional<Decoded<QList<Topic>>> decodeEach(qsizetype count,
         const qsizetype end = count * (part + 1) / threads;
         for (qsizetype i = begin; i < end && !notJson; ++i) {
             std::optional<Decoded<Topic>> topic = make(i);
+            if (skipped && (!topic || !*topic)) {
+                (*skipped)[size_t(i)] = 1; // each index is its own thread's
+                continue;
+            }
             if (!topic) {
                 notJson = true;
                 return;
@@ -287,20 +369,23 @@ std::optional<Decoded<QList<Topic>>> decodeEach(qsizetype count,
     }
     QList<Topic> topics;
     topics.reserve(count);
-    for (auto &topic : decoded)
-        topics.append(std::move(*topic));
+    for (auto &topic : decoded) {
+        if (topic)
+            topics.append(std::move(*topic));
+    }
     return Decoded<QList<Topic>>(std::move(topics));
 }
 
-Decoded<QList<Topic>> decode(const QByteArray &bytes)
+Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<OddTopic> *odd)
 {
-    return decodeFile(bytes, nullptr, false, {});
+    return decodeFile(bytes, nullptr, false, {}, odd);
 }
 
-Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool asWritten, const QList<Topic> &held)
+Decoded<QList<Topic>> decode(const QByteArray &bytes, QList<Range> &ranges, bool asWritten, const QList<Topic> &held,
+                             QList<OddTopic> *odd)
 {
     std::vector<Range> found;
-    Decoded<QList<Topic>> topics = decodeFile(bytes, &found, asWritten, held);
+    Decoded<QList<Topic>> topics = decodeFile(bytes, &found, asWritten, held, odd);
     ranges.clear();
     if (topics)
         ranges = QList<Range>(found.cbegin(), found.cend());
@@ -346,30 +431,56 @@ bool holdsKeys(const QJsonValue &theirs, const QJsonValue &ours)
 
 bool holdsEverything(const QByteArray &bytes, const QList<Topic> &topics)
 {
+    // The topics stand in the file in their order; an element whose id is not the next topic's is
+    // an odd topic, kept whole.
+    qsizetype next = 0;
+    const auto holds = [&](const std::optional<QJsonValue> &element) {
+        if (next >= topics.size() || !element || !element->isObject())
+            return true;
+        const auto id = json::parseUuid(element->toObject().value(QLatin1String("id")).toString());
+        if (!id || *id != topics.at(next).id)
+            return true;
+        return holdsKeys(*element, topics.at(next++).toJson());
+    };
     // One topic's object at a time, as decoding reads a large file: no document of the whole.
     if (const auto elements = elementRanges(bytes)) {
-        if (qsizetype(elements->size()) != topics.size())
-            return false;
-        for (qsizetype i = 0; i < topics.size(); ++i) {
-            const auto [begin, end] = (*elements)[size_t(i)];
+        for (const auto &[begin, end] : *elements) {
             const Decoded<QJsonValue> element =
                 json::parse(QByteArray::fromRawData(bytes.constData() + begin, end - begin));
-            if (!element || !holdsKeys(*element, topics.at(i).toJson()))
+            if (!holds(element.toOptional()))
                 return false;
         }
-        return true;
+        return next == topics.size();
     }
     const Decoded<QJsonValue> parsed = json::parse(bytes);
     if (!parsed || !parsed->isArray())
         return false;
-    const QJsonArray elements = parsed->toArray();
-    if (elements.size() != topics.size())
-        return false;
-    for (qsizetype i = 0; i < elements.size(); ++i) {
-        if (!holdsKeys(elements.at(i), topics.at(i).toJson()))
+    for (const QJsonValue element : parsed->toArray()) {
+        if (!holds(element))
             return false;
     }
-    return true;
+    return next == topics.size();
+}
+
+std::optional<QList<QByteArray>> elementsOf(const QByteArray &bytes)
+{
+    const auto elements = elementRanges(bytes);
+    if (!elements)
+        return std::nullopt;
+    QList<QByteArray> out;
+    out.reserve(qsizetype(elements->size()));
+    for (const auto &[begin, end] : *elements)
+        out.append(bytes.mid(begin, end - begin));
+    return out;
+}
+
+QByteArray canonical(const QByteArray &element)
+{
+    const Decoded<QJsonValue> parsed = json::parse(element);
+    if (!parsed || !(parsed->isObject() || parsed->isArray()))
+        return element; // not JSON this build reads: its bytes are what it holds
+    return parsed->isObject() ? QJsonDocument(parsed->toObject()).toJson(QJsonDocument::Compact)
+                              : QJsonDocument(parsed->toArray()).toJson(QJsonDocument::Compact);
 }
 
 bool looksLikeFragment(QByteArrayView bytes)
@@ -411,6 +522,7 @@ Topic sampleWithEveryField()
     t.triagedAt = at.addSecs(60);
     t.doneAt = at.addSecs(120);
     t.keptAt = at.addSecs(90);
+    t.changedAt = at.addSecs(120);
     t.worth = Worth::gem;
     t.capturedURL = QUrl(QStringLiteral("https://example.org/capture"));
     t.note = QStringLiteral("note");

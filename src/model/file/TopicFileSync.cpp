@@ -224,7 +224,7 @@ TopicFileSync::FileRead TopicFileSync::readFile(const QString &path,
         vouched && read.stamp == *vouched && read.file->unchanged() && TopicFileWriter::Stamp::of(path) == *vouched;
     // Old summary labels were cleaned while decoding; the file keeps them until the topic is
     // written again.
-    auto decoded = TopicFile::decode(read.bytes, read.ranges, read.asWritten, held);
+    auto decoded = TopicFile::decode(read.bytes, read.ranges, read.asWritten, held, &read.odd);
     if (!decoded) {
         read.problem = decoded.errorText();
         return read;
@@ -409,6 +409,7 @@ void TopicFileSync::takeOnItsWay(bool writeOwed)
             takeFailedRead(read);
     } else {
         adopt(read.stamp, read.bytes, {}, read.file, mayHoldMore(read), indexOf(read));
+        keepOdd(std::move(read.odd));
         read.bytes = {}; // let go in Pelko's code: Qt's clear() lets go of the writer's copy unseen
         sequence = m_sequence;
         takeWhole(std::move(read.whole), std::move(read.ranges));
@@ -551,6 +552,7 @@ void TopicFileSync::takeRead(FileRead read)
         return;
     }
     adopt(read.stamp, read.bytes, {}, read.file, mayHoldMore(read), indexOf(read));
+    keepOdd(std::move(read.odd));
     read.bytes = {}; // let go in Pelko's code: Qt's clear() lets go of the writer's copy unseen
     if (read.stamp.size > kLargeFile)
         releaseFreedMemory();
@@ -734,6 +736,15 @@ TopicFileSync::RowFacts TopicFileSync::RowFacts::of(const Topic &topic)
     return {TopicStartRecord::finishedAt(topic), topic.status};
 }
 
+void TopicFileSync::keepOdd(QList<TopicFile::OddTopic> odd)
+{
+    for (const TopicFile::OddTopic &topic : std::as_const(odd)) {
+        qCWarning(lcTopics).noquote() << "topics: a topic of" << m_filePath
+                                      << "cannot be read by this build; it is kept as it is:" << topic.problem;
+    }
+    m_odd = std::move(odd);
+}
+
 bool TopicFileSync::mayHoldMore(const FileRead &read)
 {
     return !read.asWritten && std::any_of(read.ranges.cbegin(), read.ranges.cend(), [](const TopicFile::Range &range) {
@@ -780,6 +791,8 @@ void TopicFileSync::adopt(const TopicFileWriter::Stamp &stamp, const QByteArray 
     // versions other programs write are compared with it.
     m_origin = job.file;
     m_originPrints.reset();
+    if (!job.file)
+        m_odd.clear(); // nothing read: whatever is taken next has none
     m_source = ++m_nextSource;
     m_originNumber = m_source;
     job.newSource = m_source;
@@ -883,6 +896,7 @@ void TopicFileSync::save()
     // nothing (the sanitizer reported each change of a row after a save).
     job.ranges = QList<TopicFile::Range>(m_ranges.cbegin(), m_ranges.cend());
     job.keys = QList<quint64>(m_keys.cbegin(), m_keys.cend());
+    job.odd = m_odd;
     job.source = m_source;
     job.newSource = ++m_nextSource;
     job.origin = m_origin;
@@ -945,6 +959,10 @@ void TopicFileSync::recordStart(const TopicFileWriter::Stamp &stamp, bool ourLay
 bool TopicFileSync::flush()
 {
     moveLoad(TopicFileLoad::Event::flushAsked);
+    // A file removed since the folder was last looked at is written again before the end (the
+    // check says whether Pelko had one there).
+    if (m_protectedFile.isEmpty() && !QFileInfo::exists(m_filePath) && !QFileInfo(m_filePath).isSymLink())
+        checkFile();
     // A result taken in may ask for another write (a write that needs its topics from memory):
     // it is waited for too.
     quint64 asked = 0;
@@ -999,6 +1017,12 @@ void TopicFileSync::applyResult(const TopicFileWriter::Result &result)
     if (result.ok) {
         if (result.path == m_filePath) {
             setSaveError({});
+            if (m_writeBack != 0 && result.sequence >= m_writeBack) {
+                m_writeBack = 0;
+                m_setAsidePath = m_filePath;
+                m_setAsideReason = SetAside::writtenBack;
+                emit topicFileSetAside(m_filePath);
+            }
             emit saved(result.sequence);
         }
         return;
@@ -1036,19 +1060,33 @@ void TopicFileSync::takeRanges(const TopicFileWriter::Result &result)
     }
 }
 
+void TopicFileSync::writeBack()
+{
+    if (!m_list.isComplete() || m_load.state() != TopicFileLoad::State::whole || m_folderReplaced ||
+        !m_protectedFile.isEmpty())
+        return;
+    qCWarning(lcTopics).noquote() << "topics:" << m_filePath
+                                  << "was removed by another program; it is written again from the list";
+    save();
+    m_writeBack = m_sequence;
+}
+
 void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
 {
     if (result.path != m_filePath)
         return;
+    if (result.gone) {
+        if (result.sequence == m_sequence)
+            writeBack();
+        emit fileChecked(true);
+        return;
+    }
     if (!result.changedElsewhere) {
         emit fileChecked(false);
         return;
     }
-    // A write asked for since the check meets the other version itself. Otherwise the list is
-    // written now: the write keeps the other version aside and compares it with the list as a
-    // write that meets one always does (takeTheirs), so a version brought while Pelko waits is
-    // never taken whole over decisions it predates; what it added joins the list, and the copy
-    // goes only when nothing of it is lost.
+    // A write asked for since the check meets the other version itself (it keeps it aside, then
+    // merges it as a write that meets one always does). Otherwise it is merged now (below).
     // A file that came back while the list stands empty and untouched (it was gone, or never
     // there) is the list: taken as it is, never met by a write of the empty list first.
     if (result.sequence == m_sequence && result.theirs && !result.theirs->isEmpty() && m_list.isComplete() &&
@@ -1056,15 +1094,26 @@ void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
         m_load.state() == TopicFileLoad::State::whole) {
         qCInfo(lcTopics).noquote() << "topics:" << m_filePath << "came back with" << result.theirs->size()
                                    << "topics; they are the list";
-        adopt(result.theirKnown.stamp, {}, result.theirKnown.digest);
+        adopt(result.theirKnown.stamp, {}, result.theirKnown.digest, result.theirFile);
+        keepOdd(result.theirOdd);
         takeWhole(TopicList::prepare(*result.theirs), {});
         emit fileChecked(true);
         return;
     }
+    // Merged at once when nothing of Pelko's waits to be written: written only when the merged
+    // list differs from their version, which is the list's own from then on.
     if (result.sequence == m_sequence) {
+        bool differs = false;
+        if (m_protectedFile.isEmpty() && !m_folderReplaced && mergeTheirs(result, &differs)) {
+            know(result);
+            if (differs)
+                save();
+            emit fileChecked(true);
+            return;
+        }
         if (result.theirs) {
             qCInfo(lcTopics).noquote() << "topics:" << m_filePath
-                                       << "was changed by another program; its version is compared with the list";
+                                       << "was changed by another program in a way this build cannot merge";
         } else {
             qCWarning(lcTopics).noquote()
                 << "topics:" << m_filePath
@@ -1078,7 +1127,11 @@ void TopicFileSync::applyCheck(const TopicFileWriter::Result &result)
 
 void TopicFileSync::takeInOrKeep(const TopicFileWriter::Result &result)
 {
-    if (takeTheirs(result)) {
+    bool differs = false;
+    if (mergeTheirs(result, &differs)) {
+        // The list holds what it kept of theirs and is written again when that changed it.
+        if (differs)
+            save();
         // Nothing of it is left that the list does not hold: the copy goes.
         TopicFileWriter::Job discard;
         discard.kind = TopicFileWriter::Job::Kind::discard;
@@ -1097,91 +1150,96 @@ void TopicFileSync::takeInOrKeep(const TopicFileWriter::Result &result)
     }
 }
 
-bool TopicFileSync::takeTheirs(const TopicFileWriter::Result &result)
+TopicMerge::Base TopicFileSync::mergeBase(const TopicFileWriter::Result &result) const
 {
-    if (result.path != m_filePath || !result.theirs || result.theirCopy.isEmpty() || !m_list.isComplete() ||
-        m_load.state() != TopicFileLoad::State::whole)
-        return false;
-    // Fields this build cannot hold (inside a link, a brief...): only the copy keeps them.
-    if (!result.theirsWhole) {
-        qCInfo(lcTopics).noquote() << "topics:" << result.theirCopy << "holds fields this build cannot keep";
-        return false;
-    }
-    const auto byId = [](const std::optional<QList<Topic>> &topics) {
-        QHash<QUuid, Topic> map;
-        if (topics) {
-            for (Topic topic : *topics) {
-                TopicFile::cleanSummary(topic);
-                map.insert(topic.id, topic);
-            }
-        }
-        return map;
+    const auto cleaned = [](QList<Topic> topics) {
+        for (Topic &topic : topics)
+            TopicFile::cleanSummary(topic);
+        return topics;
     };
-    const QHash<QUuid, Topic> base = byId(result.base);
-    const QHash<QUuid, Topic> origin = byId(result.origin);
     // The file the list was read from: its topics when the write could still read it, otherwise
     // their prints once it was let go.
-    const TopicPrints *const originPrints = result.origin ? nullptr : m_originPrints.get();
-    const bool originKnown = result.origin || originPrints;
-    const auto inOrigin = [&](const QUuid &id) {
-        return originPrints ? originPrints->contains(id) : origin.contains(id);
+    auto origin = std::make_shared<const TopicMerge::Base>(
+        TopicMerge::Base::of(result.origin ? cleaned(*result.origin) : QList<Topic>()));
+    const std::shared_ptr<const TopicPrints> originPrints = result.origin ? nullptr : m_originPrints;
+    const auto inOrigin = [origin, originPrints](const QUuid &id) {
+        return originPrints ? originPrints->contains(id) : origin->has(id);
     };
-    const QList<Topic> &ours = m_list.topics();
-    QHash<QUuid, qsizetype> ourAt;
-    ourAt.reserve(ours.size());
-    for (qsizetype i = 0; i < ours.size(); ++i)
-        ourAt.insert(ours[i].id, i);
+    const auto heldByOrigin = [origin, originPrints](const Topic &topic) {
+        return originPrints ? originPrints->holds(topic) : origin->holds(topic);
+    };
+    TopicMerge::Base base;
+    // A state the list gave the topic (its own or taken in), or the one it was read in.
+    base.hadHere = [versions = m_versions, heldByOrigin](const Topic &topic) {
+        return versions.value(topic.id).contains(topic) || heldByOrigin(topic);
+    };
+    if (result.base) {
+        const TopicMerge::Base exact = TopicMerge::Base::of(cleaned(*result.base));
+        base.has = exact.has;
+        base.holds = exact.holds;
+        return base;
+    }
+    // No base could be read (another program wrote over it in place): the file read at the start
+    // and what Pelko did since stand in for it. No removal of theirs is taken without it.
+    base.has = [inOrigin, gone = m_gone](const QUuid &id) { return gone.contains(id) || inOrigin(id); };
+    base.holds = [heldByOrigin, touched = m_touched](const Topic &topic) {
+        return !touched.contains(topic.id) && heldByOrigin(topic);
+    };
+    return base;
+}
 
-    // Their topic as Pelko had it at some point (in the file its changes were made on, the one
-    // it was read from, or after one of its changes): no change of theirs.
-    const auto pelkos = [&](const Topic &topic) {
-        const auto was = [&topic](const QHash<QUuid, Topic> &file) {
-            const auto it = file.constFind(topic.id);
-            return it != file.cend() && *it == topic;
-        };
-        return was(base) || was(origin) || (originPrints && originPrints->holds(topic)) ||
-            m_versions.value(topic.id).contains(topic);
-    };
-    QList<Topic> added;
-    QSet<QUuid> theirIds;
-    int conflicts = 0;
-    for (Topic topic : *result.theirs) {
-        TopicFile::cleanSummary(topic);
-        theirIds.insert(topic.id);
-        const qsizetype at = ourAt.value(topic.id, -1);
-        if (at < 0) {
-            // Not in the list: added by them, or removed by Pelko (a change of theirs to it is a
-            // conflict).
-            if (m_gone.contains(topic.id) || base.contains(topic.id) || inOrigin(topic.id)) {
-                if (!pelkos(topic))
-                    ++conflicts;
-            } else {
-                added.append(topic);
-            }
-            continue;
-        }
-        // Changed by them: kept aside with their version, even where Pelko left it alone.
-        if (ours[at] != topic && !pelkos(topic))
-            ++conflicts;
-    }
-    for (const Topic &topic : ours) {
-        // In the list, not in theirs, never changed by Pelko: they removed it, which is not taken.
-        // One the list was read without (taken in from another version since) may be missing
-        // from a version read before it came in.
-        const bool wasRead = originKnown ? inOrigin(topic.id) : (!result.base || base.contains(topic.id));
-        if (!theirIds.contains(topic.id) && !m_touched.contains(topic.id) && wasRead)
-            ++conflicts;
-    }
-    if (conflicts > 0)
+bool TopicFileSync::mergeTheirs(const TopicFileWriter::Result &result, bool *written)
+{
+    if (result.path != m_filePath || !result.theirs || !m_list.isComplete() ||
+        m_load.state() != TopicFileLoad::State::whole)
         return false;
-    if (!added.isEmpty()) {
-        qCInfo(lcTopics).noquote() << "topics:" << added.size() << "topics another program added to" << m_filePath
-                                   << "are taken in";
+    // Fields this build cannot hold (inside a link, a brief...): only a copy keeps them.
+    if (!result.theirsWhole) {
+        qCInfo(lcTopics).noquote() << "topics: the version of" << m_filePath << "holds fields this build cannot keep";
+        return false;
+    }
+    QList<Topic> theirs = *result.theirs;
+    for (Topic &topic : theirs)
+        TopicFile::cleanSummary(topic);
+    const TopicMerge::Outcome merged =
+        TopicMerge::merge(mergeBase(result), m_list.topics(), m_odd, theirs, result.theirOdd);
+    qCInfo(lcTopics).noquote() << "topics: another version of" << m_filePath << "is merged:" << merged.changed.size()
+                               << "changed," << merged.added.size() << "added," << merged.removed.size()
+                               << "removed there;" << merged.conflicts.size() << "changed on both sides";
+    if (!merged.leavesTheListAlone()) {
         m_merging = true;
-        m_list.add(added);
+        m_list.takeIn(merged.changed, merged.added, merged.removed);
         m_merging = false;
     }
+    m_odd = merged.odd;
+    // What Pelko changed is in the merged list, which is the base from now on.
+    m_touched.clear();
+    m_gone.clear();
+    if (written)
+        *written = merged.differsFromTheirs;
+    if (!merged.conflicts.isEmpty()) {
+        m_conflictTitles.clear();
+        for (const TopicMerge::Conflict &conflict : merged.conflicts) {
+            qCInfo(lcTopics).noquote() << "topics:" << conflict.id.toString() << "was changed on both sides; the"
+                                       << (conflict.theirsKept ? "other version's" : "list's") << "change is kept";
+            m_conflictTitles.append(conflict.title);
+        }
+        m_setAsidePath = m_filePath;
+        m_setAsideReason = SetAside::changedOnBothSides;
+        emit topicFileSetAside(m_filePath);
+    }
     return true;
+}
+
+void TopicFileSync::know(const TopicFileWriter::Result &result)
+{
+    TopicFileWriter::Job job;
+    job.kind = TopicFileWriter::Job::Kind::know;
+    job.path = m_filePath;
+    job.stamp = result.theirKnown.stamp;
+    job.digest = result.theirKnown.digest;
+    job.file = result.theirFile;
+    m_writer->submit(std::move(job));
 }
 
 const char *TopicFileSync::describe(SetAside reason)
@@ -1193,6 +1251,8 @@ const char *TopicFileSync::describe(SetAside reason)
     case SetAside::leftByACutSave: return "a save cut short left it";
     case SetAside::putBack: return "a save cut short left it and it took the missing file's place";
     case SetAside::fieldsNotHeld: return "it holds fields this build cannot keep";
+    case SetAside::writtenBack: return "another program removed it and it was written again from the list";
+    case SetAside::changedOnBothSides: return "another version was merged in; some topics had changed on both sides";
     }
     return "";
 }

@@ -5,6 +5,7 @@
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileLoad.h"
 #include "model/file/TopicFileWriter.h"
+#include "model/file/TopicMerge.h"
 #include "model/file/TopicStartRead.h"
 
 #include <QHash>
@@ -36,17 +37,19 @@ namespace pelko {
 // write is logged and reported (saveFailed, saveError) and simply happens again at the next
 // edit.
 //
-// Nor is a file another program changed while Pelko runs: the sync watches its folder and,
-// when the file no longer holds what Pelko last read or wrote, writes the list (when no write of
-// its own is waiting already). A version a write of Pelko's finds in its way, whenever it came,
-// is kept aside as "topics.json.changed-<UTC time>", then compared with the list: when all it
-// holds beyond the list are topics the other program added (a sync tool bringing another
-// machine's additions), they join the list and the copy is removed. When it changed or removed a
-// topic, or holds fields this build cannot keep, the copy stays, nothing of it is taken, and that
-// is said (topicFileSetAside, with setAsideReason() changedElsewhere). A topic it holds as Pelko
-// had it at some point (a version read before Pelko's last writes) is no change of theirs, so an
-// old version never undoes a decision. Pelko's own writes are never taken for another program's:
-// the comparison is made on the writer's thread, after them.
+// Nor is a file another program changed while Pelko runs (another Pelko's version brought by a sync
+// program, a backup restored): the sync watches its folder and merges such a version into the list
+// topic by topic against the base, the last version it wrote or took in (TopicMerge): what only
+// they added, changed or removed is taken; what both changed takes the later change, and that is
+// said (topicFileSetAside, changedOnBothSides); an old version never undoes a decision. The file is
+// written only when the merged list differs from their version. A version a write of Pelko's finds
+// in its way is kept aside as "topics.json.changed-<UTC time>" while it is merged, and the copy goes
+// once merged; one that cannot be merged (it does not decode, or holds fields this build cannot
+// keep) stays, and that is said (setAsideReason() changedElsewhere). Pelko's own writes are never
+// taken for another program's: the comparison is made on the writer's thread, after them.
+// A topic file removed while Pelko runs is written again from the list (writtenBack), at once and
+// at the latest by the last flush. A topic of the file this build cannot decode is kept as it came
+// (TopicFile::OddTopic) and written back after the others; the rest is read.
 // A file whose topics repeat an id is written again at once with the new ids the list gave.
 //
 // A start does not wait on reading every topic: after each of its writes the sync keeps a start
@@ -108,17 +111,22 @@ public:
     QString saveError() const { return m_saveError; }
     // Why a topic file was last kept aside.
     enum class SetAside {
-        unreadable,       // it could not be read or decoded
-        changedElsewhere, // another program's version changed or removed topics of the list
-        changedWhileIdle, // ... found while no change of Pelko's waited to be written
-        leftByACutSave,   // a whole version a save cut short left beside the file
-        putBack,          // no file stood at its name: the whole version a save left took its place
-        fieldsNotHeld,    // it holds fields this build cannot keep (another build wrote them): kept whole
+        unreadable,         // it could not be read or decoded
+        changedElsewhere,   // another program's version changed or removed topics of the list
+        changedWhileIdle,   // ... found while no change of Pelko's waited to be written
+        leftByACutSave,     // a whole version a save cut short left beside the file
+        putBack,            // no file stood at its name: the whole version a save left took its place
+        fieldsNotHeld,      // it holds fields this build cannot keep (another build wrote them): kept whole
+        writtenBack,        // another program removed it: written again from the list, at its own name
+        changedOnBothSides, // another version was merged in, some topics changed on both sides
     };
     // The reason in a few words, for the log.
     static const char *describe(SetAside reason);
     // Where a topic file was last kept aside; empty when none was.
     QString setAsidePath() const { return m_setAsidePath; }
+    // The titles of the topics the last merge found changed on both sides (changedOnBothSides): the
+    // later change was kept.
+    QStringList conflictTitles() const { return m_conflictTitles; }
     SetAside setAsideReason() const { return m_setAsideReason; }
     // Another program has been writing the topic file for longer than a start waits
     // (FileSettling::longestWaitMs): the list is taken once the file settles; nothing is
@@ -176,6 +184,7 @@ private:
         QByteArray bytes;
         TopicList::Whole whole;
         QList<TopicFile::Range> ranges; // parallel to the topics; none for a renumbered one
+        QList<TopicFile::OddTopic> odd; // the topics this build cannot decode, kept as they came
         bool asWritten = false;         // vouched for as written by this build
         QString problem;
         bool missing = false; // the read found nothing at the file's name
@@ -224,6 +233,9 @@ private:
     void takeRead(FileRead read);
     // Takes the file's going: the list empty, as without a file.
     void takeGone();
+    // The file Pelko last read or wrote was removed while it runs: the list is written again (said
+    // once it is).
+    void writeBack();
     // The whole file read off the main thread is in (queued from the reading thread): compared
     // with the part shown, off this thread too, then handed to the list.
     void finishLoad();
@@ -265,11 +277,19 @@ private:
     // Takes where a write put each topic, for the topics unchanged since it was asked for.
     void takeRanges(const TopicFileWriter::Result &result);
     void setSaveError(const QString &error);
+    // Keeps the topics of the file just taken that this build cannot decode, to write them back.
+    void keepOdd(QList<TopicFile::OddTopic> odd);
     void applyResult(const TopicFileWriter::Result &result);
     void applyCheck(const TopicFileWriter::Result &result);
-    // Takes into the list the topics another program's version kept aside by a write added, when
-    // that is all it changed (see the class comment); true then.
-    bool takeTheirs(const TopicFileWriter::Result &result);
+    // Merges another program's version (a check's or one a write kept aside) into the list
+    // (TopicMerge); true when nothing of it is left that the list and its file do not account
+    // for. `written`: whether the merged list must be written (it differs from their version).
+    bool mergeTheirs(const TopicFileWriter::Result &result, bool *written = nullptr);
+    // What the merge knows of the base: the last version Pelko wrote or took in when it could be
+    // read, else the file the list was read from and the states the list gave its topics.
+    TopicMerge::Base mergeBase(const TopicFileWriter::Result &result) const;
+    // Tells the writer that their version (a check's) is the list's own now.
+    void know(const TopicFileWriter::Result &result);
     // Another program's version kept aside (`result.theirCopy`): the list takes it in and the copy
     // goes, or it stays and is said (topicFileSetAside with `result.keptAside`).
     void takeInOrKeep(const TopicFileWriter::Result &result);
@@ -314,6 +334,9 @@ private:
     TopicFileLoad m_load;
     // What the list told while the sync handed it a whole list: followed once the rows are made.
     QList<TopicChange> m_toldWhileHanding;
+    // The topics of the file this build cannot decode (a newer build's, another program's): not in
+    // the list, written back after its topics as they came.
+    QList<TopicFile::OddTopic> m_odd;
 
     // Since the list was taken whole: the topics Pelko changed or added, the ones it removed, and
     // the states the list gave each changed topic (the last few), to tell another program's
@@ -332,8 +355,11 @@ private:
     quint64 m_sequence = 0;
     // The write made only to meet another program's version a check found (no edit waited).
     quint64 m_writeForCheck = 0;
+    // The write that puts back a file another program removed, said once it succeeded.
+    quint64 m_writeBack = 0;
     QString m_saveError;
     QString m_setAsidePath;
+    QStringList m_conflictTitles;
     bool m_fileBeingWritten = false;
     void setFileBeingWritten(bool on);
     SetAside m_setAsideReason = SetAside::unreadable;

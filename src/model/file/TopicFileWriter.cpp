@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -42,6 +43,22 @@ constexpr qsizetype kManyTopics = 1000;
 qint64 nanoseconds(const timespec &time)
 {
     return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// The topics of a file kept open, when its bytes are still those it had when opened (the odd ones
+// this build cannot decode left out: they are never compared).
+std::optional<QList<Topic>> topicsOf(const TopicFileWriter::OpenFile *file)
+{
+    if (!file || !file->unchanged())
+        return std::nullopt;
+    const std::optional<QByteArray> held = file->readAll();
+    if (!held)
+        return std::nullopt;
+    QList<TopicFile::OddTopic> odd;
+    auto decoded = TopicFile::decode(*held, &odd);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded).value();
 }
 
 // The whole file, when it is a regular file of the person's own within the topic file's bound (a FIFO
@@ -397,6 +414,11 @@ struct TopicFileWriter::Core : std::enable_shared_from_this<Core> {
     // The files the list's ranges may point into, by number: a job that names one lets go of
     // those numbered before it.
     std::map<quint64, std::shared_ptr<OpenFile>> m_sources;
+    // Per file, the last version Pelko wrote or took in, kept open: the base another program's
+    // version is merged against.
+    std::map<QString, std::shared_ptr<OpenFile>> m_base;
+    // The topics of the base of `path`, when it can still be read as it was.
+    std::optional<QList<Topic>> baseTopics(const QString &path) const;
     // The origin a print job was last asked for (see Job::Kind::print), and the one a write just
     // put another file in place of, to be printed next.
     quint64 m_printedOrigin = 0;
@@ -525,7 +547,7 @@ void TopicFileWriter::Core::run()
         if (m_printNext)
             m_queue.push_back(*std::exchange(m_printNext, std::nullopt));
         if ((result.kind != Job::Kind::adopt || !result.keptAside.isEmpty()) && result.kind != Job::Kind::record &&
-            (result.kind != Job::Kind::discard || !result.keptAside.isEmpty()))
+            result.kind != Job::Kind::know && (result.kind != Job::Kind::discard || !result.keptAside.isEmpty()))
             m_results.push_back(std::move(result));
         m_busy = false;
         const bool idle = m_queue.empty();
@@ -552,6 +574,7 @@ TopicFileWriter::Result TopicFileWriter::Core::perform(Job job)
         m_sources.erase(m_sources.begin(), m_sources.lower_bound(job.newSource));
         if (job.file)
             m_sources[job.newSource] = job.file;
+        m_base[job.path] = job.file;
         m_originIndex = job.index;
         m_originIndexNumber = job.newSource;
         Result result;
@@ -559,6 +582,13 @@ TopicFileWriter::Result TopicFileWriter::Core::perform(Job job)
         result.path = job.path;
         if (job.mayHoldMore && !job.bytes.isEmpty())
             keepWhatIsNotHeld(job, known.digest, result);
+        return result;
+    }
+    case Job::Kind::know: {
+        m_known[job.path] = Known{job.stamp, job.digest};
+        m_base[job.path] = job.file;
+        Result result;
+        result.kind = Job::Kind::know;
         return result;
     }
     case Job::Kind::print: {
@@ -651,21 +681,9 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
     result.error = commit(job, bytes, result, stamp);
     result.ok = result.error.isEmpty();
     if (result.theirs) {
-        // The versions the list's ranges point into and it was read from: what the other
-        // program's one is compared with, to tell what it changed from what Pelko changed.
-        const auto topicsOf = [](const OpenFile *file) -> std::optional<QList<Topic>> {
-            if (!file || !file->unchanged())
-                return std::nullopt;
-            const std::optional<QByteArray> held = file->readAll();
-            if (!held)
-                return std::nullopt;
-            auto decoded = TopicFile::decode(*held);
-            if (!decoded)
-                return std::nullopt;
-            return std::move(decoded).value();
-        };
-        const auto base = m_sources.find(job.source);
-        result.base = topicsOf(base != m_sources.end() ? base->second.get() : nullptr);
+        // The last version Pelko wrote or took in, and the one the list was read from: what the
+        // other program's version is merged against, to tell what it changed from what Pelko changed.
+        result.base = baseTopics(job.path);
         result.origin = topicsOf(job.origin.get());
     }
     // The file the list was read from has no name left once another took its place: printed, it
@@ -683,7 +701,9 @@ TopicFileWriter::Result TopicFileWriter::Core::write(Job job)
         m_known[job.path] = Known{stamp, digest(bytes)};
         // Kept open for the next write, which copies its unchanged topics from it.
         const std::shared_ptr<OpenFile> file = OpenFile::open(job.path);
-        if (file && file->stamp() == stamp && stamp.size == bytes.size()) {
+        const bool whole = file && file->stamp() == stamp && stamp.size == bytes.size();
+        m_base[job.path] = whole ? file : nullptr;
+        if (whole) {
             m_sources[job.newSource] = file;
             result.source = job.newSource;
             result.keys = std::move(job.keys);
@@ -734,7 +754,10 @@ QString TopicFileWriter::Core::commit(const Job &job, const QByteArray &bytes, R
     // cleanup of writes cut short knows it is on its way.
     const Descriptor newFile(fd);
     sys::flock(fd, LOCK_EX | LOCK_NB);
-    const auto describe = [&written, fd] {
+    const auto describe = [&written, fd, &folder] {
+        // The folder's new entry reaches the disk too: a power cut right after would otherwise
+        // bring the old file back. A folder that cannot be flushed still holds the new file.
+        sys::fsync(folder.fd);
         struct stat info {};
         written = sys::fstat(fd, &info) == 0 ? stampOf(info) : Stamp{};
         return QString();
@@ -889,7 +912,7 @@ void TopicFileWriter::Core::handBack(const QString &file, const QString &copy, c
     result.theirCopy = copy;
     if (bytes) {
         result.theirKnown.digest = digest(*bytes);
-        auto decoded = TopicFile::decode(*bytes);
+        auto decoded = TopicFile::decode(*bytes, &result.theirOdd);
         if (decoded) {
             result.theirs = std::move(decoded).value();
             result.theirsWhole = TopicFile::holdsEverything(*bytes, *result.theirs);
@@ -906,7 +929,8 @@ std::shared_ptr<const TopicPrints> TopicFileWriter::Core::printsOf(const Job &jo
         const std::optional<QByteArray> held = job.origin->readAll();
         if (!held)
             return nullptr;
-        auto decoded = TopicFile::decode(*held);
+        QList<TopicFile::OddTopic> odd; // the list holds none of them
+        auto decoded = TopicFile::decode(*held, &odd);
         return decoded ? std::make_shared<const TopicPrints>(TopicPrints::of(*decoded)) : nullptr;
     }
     auto prints = std::make_shared<TopicPrints>();
@@ -931,7 +955,8 @@ std::shared_ptr<const TopicPrints> TopicFileWriter::Core::printsOf(const Job &jo
 
 void TopicFileWriter::Core::keepWhatIsNotHeld(const Job &job, const QByteArray &sum, Result &result)
 {
-    const auto decoded = TopicFile::decode(job.bytes);
+    QList<TopicFile::OddTopic> odd; // written back as they came
+    const auto decoded = TopicFile::decode(job.bytes, &odd);
     if (!decoded || TopicFile::holdsEverything(job.bytes, decoded.value()))
         return;
     const Place place = placeOf(job.path);
@@ -995,56 +1020,61 @@ void TopicFileWriter::Core::discard(const Job &job, Result &result)
 void TopicFileWriter::Core::pruneKept(const Job &job, int folder, const Place &place, const QString &newest)
 {
     // A few versions are kept: the oldest go (never the newest, nor the one the banner names),
-    // but never with a topic found nowhere else. What of it is in no other version nor in the
-    // file (a topic another program added there, which the next version it wrote no longer had)
-    // joins the oldest version that stays.
+    // but never with a topic found nowhere else, byte for byte at every depth (fields this build
+    // does not know included). What of it is in no other version nor in the file (a topic another
+    // program added there, which the next version it wrote no longer had) joins the oldest version
+    // that stays, as it stands.
     const QString reported = QFileInfo(m_reported[job.path]).fileName();
-    const auto topicsAt = [folder](const QString &name) -> std::optional<QList<Topic>> {
+    const auto elementsAt = [folder](const QString &name) -> std::optional<QList<QByteArray>> {
         const std::optional<QByteArray> bytes = readAt(folder, name);
         if (!bytes)
             return std::nullopt;
-        auto decoded = TopicFile::decode(*bytes);
-        if (!decoded)
-            return std::nullopt;
-        return std::move(decoded).value();
+        return TopicFile::elementsOf(*bytes);
+    };
+    const auto fragments = [](const QList<QByteArray> &elements) {
+        QList<QByteArray> out;
+        for (const QByteArray &element : elements)
+            out.append(TopicFile::oddFragment({element, {}, {}}));
+        return out;
     };
     QList<KeptCopy> copies = keptCopies(folder, place.name);
     qsizetype candidate = 0;
     while (copies.size() > kKeptVersions && candidate < copies.size()) {
         const KeptCopy oldest = copies.at(candidate);
-        const std::optional<QList<Topic>> gone =
-            oldest.name == newest || oldest.name == reported ? std::nullopt : topicsAt(oldest.name);
+        const std::optional<QList<QByteArray>> gone =
+            oldest.name == newest || oldest.name == reported ? std::nullopt : elementsAt(oldest.name);
         if (!gone) { // kept: the newest, the one named, or no topic file (never lost)
             ++candidate;
             continue;
         }
-        QHash<QUuid, QList<Topic>> elsewhere;
-        QList<Topic> into;
+        QSet<QByteArray> elsewhere;
+        QList<QByteArray> into;
         QString intoName;
         for (const KeptCopy &copy : std::as_const(copies)) {
             if (copy.name == oldest.name)
                 continue;
-            const std::optional<QList<Topic>> topics = topicsAt(copy.name);
-            if (!topics)
+            const std::optional<QList<QByteArray>> elements = elementsAt(copy.name);
+            if (!elements)
                 continue;
             if (intoName.isEmpty()) {
                 intoName = copy.name;
-                into = *topics;
+                into = *elements;
             }
-            for (const Topic &topic : *topics)
-                elsewhere[topic.id].append(topic);
+            for (const QByteArray &element : *elements)
+                elsewhere.insert(TopicFile::canonical(element));
         }
-        if (const std::optional<QList<Topic>> current = topicsAt(place.name)) {
-            for (const Topic &topic : *current)
-                elsewhere[topic.id].append(topic);
+        if (const std::optional<QList<QByteArray>> current = elementsAt(place.name)) {
+            for (const QByteArray &element : *current)
+                elsewhere.insert(TopicFile::canonical(element));
         }
-        QList<Topic> missing;
-        for (const Topic &topic : *gone) {
-            if (!elsewhere.value(topic.id).contains(topic))
-                missing.append(topic);
+        QList<QByteArray> missing;
+        for (const QByteArray &element : *gone) {
+            if (!elsewhere.contains(TopicFile::canonical(element)))
+                missing.append(element);
         }
         if (!missing.isEmpty()) {
-            if (intoName.isEmpty() || replaceAt(folder, intoName, TopicFile::encode(into + missing)) != 0) {
+            if (intoName.isEmpty() ||
+                replaceAt(folder, intoName, TopicFile::assemble(fragments(into + missing))) != 0) {
                 ++candidate; // it stays: nothing is lost, one version more is kept
                 continue;
             }
@@ -1066,6 +1096,10 @@ TopicFileWriter::Assembly TopicFileWriter::assembleFile(const Job &job, const Op
     // As TopicFile::assemble does: unchanged topics copied from the open file, the others encoded
     // here.
     const qsizetype count = job.ranges.size();
+    QList<QByteArray> odd;
+    odd.reserve(job.odd.size());
+    for (const TopicFile::OddTopic &topic : job.odd)
+        odd.append(TopicFile::oddFragment(topic));
     QList<QByteArray> encoded;
     encoded.reserve(job.topics.size());
     qint64 size = 4;
@@ -1081,7 +1115,9 @@ TopicFileWriter::Assembly TopicFileWriter::assembleFile(const Job &job, const Op
         encoded.append(TopicFile::encodeFragment(job.topics.at(encoded.size())));
         size += encoded.last().size() + 2;
     }
-    if (count == 0) {
+    for (const QByteArray &fragment : std::as_const(odd))
+        size += fragment.size() + 2;
+    if (count == 0 && odd.isEmpty()) {
         bytes = TopicFile::assemble({});
         return assembly;
     }
@@ -1117,6 +1153,11 @@ TopicFileWriter::Assembly TopicFileWriter::assembleFile(const Job &job, const Op
             written.append({offset, fragment.size()});
         }
     }
+    for (qsizetype i = 0; i < odd.size(); ++i) {
+        if (count > 0 || i > 0)
+            put(",\n");
+        put(odd.at(i));
+    }
     put("\n]\n");
     return assembly;
 }
@@ -1132,8 +1173,13 @@ TopicFileWriter::Result TopicFileWriter::Core::check(const Job &job)
     if (known == m_known.end())
         return result;
     const Stamp now = Stamp::of(job.path);
-    // A file that went is written again at the next change; one that did not move is Pelko's.
-    if (!now.exists || now == known->second.stamp)
+    // A file that went (removed by another program) is said, for the list to write it again; one
+    // that did not move is Pelko's.
+    if (!now.exists) {
+        result.gone = known->second.stamp.exists;
+        return result;
+    }
+    if (now == known->second.stamp)
         return result;
     const base::OwnFile::Read read = readWhole(job.path);
     if (!read.bytes) {
@@ -1155,12 +1201,24 @@ TopicFileWriter::Result TopicFileWriter::Core::check(const Job &job)
     }
     result.changedElsewhere = true;
     result.theirKnown = Known{now, sum};
-    auto decoded = TopicFile::decode(*bytes);
-    if (decoded)
-        result.theirs = std::move(decoded).value();
-    else
+    auto decoded = TopicFile::decode(*bytes, &result.theirOdd);
+    if (!decoded) {
         result.theirProblem = decoded.errorText();
+        return result;
+    }
+    result.theirs = std::move(decoded).value();
+    result.theirsWhole = TopicFile::holdsEverything(*bytes, *result.theirs);
+    result.base = baseTopics(job.path);
+    // Kept open when it is still the version read: the base of the next merge once taken in.
+    if (std::shared_ptr<OpenFile> file = OpenFile::open(job.path); file && file->stamp() == now)
+        result.theirFile = std::move(file);
     return result;
+}
+
+std::optional<QList<Topic>> TopicFileWriter::Core::baseTopics(const QString &path) const
+{
+    const auto base = m_base.find(path);
+    return topicsOf(base != m_base.end() ? base->second.get() : nullptr);
 }
 
 void TopicFileWriter::writeStartRecord(const Job &job, const Stamp &stamp, const QList<QByteArrayView> &fragments,

@@ -124,13 +124,18 @@ public:
         // topic file it was kept from (`keptFrom`), for the list to take it in again or say it.
         // print: the prints of `origin`'s topics (see TopicPrints), asked for by the writer itself
         // once a write has put another file in the origin's place, so that it need not stay open.
-        enum class Kind { write, check, adopt, record, discard, print } kind = Kind::write;
+        // know: the version at `path` (`stamp`, `digest`, open as `file`) is the list's from now
+        // on, taken in without a write: no longer another program's, and the base of the next
+        // merge (see TopicMerge).
+        enum class Kind { write, check, adopt, record, discard, print, know } kind = Kind::write;
         QString path;
         quint64 sequence = 0;
         // write: per topic, where its fragment stands in the open file `source`; topics without
         // a range are encoded from `topics`.
         QList<TopicFile::Range> ranges;
-        QList<Topic> topics;   // write: the topics without a range, in their order
+        QList<Topic> topics; // write: the topics without a range, in their order
+        // write: the topics this build cannot decode, written after the others as they came
+        QList<TopicFile::OddTopic> odd;
         QList<quint64> keys;   // write: a stable key per topic, to hand the new ranges back
         quint64 source = 0;    // write: the open file the ranges point into
         quint64 newSource = 0; // write: the number the written file gets; adopt: the file read
@@ -139,7 +144,8 @@ public:
         QByteArray bytes;      // adopt: what was read (digested on the writer's thread)
         QByteArray digest;     // adopt: the digest, when already known; discard: the bytes to remove
         QString keptFrom;      // discard: the topic file the version was kept aside from
-        // adopt: the file read, kept open (the list's ranges point into it), when it was read
+        // adopt: the file read, kept open (the list's ranges point into it), when it was read;
+        // know: the version taken in
         std::shared_ptr<OpenFile> file;
         // adopt: some topics' bytes are not their encoding by this build: the file may hold
         // fields (inside a link, a brief...) that the next write would drop. When it does, it is
@@ -188,15 +194,19 @@ public:
         // (none when they do not decode, with the reason) and what the file is (check) or the
         // digest of its copy (write).
         bool changedElsewhere = false;
+        bool gone = false; // check: the file Pelko last read or wrote is no longer at its name
         std::optional<QList<Topic>> theirs;
+        QList<TopicFile::OddTopic> theirOdd; // ... and those of their topics this build cannot decode
         // write (with keptAside): their topics hold everything their file said of them (see
         // TopicFile::holdsEverything); otherwise taking them in would lose the rest.
         bool theirsWhole = false;
         QString theirProblem;
         Known theirKnown;
-        // write, with their topics: the file the job's ranges pointed into (the version Pelko's
-        // latest changes were made on) and the job's origin, when they could still be read.
+        // check and write, with their topics: the last version Pelko wrote or took in (the base
+        // of the merge) and, for a write, the job's origin, when they could still be read.
         std::optional<QList<Topic>> base;
+        // check, with their topics: their file, kept open, to be known (Kind::know) once taken in.
+        std::shared_ptr<OpenFile> theirFile;
         std::optional<QList<Topic>> origin;
         // print: the prints of the origin numbered `originNumber`; none when it could not be read.
         quint64 originNumber = 0;

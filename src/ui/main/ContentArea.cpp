@@ -241,6 +241,7 @@ void ContentArea::refreshBanner()
     in.topicFile = file.filePath();
     in.setAsidePath = file.setAsidePath() == m_setAsideClosed ? QString() : file.setAsidePath();
     in.setAsideReason = file.setAsideReason();
+    in.conflictTitles = file.conflictTitles();
     in.fileBeingWritten = file.isFileBeingWritten();
     in.demo = file.isDemo();
     in.preview = file.isPreview();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace pelko::ui::main {
 
@@ -70,6 +71,23 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
                                          "enregistrés sans eux.")
                                  .arg(nativePath(in.setAsidePath));
             break;
+        case TopicFileSync::SetAside::writtenBack:
+            banner.kind = Kind::info;
+            banner.title = Strings::tr("Ton fichier de sujets avait disparu.");
+            banner.message = Strings::tr("Un autre programme l’a supprimé : je l’ai réécrit depuis ta liste : %1. "
+                                         "Rien n’est perdu.")
+                                 .arg(nativePath(in.setAsidePath));
+            break;
+        case TopicFileSync::SetAside::changedOnBothSides: {
+            banner.kind = Kind::info;
+            QStringList quoted;
+            for (const QString &title : in.conflictTitles)
+                quoted.append(Strings::tr("« %1 »").arg(title));
+            banner.title = Strings::tr("J’ai fusionné ta liste avec une autre version.");
+            banner.message = Strings::tr("Changé des deux côtés, j’ai gardé le changement le plus récent : %1.")
+                                 .arg(QLocale().createSeparatedList(quoted));
+            break;
+        }
         case TopicFileSync::SetAside::unreadable:
             banner.title = Strings::tr("Ton fichier de sujets était illisible.");
             banner.message = Strings::tr("Je l’ai mis de côté sans y toucher : %1. Je suis reparti d’une liste vide.")
@@ -78,7 +96,9 @@ std::optional<BannerChoice> BannerChoice::choose(const Inputs &in)
         }
         banner.folder = QFileInfo(in.setAsidePath).absolutePath();
         banner.link = Control{Strings::tr("Fermer"), Does::forgetSetAside};
-        banner.action = Control{Strings::tr("Ouvrir le dossier"), Does::openFolder};
+        // Nothing was kept aside from a merge: there is no copy to look at.
+        if (in.setAsideReason != TopicFileSync::SetAside::changedOnBothSides)
+            banner.action = Control{Strings::tr("Ouvrir le dossier"), Does::openFolder};
         return banner;
     }
     if (in.fileBeingWritten) {

@@ -53,6 +53,7 @@ struct BannerChoice {
         QString topicFile;    // the topic file
         QString setAsidePath; // empty: nothing was kept aside, or the person closed the banner
         TopicFileSync::SetAside setAsideReason = TopicFileSync::SetAside::unreadable;
+        QStringList conflictTitles;    // changedOnBothSides: the topics whose later change was kept
         bool fileBeingWritten = false; // another program is still writing it: the list waits
         bool demo = false;
         bool preview = false;

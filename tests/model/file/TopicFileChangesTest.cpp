@@ -137,7 +137,9 @@ TEST(TopicFileChanges, AFileChangedElsewhereWithNothingWaitingIsMergedNotTakenWh
     }
 }
 
-TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWrittenOver)
+// Met by a write (a decision came before the sync looked at the file again), another program's
+// version is kept aside while it is merged, then the merged list is written and the copy goes.
+TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsMergedNotWrittenOver)
 {
     for (Way way : {Way::replaced, Way::rewritten}) {
         SCOPED_TRACE(way == Way::replaced ? "replaced" : "rewritten in place");
@@ -148,29 +150,26 @@ TEST(TopicFileChanges, AFileChangedElsewhereWhileAChangeWaitsIsKeptAsideNotWritt
         auto &[list, topicFile] = onFile;
         QSignalSpy setAside(&topicFile, &TopicFileSync::topicFileSetAside);
 
-        const QByteArray theirBytes = TopicFile::encode({bareTopic("x")});
-        writeAsAnotherProgram(h.path, theirBytes, way);
-        // A decision comes before the sync has looked at the file again.
+        const Topic x = bareTopic("x");
+        writeAsAnotherProgram(h.path, TopicFile::encode({x}), way);
         list.move(a.id, TopicStatus::program);
         ASSERT_TRUE(topicFile.flush());
 
-        const QString kept = h.path + ".changed-20261028T091500Z";
-        ASSERT_EQ(setAside.count(), 1);
-        EXPECT_EQ(setAside.first().first().toString(), kept);
-        EXPECT_EQ(topicFile.setAsidePath(), kept);
-        EXPECT_EQ(topicFile.setAsideReason(), TopicFileSync::SetAside::changedElsewhere);
-        EXPECT_EQ(read(kept), theirBytes); // their version, byte for byte
+        EXPECT_EQ(setAside.count(), 0);
         const QList<Topic> ours = topicsInFile(h.path);
-        ASSERT_EQ(ours.size(), 2);
+        ASSERT_EQ(ours.size(), 3);
         EXPECT_EQ(ours[0].status, TopicStatus::program);
         EXPECT_EQ(ours[1], b);
+        EXPECT_EQ(ours[2], x);
+        EXPECT_EQ(ours, list.topics());
+        EXPECT_TRUE(QDir(QFileInfo(h.path).absolutePath()).entryList({"topics.json.changed-*"}).isEmpty());
 
         // When it settles, the sync finds its own file there: nothing more happens.
         QSignalSpy checked(&topicFile, &TopicFileSync::fileChecked);
         topicFile.checkFile();
         EXPECT_EQ(nextCheck(checked), std::optional<bool>(false));
-        EXPECT_EQ(list.topics().size(), 2);
-        EXPECT_EQ(setAside.count(), 1);
+        EXPECT_EQ(list.topics().size(), 3);
+        EXPECT_EQ(setAside.count(), 0);
     }
 }
 
@@ -288,12 +287,15 @@ TEST(TopicFileChanges, ASaveNeverCopiesBytesChangedSinceTheyWereRead)
         } else {
             writeAsAnotherProgram(h.path, theirs, change == Change::replaced ? Way::replaced : Way::rewritten);
         }
-        // A decision comes before the sync has looked at the file again.
+        // A decision comes before the sync has looked at the file again: the file holds the list
+        // as this build encodes it, their change merged into it, never a mix of bytes.
         list.move(topics[30].id, TopicStatus::program);
         ASSERT_TRUE(topicFile.flush());
-        EXPECT_EQ(read(topicFile.setAsidePath()), theirs);
         EXPECT_EQ(read(h.path), TopicFile::encode(list.topics()));
-        EXPECT_EQ(topicsInFile(h.path).at(7).title, QStringLiteral("Sujet numéro 07"));
+        EXPECT_EQ(topicsInFile(h.path).at(7).title, QStringLiteral("Sujet NUMÉRO 07"));
+        EXPECT_EQ(list.topic(topics[30].id)->status, TopicStatus::program);
+        EXPECT_EQ(list.topic(topics[0].id)->note, QStringLiteral("Une note"));
+        EXPECT_TRUE(QDir(QFileInfo(h.path).absolutePath()).entryList({"topics.json.changed-*"}).isEmpty());
     }
 }
 

@@ -27,9 +27,8 @@ using test::utc;
 
 // Another program writes the topic file between two of Pelko's writes (a sync tool bringing
 // another machine's version), while a decision waits to be written or while Pelko waits: its
-// version is kept aside, then, when all it holds beyond the list are topics it added, they join
-// the list and the copy goes. A version that changed or removed a topic stays aside, said, and
-// nothing of it is taken. Either way, a version read before Pelko's decisions undoes none.
+// version is merged into the list topic by topic against the last version Pelko wrote, and a copy
+// kept aside on the way goes. A version read before Pelko's decisions undoes none.
 
 namespace {
 
@@ -62,7 +61,10 @@ const Topic *named(const QList<Topic> &topics, const QString &title)
 
 } // namespace
 
-TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyConflictsAreKept)
+// Another program's version written between two of Pelko's writes (met by the second, or found
+// while Pelko waits) is merged topic by topic: what it added or alone changed is taken, a version
+// older than Pelko's decisions undoes none, a topic it lacks stays, and nothing is kept aside.
+TEST(TopicFileMerge, WhatAnotherProgramChangesBetweenTwoWritesIsMergedAndNoDecisionIsUndone)
 {
     const Topic a = bareTopic("a"), b = bareTopic("b"), c = bareTopic("c"), d = bareTopic("d from the other machine");
     const QList<Topic> seeded{a, b, c};
@@ -71,7 +73,10 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
         // Their version, from the file as Pelko last wrote it (a moved to the program).
         std::function<QList<Topic>(QList<Topic>)> theirs;
         QStringList expectedTitles; // in the list and the file afterwards
-        bool kept;                  // their version stays aside, and is said
+        TopicStatus a;              // a's status once merged
+        // Met by the write of Pelko's decision on b, their version changed b too: the later change
+        // (Pelko's) is kept, and that is said.
+        bool bChangedOnBothSides = false;
     };
     const Case cases[] = {
         {"adds a topic",
@@ -80,42 +85,43 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
              return file;
          },
          {"a", "b", "c", "d from the other machine"},
-         false},
-        {"renames a topic Pelko left alone",
+         TopicStatus::program},
+        {"renames a topic Pelko left alone, and adds a topic",
          [&](QList<Topic> file) {
              file[2].title = QStringLiteral("c renamed");
              file.append(d);
              return file;
          },
-         {"a", "b", "c"},
-         true},
+         {"a", "b", "c renamed", "d from the other machine"},
+         TopicStatus::program},
         {"was read before Pelko's first write (a still to sort), then adds a topic",
          [&](const QList<Topic> &) { return seeded + QList<Topic>{d}; },
          {"a", "b", "c", "d from the other machine"},
-         false},
+         TopicStatus::program},
         {"sends to the reserve the topic Pelko put in its program, and adds a topic",
          [&](QList<Topic> file) {
              file[0].status = TopicStatus::reserve;
              file.append(d);
              return file;
          },
-         {"a", "b", "c"},
-         true},
-        {"was read before Pelko's first write, then sent to the reserve the topic Pelko decided on",
+         {"a", "b", "c", "d from the other machine"},
+         TopicStatus::reserve},
+        {"was read before Pelko's first write, then sent b to the reserve",
          [&](const QList<Topic> &) {
              QList<Topic> old = seeded;
              old[1].status = TopicStatus::reserve;
              return old;
          },
          {"a", "b", "c"},
+         TopicStatus::program,
          true},
-        {"removes a topic",
+        {"lacks a topic",
          [&](QList<Topic> file) {
              file.removeAt(2);
              return file;
          },
          {"a", "b", "c"},
-         true},
+         TopicStatus::program},
     };
     for (const bool idle : {false, true}) {
         for (const Case &tried : cases) {
@@ -139,8 +145,7 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
             ASSERT_TRUE(file.flush());
             writeElsewhere(path, tried.theirs(topicsInFile(path)));
             if (idle) {
-                // Nothing waits to be written: the folder watch finds their version, and what Pelko
-                // writes then is what the person sees.
+                // Nothing waits to be written: the folder watch finds their version and merges it.
                 ASSERT_TRUE(QTest::qWaitFor(
                     [&] {
                         return std::any_of(checked.cbegin(), checked.cend(),
@@ -150,7 +155,7 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
                 ASSERT_TRUE(file.flush());
                 EXPECT_EQ(topicsInFile(path), topics.topics()) << "the file holds the list once it settled";
                 ASSERT_TRUE(named(topics.topics(), "a"));
-                EXPECT_EQ(named(topics.topics(), "a")->status, TopicStatus::program) << "no decision undone";
+                EXPECT_EQ(named(topics.topics(), "a")->status, tried.a);
                 EXPECT_TRUE(topics.canUndo()) << "the decisions made stay undoable";
             }
             topics.move(b.id, TopicStatus::program);
@@ -161,19 +166,16 @@ TEST(TopicFileMerge, WhatAnotherProgramAddsBetweenTwoWritesJoinsTheListAndOnlyCo
                 titles.append(t.title);
             EXPECT_EQ(titles, tried.expectedTitles);
             EXPECT_EQ(topicsInFile(path), topics.topics()) << "the file holds the merged list";
-            // Pelko's decisions stand.
             ASSERT_TRUE(named(topics.topics(), "a") && named(topics.topics(), "b"));
-            EXPECT_EQ(named(topics.topics(), "a")->status, TopicStatus::program);
+            EXPECT_EQ(named(topics.topics(), "a")->status, tried.a);
             EXPECT_EQ(named(topics.topics(), "b")->status, TopicStatus::program);
-            if (tried.kept) {
-                EXPECT_EQ(copiesBeside(path).size(), 1);
-                EXPECT_EQ(setAside.count(), 1);
-                // Said as met while nothing of Pelko's waited, or by a write of the person's.
-                EXPECT_EQ(file.setAsideReason(),
-                          idle ? TopicFileSync::SetAside::changedWhileIdle : TopicFileSync::SetAside::changedElsewhere);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, pelko::test::waitMs()))
+                << copiesBeside(path).join(' ').toStdString();
+            if (tried.bChangedOnBothSides && !idle) {
+                ASSERT_EQ(setAside.count(), 1);
+                EXPECT_EQ(file.setAsideReason(), TopicFileSync::SetAside::changedOnBothSides);
+                EXPECT_EQ(file.conflictTitles(), QStringList{"b"});
             } else {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, pelko::test::waitMs()))
-                    << copiesBeside(path).join(' ').toStdString();
                 EXPECT_EQ(setAside.count(), 0);
             }
         }

@@ -142,15 +142,18 @@ TEST(TopicFileOtherFields, TheyReachTheFileAgainAfterAReadAChangeAndAWrite)
     }
 }
 
+// Another program's version with fields of a newer build is merged with them, and goes; one with
+// fields this build cannot keep (inside a link) stays aside, whole, and is said.
 TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfItIsLost)
 {
     const Topic a = bareTopic("a"), b = bareTopic("b"), c = bareTopic("c");
     const QList<Topic> seeded{a, b, c};
+    enum class Outcome { added, changed, kept };
     struct Case {
         const char *name;
         // Their version, from the file as Pelko last wrote it (a moved to the program).
         std::function<QByteArray(QList<Topic>)> theirs;
-        bool kept; // their version stays aside, and is said
+        Outcome outcome;
     };
     const Case cases[] = {
         {"adds three topics with fields of a newer build",
@@ -162,14 +165,14 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
              }
              return TopicFile::encode(file);
          },
-         false},
+         Outcome::added},
         {"gives three topics of the list a field of a newer build",
          [](QList<Topic> file) {
              for (int n = 0; n < 3; ++n)
                  file[n].setOtherFields(laterFields(n));
              return TopicFile::encode(file);
          },
-         true},
+         Outcome::changed},
         {"adds a topic whose link holds a field this build does not know",
          [](QList<Topic> file) {
              Topic added = bareTopic(QStringLiteral("with a link"));
@@ -179,7 +182,7 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
              archiveFirstLink(elements, elements.size() - 1);
              return QJsonDocument(elements).toJson();
          },
-         true},
+         Outcome::kept},
     };
     for (const bool idle : {false, true}) {
         for (const Case &tried : cases) {
@@ -212,7 +215,19 @@ TEST(TopicFileOtherFields, AnotherProgramsVersionGoesAsTakenInOnlyWhenNothingOfI
             ASSERT_TRUE(file.flush());
 
             EXPECT_EQ(topicsInFile(path), list.topics());
-            if (tried.kept) {
+            if (tried.outcome == Outcome::changed) {
+                // Merged topic by topic: each takes their fields, but b, which Pelko decided on after
+                // their version came (met by that write), keeps the later change, Pelko's, and that
+                // is said.
+                ASSERT_EQ(list.topics().size(), 3);
+                for (int n = 0; n < 3; ++n) {
+                    const bool bothChanged = n == 1 && !idle;
+                    EXPECT_EQ(list.topics().at(n).otherFields(), bothChanged ? QJsonObject() : laterFields(n)) << n;
+                }
+                EXPECT_EQ(list.topics().at(1).status, TopicStatus::program);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return copiesBeside(path).isEmpty(); }, pelko::test::waitMs()));
+                EXPECT_EQ(setAside.count(), idle ? 0 : 1);
+            } else if (tried.outcome == Outcome::kept) {
                 // Nothing of it is taken; it stays whole beside the file, and that is said.
                 EXPECT_EQ(list.topics().size(), 3);
                 ASSERT_EQ(copiesBeside(path).size(), 1);

@@ -61,6 +61,19 @@ QList<Topic> fileTopics(const QString &path)
     return decoded.ok() ? decoded.value() : QList<Topic>();
 }
 
+// The topic as it was before the list stamped its last change (changedAt).
+Topic unstamped(Topic topic)
+{
+    topic.changedAt.reset();
+    return topic;
+}
+QList<Topic> unstamped(QList<Topic> topics)
+{
+    for (Topic &topic : topics)
+        topic.changedAt.reset();
+    return topics;
+}
+
 // A temporary home with a topic file holding `initial`.
 struct TopicFileHome {
     test::TempHome home;
@@ -131,13 +144,13 @@ TEST(TopicListOnFile, MutationTable)
         test::TopicListOnFile onFile(h.path, h.clock);
         auto &[list, topicFile] = onFile;
         ASSERT_EQ(list.topics().size(), 2);
-        // With the file gone, a file after the operation means the operation saved.
-        ASSERT_TRUE(QFile::remove(h.path));
+        // A write asked for by the operation means it saved.
+        const quint64 writesBefore = topicFile.lastSaveRequest();
         QSignalSpy changed(&list, &TopicList::topicsChanged);
         c.op(list);
         EXPECT_TRUE(topicFile.flush());
         EXPECT_EQ(list.historySize(), c.historyDelta);
-        EXPECT_EQ(QFileInfo::exists(h.path), c.saves);
+        EXPECT_EQ(topicFile.lastSaveRequest() > writesBefore, c.saves);
         EXPECT_EQ(changed.count(), c.listChanges ? 1 : 0);
         if (c.saves) {
             EXPECT_EQ(fileTopics(h.path), list.topics());
@@ -228,7 +241,8 @@ TEST(TopicListOnFile, UndoRevertsOnlyWhatTheDecisionChanged)
         list.add({found});
         list.undo();
         ASSERT_EQ(list.topics().size(), 4);
-        EXPECT_EQ(list.topics()[0], a);
+        EXPECT_EQ(unstamped(list.topics()[0]), a);
+        EXPECT_EQ(list.topics()[0].changedAt, kNow); // an undo is a change of its own
         EXPECT_EQ(list.topics()[3], found);
     }
     { // A brief written after a move stays when the move is undone.
@@ -260,7 +274,7 @@ TEST(TopicListOnFile, UndoRevertsOnlyWhatTheDecisionChanged)
         EXPECT_FALSE(list.topics()[2].correction);
         EXPECT_EQ(list.topics()[2].worth, Worth::useful);
         list.undo();
-        EXPECT_EQ(list.topics(), (QList<Topic>{a, b, c}));
+        EXPECT_EQ(unstamped(list.topics()), (QList<Topic>{a, b, c}));
         EXPECT_TRUE(topicFile.flush());
         EXPECT_EQ(fileTopics(h.path), list.topics());
     }
@@ -277,7 +291,7 @@ TEST(TopicListOnFile, UndoRevertsOnlyWhatTheDecisionChanged)
         list.remove(a.id);
         list.undo(); // the remove
         list.undo(); // the move
-        EXPECT_EQ(list.topics()[0], a);
+        EXPECT_EQ(unstamped(list.topics()[0]), a);
     }
 }
 
@@ -378,23 +392,17 @@ TEST(TopicListOnFile, LoadCleansOldSummaryLabelsWithoutSaving)
     EXPECT_EQ(fileTopics(h.path)[0].decodeTexts().summary, QStringLiteral("Nouvelle version"));
 }
 
+// A topic of its own that does not decode is no unreadable file (see TopicFileOddTopicsTest); a
+// file that is not an array of topics is.
 TEST(TopicListOnFile, AnUndecodableFileIsKeptAsideAndNeverOverwritten)
 {
     const Topic good = makeTopic("good");
-    QJsonObject missingTitle = good.toJson();
-    missingTitle.remove("title");
-    QJsonObject fractional = good.toJson();
-    fractional.insert("foundAt", "2026-10-20T10:00:00.500Z");
-    QJsonObject badStatus = good.toJson();
-    badStatus.insert("status", "Inbox");
     const struct {
         const char *name;
         QByteArray bytes;
     } cases[] = {
-        {"a topic lacks a required key", QJsonDocument(QJsonArray{good.toJson(), missingTitle}).toJson()},
-        {"a date with fractional seconds", QJsonDocument(QJsonArray{fractional}).toJson()},
-        {"a status in the wrong case", QJsonDocument(QJsonArray{badStatus, good.toJson()}).toJson()},
         {"not JSON", QByteArray("[{\"id\": ")},
+        {"cut inside its list", QJsonDocument(QJsonArray{good.toJson(), good.toJson()}).toJson().chopped(30)},
         {"an object, not a list", QJsonDocument(good.toJson()).toJson()},
     };
     for (const auto &c : cases) {
@@ -678,7 +686,8 @@ TEST(TopicListOnFile, WritesCopyingUnchangedTopicsHoldTheListExactly)
     again.setNote(written[150].id, QStringLiteral("dernière"));
     again.setNote(written[150].id, written[150].note);
     ASSERT_TRUE(againFile.flush());
-    EXPECT_EQ(readFile(h.path), TopicFile::encode(written));
+    EXPECT_EQ(readFile(h.path), TopicFile::encode(again.topics()));
+    EXPECT_EQ(unstamped(again.topics()), unstamped(written)); // changed back: only its change time moved
 }
 
 TEST(TopicListOnFile, SortedListsAndWeekQueries)

@@ -33,6 +33,19 @@ namespace {
 
 const QDateTime kNow = utc("2026-10-28T09:15:00Z");
 
+// The topic as it was before the list stamped its last change (an undo is one).
+Topic unstamped(Topic topic)
+{
+    topic.changedAt.reset();
+    return topic;
+}
+QList<Topic> unstamped(QList<Topic> topics)
+{
+    for (Topic &topic : topics)
+        topic.changedAt.reset();
+    return topics;
+}
+
 Topic made(int n, TopicStatus status, const std::optional<QDateTime> &doneAt = std::nullopt)
 {
     Topic t;
@@ -216,7 +229,7 @@ TEST(TopicStartRecord, WhatTheRecordLacksComesInWithTheWholeList)
         ASSERT_TRUE(file.ok());
         EXPECT_EQ(file.value(), list.topics());
         list.undo();
-        EXPECT_EQ(list.topic(postponed.id), postponed);
+        EXPECT_EQ(unstamped(*list.topic(postponed.id)), postponed);
         ASSERT_TRUE(topicFile.flush());
     }
     // One on a topic of the first screen does not; the file written after it holds every topic.
@@ -649,6 +662,8 @@ TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeL
             } else if (t.id == corrected.id) {
                 ASSERT_TRUE(t.correction.has_value());
                 EXPECT_EQ(t.correction->score, 2);
+            } else if (t.id == rated.id) {
+                EXPECT_EQ(unstamped(t), was) << "its rating undone";
             } else {
                 EXPECT_EQ(t, was) << t.title.toStdString();
             }
@@ -657,7 +672,7 @@ TEST(TopicStartRecord, ADecisionDuringTheReadIsMadeAtOnceAndWrittenWithTheWholeL
         list.undo();
         list.undo();
         list.undo();
-        EXPECT_EQ(list.topics(), h.topics);
+        EXPECT_EQ(unstamped(list.topics()), unstamped(h.topics));
         list.move(later.id, TopicStatus::reserve);
         ASSERT_TRUE(topicFile.flush());
     }
@@ -746,6 +761,8 @@ TEST(TopicStartRecord, DecisionsDuringTheReadMeetTheFileAsAnotherProgramLeftIt)
             EXPECT_EQ(t.status, TopicStatus::program);
             EXPECT_EQ(t.note, QStringLiteral("Noté ailleurs")) << "the other program's change stays";
             EXPECT_EQ(t.keptAt, kNow);
+        } else if (t.id == untouched.id) {
+            EXPECT_EQ(unstamped(t), theirs[i]) << "its decision undone";
         } else {
             EXPECT_EQ(t, theirs[i]) << t.title.toStdString();
         }
