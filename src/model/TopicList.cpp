@@ -306,7 +306,10 @@ TopicList::Outcome TopicList::decideNow(const QUuid &id, std::optional<UndoStep:
     changed.changedAt = m_topics[i].changedAt;
     if (changed == m_topics[i])
         return {};
-    changed.changedAt = at;
+    // Each change of a topic is later than the one before, even within one second (a decision
+    // and its undo): of two of its versions, the later change is always told apart.
+    const OptionalDateTime &before = m_topics[i].changedAt;
+    changed.changedAt = before && before->addSecs(1) > at ? before->addSecs(1) : at;
     if (m_replaying) {
         --m_replayedCounts[size_t(m_topics[i].status)];
         ++m_replayedCounts[size_t(changed.status)];

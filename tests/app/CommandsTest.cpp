@@ -97,7 +97,12 @@ TEST(Commands, TakeBackDecisionPutsBackThatDecisionOnly)
         EXPECT_EQ(after.status, c.expected);
         EXPECT_EQ(ctx.topics.historySize(), c.historyAfter);
         if (c.latest && !c.movedOnSince) {
-            EXPECT_EQ(after, topic) << "the undo step restores the topic as it was, dates included";
+            // As it was, dates included; only its change time says it was changed (back), so that
+            // another Pelko in step takes the undo too.
+            Topic undone = after;
+            undone.changedAt = topic.changedAt;
+            EXPECT_EQ(undone, topic) << "the undo step restores the topic as it was, dates included";
+            EXPECT_TRUE(after.changedAt);
         }
     }
 }

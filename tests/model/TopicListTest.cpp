@@ -188,8 +188,8 @@ TEST(TopicList, EditsOnAPartAreMadeAgainOnTheWholeList)
     EXPECT_EQ(told.updated.size(), 3) << "the note met no topic in";
     EXPECT_EQ(told.edited.size(), 4) << "every edit on a part is kept to be written";
     EXPECT_EQ(list.count(TopicStatus::program), 3);
-    Topic finishedUndone = finished; // as it was, its change time that of the undo
-    finishedUndone.changedAt = kNow;
+    Topic finishedUndone = finished;            // as it was, its change time that of the undo
+    finishedUndone.changedAt = kNow.addSecs(1); // a change after the move's
     EXPECT_EQ(list.topic(finished.id), finishedUndone);
     EXPECT_EQ(list.historySize(), 1);
 
@@ -247,8 +247,8 @@ TEST(TopicList, AWholeListComparedAheadKeepsEveryEditInOrder)
         {"a decision undone after the comparison", [&](TopicList &l) { l.move(sorted, TopicStatus::program); },
          [](TopicList &l) { l.undo(); }, same, false,
          [&](const TopicList &list) {
-             Topic undone = all[0]; // as it was, its change time that of the undo
-             undone.changedAt = kNow;
+             Topic undone = all[0];              // as it was, its change time that of the undo
+             undone.changedAt = kNow.addSecs(1); // a change after the move's
              EXPECT_EQ(list.topic(sorted), undone);
              EXPECT_FALSE(list.canUndo());
          }},

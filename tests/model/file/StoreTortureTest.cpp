@@ -69,7 +69,7 @@ struct Figures {
 TEST(StoreTorture, SeededStepsKeepThePromises)
 {
     const quint32 seed = qEnvironmentVariableIsSet("PELKO_TORTURE_SEED")
-        ? quint32(qEnvironmentVariableIntValue("PELKO_TORTURE_SEED"))
+        ? qEnvironmentVariable("PELKO_TORTURE_SEED").toUInt() // a seed above 2^31 replays too
         : QRandomGenerator::global()->generate();
     const int steps =
         qEnvironmentVariableIsSet("PELKO_TORTURE_STEPS") ? qEnvironmentVariableIntValue("PELKO_TORTURE_STEPS") : 120;

@@ -3,6 +3,7 @@
 #include "model/file/TopicFile.h"
 #include "model/file/TopicFileSync.h"
 #include "model/file/TopicFileWriter.h"
+#include "support/StoreWorker.h"
 #include "support/TempHome.h"
 #include "support/TopicListOnFile.h"
 #include "support/Waits.h"
@@ -184,6 +185,28 @@ TEST(TopicFileRemoved, AFileRemovedJustBeforeTheEndIsWrittenByTheLastFlush)
     const QList<Topic> back = test::topicsInFile(path);
     ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back.at(0).status, TopicStatus::dismissed);
+}
+
+// Removed while Pelko idles, then a logout ends it (SIGTERM): the next start has every topic.
+TEST(TopicFileRemoved, ALogoutAfterTheFileWasRemovedLeavesEveryTopicForTheNextStart)
+{
+    test::TempHome home;
+    const QString path = home.filePath(QStringLiteral("topics.json"));
+    const QList<Topic> topics{makeTopic(0), makeTopic(1), makeTopic(2)};
+    writeFile(path, TopicFile::encode(topics));
+    const QByteArray decided = topics.at(1).id.toString(QUuid::WithoutBraces).toUtf8();
+    {
+        test::Worker pelko(path);
+        ASSERT_TRUE(pelko.ready());
+        ASSERT_EQ(pelko.ask("move " + decided + " program").value(2), "true");
+        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_EQ(pelko.end(), "true");
+    }
+    test::Worker again(path);
+    ASSERT_TRUE(again.ready());
+    const std::map<QString, QString> held = again.list();
+    ASSERT_EQ(held.size(), size_t(3));
+    EXPECT_EQ(held.at(QString::fromUtf8(decided)), "program");
 }
 
 // A file that was never there is not made by an end with nothing to write.

@@ -242,7 +242,7 @@ TEST(TopicListOnFile, UndoRevertsOnlyWhatTheDecisionChanged)
         list.undo();
         ASSERT_EQ(list.topics().size(), 4);
         EXPECT_EQ(unstamped(list.topics()[0]), a);
-        EXPECT_EQ(list.topics()[0].changedAt, kNow); // an undo is a change of its own
+        EXPECT_EQ(list.topics()[0].changedAt, kNow.addSecs(1)); // an undo is a change of its own, after the move
         EXPECT_EQ(list.topics()[3], found);
     }
     { // A brief written after a move stays when the move is undone.

@@ -130,6 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                        in.phase = SearchPhase::failed("réseau");
                    },
                    "Ton fichier de sujets a été changé par un autre programme.", "Fermer", "Ouvrir le dossier"},
+        BannerCase{"a topic file removed elsewhere, written again",
+                   [](auto &in) {
+                       in.setAsidePath = "/x/topics.json";
+                       in.setAsideReason = TopicFileSync::SetAside::writtenBack;
+                   },
+                   "Ton fichier de sujets avait disparu.", "Fermer", "Ouvrir le dossier"},
+        BannerCase{"another version merged in, a topic changed on both sides",
+                   [](auto &in) {
+                       in.setAsidePath = "/x/topics.json";
+                       in.setAsideReason = TopicFileSync::SetAside::changedOnBothSides;
+                       in.conflictTitles = {"Rust 1.90"};
+                   },
+                   "J’ai fusionné ta liste avec une autre version.", "Fermer", std::nullopt},
         BannerCase{"a whole version a cut save left, kept aside",
                    [](auto &in) {
                        in.setAsidePath = "/x/topics.json.changed-2";
@@ -227,6 +240,14 @@ TEST(BannerText, SaysWhatHappenedAndWhereTheKeptFileIs)
     EXPECT_TRUE(banner->message.contains(in.setAsidePath));
     EXPECT_FALSE(banner->message.contains(QStringLiteral("J’avais des changements")));
     EXPECT_EQ(banner->folder, QStringLiteral("/home/p/.local/share/pelko"));
+    // A merge names the topics whose later change it kept.
+    in.setAsidePath = in.topicFile;
+    in.setAsideReason = TopicFileSync::SetAside::changedOnBothSides;
+    in.conflictTitles = {QStringLiteral("Rust 1.90"), QStringLiteral("Qt 6.8")};
+    banner = BannerChoice::choose(in);
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->message.contains(QStringLiteral("«\u00a0Rust 1.90\u00a0»")));
+    EXPECT_TRUE(banner->message.contains(QStringLiteral("«\u00a0Qt 6.8\u00a0»")));
 }
 
 // ---- Section switch ---------------------------------------------------------------------------
