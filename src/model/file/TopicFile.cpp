@@ -191,29 +191,58 @@ Range fragmentAt(const QByteArray &bytes, qsizetype begin, qsizetype end)
     return Range{begin - 4, end - begin + 4};
 }
 
+// An element of the file that does not decode, as it stands there (`view` may point into the
+// file's bytes: the odd topic keeps a copy of its own).
+OddTopic oddElement(const QByteArray &view)
+{
+    const QByteArray element(view.constData(), view.size());
+    const Decoded<QJsonValue> parsed = json::parse(element);
+    const Decoded<Topic> topic = parsed ? Topic::fromJson(*parsed) : Decoded<Topic>(parsed.error());
+    return OddTopic{element, topic.errorText(), parsed ? OddTopic::idOf(*parsed) : std::optional<QUuid>()};
+}
+
+// An element of a file read whole by the parser that does not decode, written back compact.
+OddTopic oddValue(const QJsonValue &element)
+{
+    QByteArray text;
+    if (element.isObject())
+        text = QJsonDocument(element.toObject()).toJson(QJsonDocument::Compact);
+    else if (element.isArray())
+        text = QJsonDocument(element.toArray()).toJson(QJsonDocument::Compact);
+    else // a lone value, as it stands inside an array
+        text = QJsonDocument(QJsonArray{element}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    return OddTopic{text, Topic::fromJson(element).errorText(), OddTopic::idOf(element)};
+}
+
+// Keeps in `odd` (made by `make`) the elements `skipped` marks, and makes the ranges, parallel to
+// the elements, follow the topics read.
+void setOddAside(const std::vector<char> &skipped, const std::function<OddTopic(qsizetype)> &make, QList<OddTopic> &odd,
+                 std::vector<Range> *ranges)
+{
+    odd.clear();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < qsizetype(skipped.size()); ++i) {
+        if (skipped[size_t(i)]) {
+            odd.append(make(i));
+            continue;
+        }
+        if (ranges)
+            (*ranges)[size_t(kept)] = (*ranges)[size_t(i)];
+        ++kept;
+    }
+    if (ranges)
+        ranges->resize(size_t(kept));
+}
+
 Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ranges, bool asWritten,
                                  const QList<Topic> &held, QList<OddTopic> *odd)
 {
-    // With `odd`, an element that does not decode is kept there and the others are read; the
-    // ranges then follow the topics read.
+    // With `odd`, an element that does not decode is kept there and the others are read.
     std::vector<char> skipped;
     std::vector<char> *const skipping = odd ? &skipped : nullptr;
     const auto keepOdd = [&](const std::function<OddTopic(qsizetype)> &make, Decoded<QList<Topic>> topics) {
-        if (!odd || !topics)
-            return topics;
-        odd->clear();
-        qsizetype kept = 0;
-        for (qsizetype i = 0; i < qsizetype(skipped.size()); ++i) {
-            if (skipped[size_t(i)]) {
-                odd->append(make(i));
-                continue;
-            }
-            if (ranges)
-                (*ranges)[size_t(kept)] = (*ranges)[size_t(i)];
-            ++kept;
-        }
-        if (ranges)
-            ranges->resize(size_t(kept));
+        if (odd && topics)
+            setOddAside(skipped, make, *odd, ranges);
         return topics;
     };
     // A topic decoded equal to one held already becomes that one on its decoding thread, at once:
@@ -264,16 +293,7 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ra
             },
             skipping);
         if (topics) {
-            return keepOdd(
-                [&](qsizetype i) {
-                    const QByteArray view = elementAt(i);
-                    const QByteArray element(view.constData(), view.size()); // its own: the file's bytes go
-                    const Decoded<QJsonValue> parsed = json::parse(element);
-                    const Decoded<Topic> topic = parsed ? Topic::fromJson(*parsed) : Decoded<Topic>(parsed.error());
-                    return OddTopic{element, topic.errorText(),
-                                    parsed ? OddTopic::idOf(*parsed) : std::optional<QUuid>()};
-                },
-                std::move(*topics));
+            return keepOdd([&](qsizetype i) { return oddElement(elementAt(i)); }, std::move(*topics));
         }
     }
     // Not laid out as one array of JSON objects: the whole file goes through the parser, which
@@ -303,17 +323,7 @@ Decoded<QList<Topic>> decodeFile(const QByteArray &bytes, std::vector<Range> *ra
             return topic;
         },
         skipping);
-    return keepOdd(
-        [&](qsizetype i) {
-            const QJsonValue &element = elements[size_t(i)];
-            const QByteArray text = element.isObject()
-                ? QJsonDocument(element.toObject()).toJson(QJsonDocument::Compact)
-                : element.isArray()
-                ? QJsonDocument(element.toArray()).toJson(QJsonDocument::Compact)
-                : QJsonDocument(QJsonArray{element}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-            return OddTopic{text, Topic::fromJson(element).errorText(), OddTopic::idOf(element)};
-        },
-        std::move(*topics));
+    return keepOdd([&](qsizetype i) { return oddValue(elements[size_t(i)]); }, std::move(*topics));
 }
 
 } // namespace

@@ -184,20 +184,20 @@ TEST(TopicMerge, MergesTopicByTopicAgainstTheBase)
              base.holds = [](const Topic &) { return false; };
          }},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Case &tried : cases) {
+        SCOPED_TRACE(tried.name);
         TopicMerge::Base base = TopicMerge::Base::of(kBase);
-        if (c.baseChange)
-            c.baseChange(base);
-        const TopicMerge::Outcome outcome = TopicMerge::merge(base, c.ours, {}, c.theirs, {});
-        const QList<Topic> merged = applied(c.ours, outcome);
-        EXPECT_EQ(described(merged), c.merged);
+        if (tried.baseChange)
+            tried.baseChange(base);
+        const TopicMerge::Outcome outcome = TopicMerge::merge(base, tried.ours, {}, tried.theirs, {});
+        const QList<Topic> merged = applied(tried.ours, outcome);
+        EXPECT_EQ(described(merged), tried.merged);
         QStringList conflicts;
         for (const TopicMerge::Conflict &conflict : outcome.conflicts)
             conflicts.append(conflict.title + (conflict.theirsKept ? "+" : ""));
-        EXPECT_EQ(conflicts, c.conflicts);
-        EXPECT_EQ(outcome.differsFromTheirs, c.differsFromTheirs);
-        if (QString::fromLatin1(c.name).startsWith("unknown fields")) {
+        EXPECT_EQ(conflicts, tried.conflicts);
+        EXPECT_EQ(outcome.differsFromTheirs, tried.differsFromTheirs);
+        if (QString::fromLatin1(tried.name).startsWith("unknown fields")) {
             ASSERT_EQ(merged.size(), 3);
             EXPECT_EQ(merged[1].otherFields(), bFuture.otherFields());
         }

@@ -123,7 +123,7 @@ TEST(TwoPelko, KeptInStepByASyncProgramBothHoldEveryDecisionAndThenStayQuiet)
     // Each side decides its own topics, a round of the sync program after each pair.
     std::map<QString, QString> decided;
     int copies = 0;
-    for (int step = 0; step < steps; ++step) {
+    for (qsizetype step = 0; step < steps; ++step) {
         const Topic &mine = topics.at(2 * step);
         const Topic &theirs = topics.at(2 * step + 1);
         ASSERT_EQ(desktop.ask("move " + idText(mine).toUtf8() + " program").value(2), "true");
@@ -180,7 +180,7 @@ TEST(TwoPelko, OneFileLinkedIntoTwoDataFoldersHoldsBothSidesDecisions)
     Worker b(paths[1]);
     ASSERT_TRUE(a.ready() && b.ready());
     std::map<QString, QString> decided;
-    for (int step = 0; step < steps; ++step) {
+    for (qsizetype step = 0; step < steps; ++step) {
         const Topic &first = topics.at(2 * step);
         const Topic &second = topics.at(2 * step + 1);
         ASSERT_EQ(a.ask("move " + idText(first).toUtf8() + " program").value(2), "true");
