@@ -27,6 +27,33 @@ inline Topic bareTopic(const QString &title, TopicStatus status = TopicStatus::i
     return t;
 }
 
+// The bytes of the file at `path`; none when it cannot be read.
+inline QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Writes `bytes` as the whole file at `path`; whether it could.
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The topic as it was before the list stamped its last change (changedAt): an undo is a change too.
+inline Topic unstamped(Topic topic)
+{
+    topic.changedAt.reset();
+    return topic;
+}
+inline QList<Topic> unstamped(QList<Topic> topics)
+{
+    for (Topic &topic : topics)
+        topic.changedAt.reset();
+    return topics;
+}
+
 // The topics the file at `path` holds as the decoder reads it; none when it cannot be read.
 inline QList<Topic> topicsInFile(const QString &path)
 {

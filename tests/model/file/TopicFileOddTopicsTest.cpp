@@ -38,18 +38,7 @@ Topic makeTopic(int n)
     return t;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using test::bytesOf;
 
 // What was kept aside beside the topic file (unreadable, or another version).
 QStringList keptAside(const QString &folder)
@@ -100,7 +89,7 @@ TEST(TopicFileOddTopics, OneOddTopicIsKeptAsItCameAndTheRestIsRead)
         QByteArray bytes = QJsonDocument(array).toJson();
         if (!c.replaceInFile.isEmpty())
             bytes.replace("MARK", c.replaceInFile);
-        writeFile(path, bytes);
+        ASSERT_TRUE(test::writeBytes(path, bytes));
         QList<TopicFile::OddTopic> odd;
         ASSERT_TRUE(TopicFile::decode(bytes, &odd).ok());
         ASSERT_EQ(odd.size(), c.readable ? 0 : 1);
@@ -120,7 +109,7 @@ TEST(TopicFileOddTopics, OneOddTopicIsKeptAsItCameAndTheRestIsRead)
             ASSERT_TRUE(onFile.file.flush());
 
             QList<TopicFile::OddTopic> written;
-            const auto topics = TopicFile::decode(readFile(path), &written);
+            const auto topics = TopicFile::decode(bytesOf(path), &written);
             ASSERT_TRUE(topics.ok()) << topics.errorText().toStdString();
             EXPECT_EQ(topics->size(), list.topics().size());
             EXPECT_EQ(topics->at(start).status, TopicStatus::done);
@@ -147,7 +136,7 @@ TEST(TopicFileRemoved, AFileRemovedWhileIdleIsWrittenAgainAndSaidOnce)
     test::TempHome home;
     const QString path = home.filePath(QStringLiteral("topics.json"));
     const FixedClock clock(kNow);
-    writeFile(path, TopicFile::encode({makeTopic(0), makeTopic(1), makeTopic(2)}));
+    ASSERT_TRUE(test::writeBytes(path, TopicFile::encode({makeTopic(0), makeTopic(1), makeTopic(2)})));
     test::TopicListOnFile onFile(path, clock);
     TopicList &list = onFile.whole();
     list.move(list.topics().at(1).id, TopicStatus::program);
@@ -173,7 +162,7 @@ TEST(TopicFileRemoved, AFileRemovedJustBeforeTheEndIsWrittenByTheLastFlush)
     test::TempHome home;
     const QString path = home.filePath(QStringLiteral("topics.json"));
     const FixedClock clock(kNow);
-    writeFile(path, TopicFile::encode({makeTopic(0), makeTopic(1)}));
+    ASSERT_TRUE(test::writeBytes(path, TopicFile::encode({makeTopic(0), makeTopic(1)})));
     {
         test::TopicListOnFile onFile(path, clock);
         TopicList &list = onFile.whole();
@@ -193,7 +182,7 @@ TEST(TopicFileRemoved, ALogoutAfterTheFileWasRemovedLeavesEveryTopicForTheNextSt
     test::TempHome home;
     const QString path = home.filePath(QStringLiteral("topics.json"));
     const QList<Topic> topics{makeTopic(0), makeTopic(1), makeTopic(2)};
-    writeFile(path, TopicFile::encode(topics));
+    ASSERT_TRUE(test::writeBytes(path, TopicFile::encode(topics)));
     const QByteArray decided = topics.at(1).id.toString(QUuid::WithoutBraces).toUtf8();
     {
         test::Worker pelko(path);
@@ -231,7 +220,7 @@ TEST(TopicFileKeptCopies, AKeptVersionGoesOnlyWhenEverythingItHoldsIsElsewhere)
     test::TempHome home;
     const QString path = home.filePath(QStringLiteral("topics.json"));
     const FixedClock clock(kNow);
-    writeFile(path, TopicFile::encode({makeTopic(0), makeTopic(1)}));
+    ASSERT_TRUE(test::writeBytes(path, TopicFile::encode({makeTopic(0), makeTopic(1)})));
     test::TopicListOnFile onFile(path, clock);
     TopicList &list = onFile.whole();
     constexpr int kVersions = TopicFileWriter::kKeptVersions + 3;
@@ -248,7 +237,7 @@ TEST(TopicFileKeptCopies, AKeptVersionGoesOnlyWhenEverythingItHoldsIsElsewhere)
         first.insert("sources", sources);
         array.replace(0, first);
         const QString fresh = path + ".other";
-        writeFile(fresh, QJsonDocument(array).toJson());
+        ASSERT_TRUE(test::writeBytes(fresh, QJsonDocument(array).toJson()));
         ASSERT_EQ(std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
         list.move(list.topics().at(1).id, version % 2 ? TopicStatus::program : TopicStatus::reserve);
         ASSERT_TRUE(onFile.file.flush());
@@ -257,7 +246,7 @@ TEST(TopicFileKeptCopies, AKeptVersionGoesOnlyWhenEverythingItHoldsIsElsewhere)
     EXPECT_LE(copies.size(), TopicFileWriter::kKeptVersions);
     QByteArray everything;
     for (const QString &copy : copies)
-        everything += readFile(home.filePath(copy));
+        everything += bytesOf(home.filePath(copy));
     for (int version = 1; version <= kVersions; ++version) {
         EXPECT_TRUE(everything.contains(QStringLiteral("\"copie %1\"").arg(version).toUtf8()))
             << "version " << version << " is found nowhere";

@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace pelko;
+using test::unstamped;
 using test::utc;
 
 namespace {
@@ -59,19 +60,6 @@ QList<Topic> fileTopics(const QString &path)
     auto decoded = TopicFile::decode(readFile(path));
     EXPECT_TRUE(decoded.ok()) << decoded.errorText().toStdString();
     return decoded.ok() ? decoded.value() : QList<Topic>();
-}
-
-// The topic as it was before the list stamped its last change (changedAt).
-Topic unstamped(Topic topic)
-{
-    topic.changedAt.reset();
-    return topic;
-}
-QList<Topic> unstamped(QList<Topic> topics)
-{
-    for (Topic &topic : topics)
-        topic.changedAt.reset();
-    return topics;
 }
 
 // A temporary home with a topic file holding `initial`.

@@ -27,24 +27,12 @@
 #include <stdexcept>
 
 using namespace pelko;
+using test::unstamped;
 using test::utc;
 
 namespace {
 
 const QDateTime kNow = utc("2026-10-28T09:15:00Z");
-
-// The topic as it was before the list stamped its last change (an undo is one).
-Topic unstamped(Topic topic)
-{
-    topic.changedAt.reset();
-    return topic;
-}
-QList<Topic> unstamped(QList<Topic> topics)
-{
-    for (Topic &topic : topics)
-        topic.changedAt.reset();
-    return topics;
-}
 
 Topic made(int n, TopicStatus status, const std::optional<QDateTime> &doneAt = std::nullopt)
 {

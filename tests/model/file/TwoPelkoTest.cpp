@@ -24,15 +24,12 @@ using test::Worker;
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::bytesOf;
+using test::writeBytes;
 
 QByteArray digestOf(const QString &path)
 {
-    return QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256);
 }
 
 // A stand-in for a file-sync program: at each round, a side's topic file changed since the last
@@ -58,7 +55,7 @@ public:
         const QString to = m_paths[1 - from];
         const QString temporary = QFileInfo(to).absolutePath() + QStringLiteral("/.sync-temporary");
         QFile out(temporary);
-        if (!out.open(QIODevice::WriteOnly) || out.write(readBytes(m_paths[from])) < 0)
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytesOf(m_paths[from])) < 0)
             return 0;
         out.close();
         std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData());
@@ -84,12 +81,6 @@ QList<Topic> seed(int count)
     for (int i = 0; i < count; ++i)
         topics.append(test::bareTopic(QStringLiteral("sujet %1").arg(i, 3, 10, QLatin1Char('0'))));
     return topics;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString idText(const Topic &topic)
@@ -142,7 +133,7 @@ TEST(TwoPelko, KeptInStepByASyncProgramBothHoldEveryDecisionAndThenStayQuiet)
         for (const auto &[id, status] : decided)
             EXPECT_EQ(held.at(id), status) << (side == &desktop ? "desktop " : "laptop ") << id.toStdString();
     }
-    EXPECT_EQ(readBytes(paths[0]), readBytes(paths[1]));
+    EXPECT_EQ(bytesOf(paths[0]), bytesOf(paths[1]));
 
     // In step: more rounds move nothing, and nothing is written or said.
     const QDateTime written[2] = {QFileInfo(paths[0]).lastModified(), QFileInfo(paths[1]).lastModified()};
